@@ -1,0 +1,50 @@
+#include "AtomicWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace velmora {
+
+bool AtomicWriter::writeAll(QIODevice &device, const QByteArray &data, QString *error)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const qint64 written = device.write(data.constData() + done, data.size() - done);
+        if (written <= 0) {
+            if (error)
+                *error = device.errorString();
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+bool AtomicWriter::write(const QString &path, const QByteArray &data, QString *error)
+{
+    QSaveFile file(path);
+    // Some folders forbid creating the temporary file beside the target; writing in place there
+    // would give up the guarantee, so such a save fails instead.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    QString reason;
+    if (!writeAll(file, data, &reason)) {
+        file.cancelWriting();
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace velmora

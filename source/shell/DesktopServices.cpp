@@ -1,0 +1,30 @@
+#include "DesktopServices.h"
+
+#include "Seams.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+namespace velmora {
+
+QUrl urlForTarget(const QString &target)
+{
+    // "http://…", "https://…", "mailto:…", "file:…": a scheme of two or more letters then ":".
+    // A single letter before ":" would be a drive, which only a path has.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    if (scheme.match(target).hasMatch())
+        return QUrl(target, QUrl::TolerantMode);
+    return QUrl::fromLocalFile(target);
+}
+
+void installDesktopServices()
+{
+    setOpenHandler([](const QString &target) { QDesktopServices::openUrl(urlForTarget(target)); });
+    setMessageHandler([](const QString &text) {
+        QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
+    });
+}
+
+} // namespace velmora

@@ -1,0 +1,185 @@
+#include "IniFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace velmora {
+
+IniData IniData::parse(const QByteArray &bytes)
+{
+    // The decoder's default flags drop a leading byte-order mark.
+    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
+    return parseText(decoder.decode(bytes));
+}
+
+IniData IniData::parseText(const QString &text)
+{
+    IniData data;
+    int current = -1;
+    const auto lines = QStringView(text).split(u'\n');
+    for (QStringView line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#'))
+            continue;
+        if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
+            const QString name = trimmed.mid(1, trimmed.size() - 2).trimmed().toString();
+            const QString key = fold(name);
+            auto it = data.m_index.constFind(key);
+            if (it != data.m_index.constEnd()) {
+                current = *it;
+            } else {
+                current = data.m_sections.size();
+                data.m_sections.append(Section{name, {}, {}});
+                data.m_index.insert(key, current);
+            }
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0 || current < 0)
+            continue;
+        Section &section = data.m_sections[current];
+        const QString key = line.left(eq).trimmed().toString();
+        const QString folded = fold(key);
+        if (section.index.contains(folded))
+            continue; // the first of duplicate keys counts
+        section.index.insert(folded, section.entries.size());
+        section.entries.append(Entry{key, line.mid(eq + 1).toString()});
+    }
+    return data;
+}
+
+const IniData::Section *IniData::findSection(const QString &section) const
+{
+    auto it = m_index.constFind(fold(section));
+    return it == m_index.constEnd() ? nullptr : &m_sections[*it];
+}
+
+bool IniData::hasSection(const QString &section) const
+{
+    return findSection(section) != nullptr;
+}
+
+bool IniData::hasKey(const QString &section, const QString &key) const
+{
+    const Section *s = findSection(section);
+    return s && s->index.contains(fold(key));
+}
+
+QString IniData::value(const QString &section, const QString &key) const
+{
+    const Section *s = findSection(section);
+    if (!s)
+        return {};
+    auto it = s->index.constFind(fold(key));
+    return it == s->index.constEnd() ? QString() : s->entries[*it].value;
+}
+
+QStringList IniData::sections() const
+{
+    QStringList names;
+    names.reserve(m_sections.size());
+    for (const Section &s : m_sections)
+        names.append(s.name);
+    return names;
+}
+
+void IniData::setValue(const QString &section, const QString &key, const QString &value)
+{
+    const QString foldedSection = fold(section);
+    auto it = m_index.constFind(foldedSection);
+    int pos;
+    if (it == m_index.constEnd()) {
+        pos = m_sections.size();
+        m_sections.append(Section{section, {}, {}});
+        m_index.insert(foldedSection, pos);
+    } else {
+        pos = *it;
+    }
+    Section &s = m_sections[pos];
+    const QString foldedKey = fold(key);
+    auto kit = s.index.constFind(foldedKey);
+    if (kit == s.index.constEnd()) {
+        s.index.insert(foldedKey, s.entries.size());
+        s.entries.append(Entry{key, value});
+    } else {
+        s.entries[*kit].value = value;
+    }
+}
+
+QByteArray IniData::toBytes() const
+{
+    QString text;
+    for (const Section &s : m_sections) {
+        text += QLatin1Char('[') + s.name + QStringLiteral("]\n");
+        for (const Entry &e : s.entries)
+            text += e.key + QLatin1Char('=') + e.value + QLatin1Char('\n');
+    }
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+CachedIniFile::CachedIniFile(QString path)
+    : m_path(std::move(path))
+    , m_encodedPath(QFile::encodeName(m_path))
+{
+}
+
+CachedIniFile::Stamp CachedIniFile::stampNow() const
+{
+    Stamp stamp;
+#ifdef Q_OS_UNIX
+    // One stat call: this runs on every text lookup, so it stays far below the cost of a parse.
+    struct stat st;
+    if (::stat(m_encodedPath.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return stamp;
+    stamp.exists = true;
+    stamp.size = st.st_size;
+#ifdef Q_OS_DARWIN
+    stamp.modifiedNs = qint64(st.st_mtimespec.tv_sec) * 1000000000 + st.st_mtimespec.tv_nsec;
+    stamp.changedNs = qint64(st.st_ctimespec.tv_sec) * 1000000000 + st.st_ctimespec.tv_nsec;
+#else
+    stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+#endif
+    stamp.inode = st.st_ino;
+#else
+    QFileInfo info(m_path);
+    stamp.exists = info.isFile();
+    if (stamp.exists) {
+        stamp.size = info.size();
+        stamp.modifiedNs = info.lastModified(QTimeZone::UTC).toMSecsSinceEpoch() * 1000000;
+        stamp.changedNs = info.metadataChangeTime(QTimeZone::UTC).toMSecsSinceEpoch() * 1000000;
+    }
+#endif
+    return stamp;
+}
+
+std::shared_ptr<const IniData> CachedIniFile::current()
+{
+    const Stamp now = stampNow();
+    if (m_loaded && now == m_stamp)
+        return m_data;
+    m_stamp = now;
+    m_loaded = true;
+    m_data.reset();
+    if (now.exists) {
+        QFile file(m_path);
+        if (file.open(QIODevice::ReadOnly))
+            m_data = std::make_shared<const IniData>(IniData::parse(file.readAll()));
+    }
+    return m_data;
+}
+
+void CachedIniFile::invalidate()
+{
+    m_loaded = false;
+    m_data.reset();
+}
+
+} // namespace velmora

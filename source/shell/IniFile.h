@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+namespace velmora {
+
+// An INI text held in memory: sections in file order, each with its keys in file order.
+// Section and key names match without regard to letter case; a value is the text after the
+// first "=" up to the end of its line, taken verbatim (no unquoting, no trimming, ";" and ","
+// are ordinary characters). Lines that start with ";" or "#" outside a value are comments.
+class IniData
+{
+public:
+    struct Entry
+    {
+        QString key;
+        QString value;
+    };
+
+    // Decodes bytes as UTF-8 unless a byte-order mark names UTF-16 (either order); a UTF-8 mark
+    // is dropped.
+    static IniData parse(const QByteArray &bytes);
+    static IniData parseText(const QString &text);
+
+    bool hasSection(const QString &section) const;
+    bool hasKey(const QString &section, const QString &key) const;
+    // Empty when the section or the key is missing.
+    QString value(const QString &section, const QString &key) const;
+    // The section names in file order, as written in the file.
+    QStringList sections() const;
+
+    // Sets a value, adding the section or the key at the end when missing.
+    void setValue(const QString &section, const QString &key, const QString &value);
+
+    // UTF-8 with a leading byte-order mark, one "key=value" line per entry.
+    QByteArray toBytes() const;
+
+private:
+    struct Section
+    {
+        QString name;
+        QVector<Entry> entries;
+        QHash<QString, int> index; // folded key -> position in entries
+    };
+
+    static QString fold(const QString &name) { return name.toCaseFolded(); }
+    const Section *findSection(const QString &section) const;
+
+    QVector<Section> m_sections;
+    QHash<QString, int> m_index; // folded section name -> position in m_sections
+};
+
+// A parsed copy of an INI file that is read again only when the file on disk changed (its size,
+// modification or status-change time), so "read at every use" costs a stat, not a parse.
+class CachedIniFile
+{
+public:
+    explicit CachedIniFile(QString path);
+
+    const QString &path() const { return m_path; }
+
+    // The file as it is now: null when it does not exist or cannot be read.
+    std::shared_ptr<const IniData> current();
+
+    // Forget the parsed copy; the next current() reads the file again.
+    void invalidate();
+
+private:
+    struct Stamp
+    {
+        bool exists = false;
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        quint64 inode = 0;
+        bool operator==(const Stamp &) const = default;
+    };
+    Stamp stampNow() const;
+
+    QString m_path;
+    QByteArray m_encodedPath;
+    Stamp m_stamp;
+    bool m_loaded = false;
+    std::shared_ptr<const IniData> m_data;
+};
+
+} // namespace velmora

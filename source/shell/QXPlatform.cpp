@@ -1,0 +1,151 @@
+#include "QXPlatform.h"
+
+#include "GlobalFunctions.h"
+#include "Seams.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringDecoder>
+
+namespace {
+const QString kProductName = QStringLiteral("Velmora");
+
+QString &applicationFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString withTrailingSlash(QString folder)
+{
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+} // namespace
+
+void TQXPlatform::Open(const QString &sCommand)
+{
+    velmora::openWithSystem(sCommand);
+}
+
+QString TQXPlatform::joinPath(const QString &folder, const QString &path)
+{
+    if (path.isEmpty())
+        return folder;
+    if (path.startsWith(u'/'))
+        return path;
+    if (folder.endsWith(u'/'))
+        return folder + path;
+    return folder + u'/' + path;
+}
+
+QString TQXPlatform::GetApplicationDataFolder()
+{
+    return joinPath(QDir::homePath(), u'.' + kProductName);
+}
+
+QString TQXPlatform::GetApplicationDataFolder(const QString &Path)
+{
+    return joinPath(GetApplicationDataFolder(), Path);
+}
+
+QString TQXPlatform::GetTempFolder()
+{
+    return withTrailingSlash(QDir::tempPath());
+}
+
+QString TQXPlatform::GetTempFolder(const QString &Path)
+{
+    return joinPath(GetTempFolder(), Path);
+}
+
+QString TQXPlatform::resourceFolderFor(const QString &executableFolder)
+{
+    QString folder = withTrailingSlash(executableFolder);
+    folder.replace(QStringLiteral("app/Contents/MacOS"), QStringLiteral("app/Contents/Resources"));
+    // An installed program keeps its data files under share/velmora beside its bin folder.
+    if (!QFileInfo::exists(folder + QStringLiteral("lang.ini"))) {
+        const QString installed = QDir::cleanPath(folder + QStringLiteral("../share/velmora"));
+        if (QFileInfo::exists(installed + QStringLiteral("/lang.ini")))
+            return withTrailingSlash(installed);
+    }
+    return folder;
+}
+
+QString TQXPlatform::GetApplicationFolder()
+{
+    if (!applicationFolderOverride().isEmpty())
+        return applicationFolderOverride();
+    static const QString folder = resourceFolderFor(QCoreApplication::applicationDirPath());
+    return folder;
+}
+
+QString TQXPlatform::GetApplicationFolder(const QString &Path)
+{
+    return joinPath(GetApplicationFolder(), Path);
+}
+
+void TQXPlatform::setApplicationFolderOverride(const QString &folder)
+{
+    applicationFolderOverride() = folder.isEmpty() ? QString() : withTrailingSlash(folder);
+}
+
+QString TQXPlatform::normaliseLineEnds(const QString &text)
+{
+    QString result;
+    result.reserve(text.size() + text.size() / 16 + 2);
+    qsizetype start = 0;
+    // The first line is taken before the end is tested: an empty text gives one line end.
+    do {
+        qsizetype lf = text.indexOf(u'\n', start);
+        qsizetype end = lf < 0 ? text.size() : lf;
+        QStringView line = QStringView(text).mid(start, end - start);
+        if (lf >= 0 && line.endsWith(u'\r'))
+            line.chop(1);
+        result += line;
+        result += QStringLiteral("\r\n");
+        start = lf < 0 ? text.size() : lf + 1;
+    } while (start < text.size());
+    return result;
+}
+
+QString TQXPlatform::OpenTextFile(const QString &Path)
+{
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw velmora::IoError(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw velmora::IoError(QStringLiteral("Cannot read file \"%1\". %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
+    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
+    return normaliseLineEnds(decoder.decode(bytes));
+}
+
+QString TQXPlatform::OpenTextFileFromAppPath(const QString &Path)
+{
+    return OpenTextFile(GetApplicationFolder(Path));
+}
+
+QString TQXPlatform::languageNameForId(const QString &id)
+{
+    if (id == u"de")
+        return QStringLiteral("Deutsch");
+    if (id == u"fr")
+        return QStringLiteral("Français");
+    return QStringLiteral("English");
+}
+
+QString TQXPlatform::GetLanguage()
+{
+    const QStringList preferred = QLocale::system().uiLanguages();
+    const QString id = preferred.isEmpty() ? QString() : preferred.first().left(2);
+    const QString name = languageNameForId(id);
+    // A language the language file has no texts for would blank every caption.
+    if (!velmora::LanguageTexts::current().hasSection(name))
+        return QStringLiteral("English");
+    return name;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace velmora {
+
+// A file that could not be opened or read; the message names the file.
+class IoError : public std::runtime_error
+{
+public:
+    explicit IoError(const QString &message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {
+    }
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+} // namespace velmora
+
+// The program's one gateway to the system: its folders, reading text files, the user's
+// language, and handing a file or address to the desktop.
+class TQXPlatform
+{
+public:
+    TQXPlatform() = delete;
+
+    // Hands a file path or web address to the system's default application (never a shell).
+    static void Open(const QString &sCommand);
+
+    // ~/.Velmora, without a trailing separator.
+    static QString GetApplicationDataFolder();
+    static QString GetApplicationDataFolder(const QString &Path);
+    // The system's temporary folder, with a trailing separator.
+    static QString GetTempFolder();
+    static QString GetTempFolder(const QString &Path);
+    // The folder that holds the program's data files, with a trailing separator.
+    static QString GetApplicationFolder();
+    static QString GetApplicationFolder(const QString &Path);
+
+    // The whole file, every line ended by CR LF. Throws velmora::IoError when it cannot be read.
+    static QString OpenTextFileFromAppPath(const QString &Path);
+    static QString OpenTextFile(const QString &Path);
+
+    // The system language as a section name of "lang.ini".
+    static QString GetLanguage();
+
+    // Pure pieces of the rules above, open for tests.
+    static QString joinPath(const QString &folder, const QString &path);
+    static QString resourceFolderFor(const QString &executableFolder);
+    static QString languageNameForId(const QString &id);
+    static QString normaliseLineEnds(const QString &text);
+
+    // Tests point the resource folder elsewhere; an empty text restores the real one.
+    static void setApplicationFolderOverride(const QString &folder);
+};

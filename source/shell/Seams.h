@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace velmora {
+
+// The core cannot reach the desktop: the GUI library installs how a plain notice is shown
+// and how a file or address is handed to the system. Tests install recorders instead.
+using MessageHandler = std::function<void(const QString &text)>;
+using OpenHandler = std::function<void(const QString &target)>;
+
+// Returns the handler that was installed before, so a test can put it back.
+MessageHandler setMessageHandler(MessageHandler handler);
+OpenHandler setOpenHandler(OpenHandler handler);
+
+// A plain notice with one OK button.
+void showMessage(const QString &text);
+// Hands a file path or a web address to the system's default application; never through a shell.
+void openWithSystem(const QString &target);
+
+} // namespace velmora

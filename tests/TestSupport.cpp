@@ -1,0 +1,67 @@
+#include "TestSupport.h"
+
+#include "QXPlatform.h"
+#include "Seams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+namespace velmora::test {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+Sandbox::Sandbox()
+    : m_oldHome(qgetenv("HOME"))
+{
+    qputenv("HOME", m_home.path().toUtf8());
+    TQXPlatform::setApplicationFolderOverride(m_resources.path());
+}
+
+Sandbox::~Sandbox()
+{
+    TQXPlatform::setApplicationFolderOverride(QString());
+    qputenv("HOME", m_oldHome);
+}
+
+void Sandbox::useRealLanguageFile()
+{
+    QFile::remove(resource(QStringLiteral("lang.ini")));
+    QVERIFY(QFile::copy(QStringLiteral(VELMORA_RESOURCES "/lang.ini"), resource(QStringLiteral("lang.ini"))));
+}
+
+struct SeamRecorder::Saved
+{
+    MessageHandler message;
+    OpenHandler open;
+};
+
+SeamRecorder::SeamRecorder()
+    : m_saved(std::make_unique<Saved>())
+{
+    m_saved->message = setMessageHandler([this](const QString &text) { messages.append(text); });
+    m_saved->open = setOpenHandler([this](const QString &target) { opened.append(target); });
+}
+
+SeamRecorder::~SeamRecorder()
+{
+    setMessageHandler(m_saved->message);
+    setOpenHandler(m_saved->open);
+}
+
+} // namespace velmora::test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace velmora::test {
+
+// Writes bytes to a file, creating its folder. Fails the test on error.
+void writeFile(const QString &path, const QByteArray &bytes);
+QByteArray readFile(const QString &path);
+
+// A home folder and a resource folder of the test's own, both temporary; the previous ones
+// come back when it goes.
+class Sandbox
+{
+public:
+    Sandbox();
+    ~Sandbox();
+
+    QString home() const { return m_home.path(); }
+    QString resources() const { return m_resources.path(); }
+    QString resource(const QString &name) const { return m_resources.filePath(name); }
+    // Copies the program's real "lang.ini" into the sandbox's resource folder.
+    void useRealLanguageFile();
+
+private:
+    QTemporaryDir m_home;
+    QTemporaryDir m_resources;
+    QByteArray m_oldHome;
+};
+
+// Records the plain notices and the open requests instead of showing or opening them.
+class SeamRecorder
+{
+public:
+    SeamRecorder();
+    ~SeamRecorder();
+    QStringList messages;
+    QStringList opened;
+
+private:
+    struct Saved;
+    std::unique_ptr<Saved> m_saved;
+};
+
+} // namespace velmora::test

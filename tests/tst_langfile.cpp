@@ -1,0 +1,64 @@
+#include "IniFile.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace velmora;
+
+// The shipped language file must hold a real text for every key the code reads by name, in
+// every language it offers.
+class TestLangFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void sectionsInOrder();
+    void messageKeys_data();
+    void messageKeys();
+
+private:
+    IniData m_data;
+};
+
+void TestLangFile::initTestCase()
+{
+    QFile file(QStringLiteral(VELMORA_RESOURCES "/lang.ini"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    m_data = IniData::parse(file.readAll());
+}
+
+void TestLangFile::sectionsInOrder()
+{
+    QCOMPARE(m_data.sections(), (QStringList{QStringLiteral("Deutsch"), QStringLiteral("English")}));
+}
+
+void TestLangFile::messageKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    const QStringList keys = {
+        "155", "156", "txtYes", "txtNo", "txtCancel", "39", "40", "41", "42", "43", "44", "45", "46", "47", "48",
+        "txtMainFrmSave2", "txtMainFrmSave1", "txtMainFrmNoQXFile", "txtMainFrmSpamProt", "txtMainFrmExtUnknown",
+        "txtMainFrmFileNotFound", "txtMainFrmDelete", "txtMainFrmCopyToClipboard1", "constFormMailPath",
+        "txtCalender0", "txtCalender1", "txtCalender2", "txtMultiline0", "txtVorlagenDelete1", "txtSaveChanges",
+        "txtCalender3", "txtCalender4", "txtCheckbox1", "txtCheckbox2", "txtCheckboxList0", "txtCheckboxList1",
+        "txtRadioButtons0", "txtCheckbox0", "txtDropDown0",
+        "calJan", "calFeb", "calMar", "calApr", "calMay", "calJun", "calJul", "calAug", "calSep", "calOkt", "calNov", "calDez",
+        "calMo", "calTu", "calWe", "calTh", "calFr", "calSa", "calSu",
+        "cboType0", "cboType1", "cboCheckType0", "cboCheckType1", "cboCheckType2", "cboCheckType3",
+        "cboTabAusrichtung0", "cboTabAusrichtung1", "cboTabAusrichtung2",
+    };
+    for (const QString &key : keys)
+        QTest::newRow(qPrintable(key)) << key;
+}
+
+void TestLangFile::messageKeys()
+{
+    QFETCH(QString, key);
+    for (const QString &section : m_data.sections())
+        QVERIFY2(!m_data.value(section, key).trimmed().isEmpty(), qPrintable(section + QStringLiteral(": ") + key));
+    QVERIFY(m_data.value(QStringLiteral("English"), QStringLiteral("constFormMailPath")).endsWith(QStringLiteral("formmail.php")));
+}
+
+QTEST_GUILESS_MAIN(TestLangFile)
+#include "tst_langfile.moc"

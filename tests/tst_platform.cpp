@@ -1,0 +1,165 @@
+#include "TestSupport.h"
+
+#include "QXPlatform.h"
+#include "Seams.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::test;
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void joinPath_data();
+    void joinPath();
+    void resourceFolder_data();
+    void resourceFolder();
+    void installedResourceFolder();
+    void foldersFollowHome();
+    void openTextFile_data();
+    void openTextFile();
+    void openTextFileMissingThrows();
+    void languageNameForId_data();
+    void languageNameForId();
+    void languageWithoutSectionFallsBackToEnglish();
+    void openGoesThroughTheSeam();
+};
+
+void TestPlatform::joinPath_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("relative") << "/Users/anyone/.Velmora" << "vorlagen.xml" << "/Users/anyone/.Velmora/vorlagen.xml";
+    QTest::newRow("folder with separator") << "/opt/tools/bin/" << "cal/cal.js" << "/opt/tools/bin/cal/cal.js";
+    QTest::newRow("empty path gives the folder") << "/opt/tools/bin/" << "" << "/opt/tools/bin/";
+    QTest::newRow("absolute path stands alone") << "/opt/tools/bin/" << "/tmp/template.htm" << "/tmp/template.htm";
+}
+
+void TestPlatform::joinPath()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QCOMPARE(TQXPlatform::joinPath(folder, path), expected);
+}
+
+void TestPlatform::resourceFolder_data()
+{
+    QTest::addColumn<QString>("executableFolder");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("bundle") << "/Applications/Velmora.app/Contents/MacOS" << "/Applications/Velmora.app/Contents/Resources/";
+    QTest::newRow("plain folder") << "/opt/tools/bin/" << "/opt/tools/bin/";
+    QTest::newRow("case differs: no bundle") << "/x/Velmora.APP/Contents/MacOS/" << "/x/Velmora.APP/Contents/MacOS/";
+}
+
+void TestPlatform::resourceFolder()
+{
+    QFETCH(QString, executableFolder);
+    QFETCH(QString, expected);
+    QCOMPARE(TQXPlatform::resourceFolderFor(executableFolder), expected);
+}
+
+void TestPlatform::installedResourceFolder()
+{
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    QDir().mkpath(bin);
+    // Without an installed lang.ini the program's own folder stays the resource folder.
+    QCOMPARE(TQXPlatform::resourceFolderFor(bin), bin + u'/');
+    writeFile(prefix.filePath(QStringLiteral("share/velmora/lang.ini")), "[English]\n");
+    QCOMPARE(TQXPlatform::resourceFolderFor(bin), prefix.filePath(QStringLiteral("share/velmora/")));
+    // A lang.ini beside the program wins.
+    writeFile(bin + QStringLiteral("/lang.ini"), "[English]\n");
+    QCOMPARE(TQXPlatform::resourceFolderFor(bin), bin + u'/');
+}
+
+void TestPlatform::foldersFollowHome()
+{
+    Sandbox sandbox;
+    QCOMPARE(TQXPlatform::GetApplicationDataFolder(), sandbox.home() + QStringLiteral("/.Velmora"));
+    QCOMPARE(TQXPlatform::GetApplicationDataFolder(QStringLiteral("vorlagen.xml")),
+             sandbox.home() + QStringLiteral("/.Velmora/vorlagen.xml"));
+    QVERIFY(TQXPlatform::GetTempFolder().endsWith(u'/'));
+    QCOMPARE(TQXPlatform::GetTempFolder(QStringLiteral("tempqxform.htm")), TQXPlatform::GetTempFolder() + QStringLiteral("tempqxform.htm"));
+    QCOMPARE(TQXPlatform::GetApplicationFolder(), sandbox.resources() + u'/');
+    QCOMPARE(TQXPlatform::GetApplicationFolder(QStringLiteral("cal/cal.js")), sandbox.resources() + QStringLiteral("/cal/cal.js"));
+}
+
+void TestPlatform::openTextFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no final line end") << QByteArray("a\nb") << QStringLiteral("a\r\nb\r\n");
+    QTest::newRow("CR LF kept once") << QByteArray("a\r\n") << QStringLiteral("a\r\n");
+    QTest::newRow("empty file") << QByteArray() << QStringLiteral("\r\n");
+    QTest::newRow("blank lines") << QByteArray("a\n\n\nb\n") << QStringLiteral("a\r\n\r\n\r\nb\r\n");
+    QTest::newRow("lone CR stays inside its line") << QByteArray("a\rb\n") << QStringLiteral("a\rb\r\n");
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBFM\xC3\xA4rz\n") << QStringLiteral("März\r\n");
+}
+
+void TestPlatform::openTextFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    Sandbox sandbox;
+    writeFile(sandbox.resource(QStringLiteral("cal/x.txt")), bytes);
+    QCOMPARE(TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("cal/x.txt")), expected);
+    // An absolute path is read as it is.
+    QCOMPARE(TQXPlatform::OpenTextFileFromAppPath(sandbox.resource(QStringLiteral("cal/x.txt"))), expected);
+}
+
+void TestPlatform::openTextFileMissingThrows()
+{
+    Sandbox sandbox;
+    try {
+        TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("template.htm"));
+        QFAIL("no error for a missing file");
+    } catch (const IoError &error) {
+        QVERIFY(error.message().contains(QStringLiteral("template.htm")));
+    }
+}
+
+void TestPlatform::languageNameForId_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("de") << "de" << "Deutsch";
+    QTest::newRow("en") << "en" << "English";
+    QTest::newRow("fr") << "fr" << "Français";
+    QTest::newRow("it") << "it" << "English";
+    QTest::newRow("empty") << "" << "English";
+    QTest::newRow("case counts") << "DE" << "English";
+}
+
+void TestPlatform::languageNameForId()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, expected);
+    QCOMPARE(TQXPlatform::languageNameForId(id), expected);
+}
+
+void TestPlatform::languageWithoutSectionFallsBackToEnglish()
+{
+    // The tests run with the locale pinned to English; a language file without it still
+    // gives "English", and one with it gives it.
+    Sandbox sandbox;
+    SeamRecorder recorder;
+    writeFile(sandbox.resource(QStringLiteral("lang.ini")), "[Deutsch]\n1=a\n");
+    QCOMPARE(TQXPlatform::GetLanguage(), QStringLiteral("English"));
+}
+
+void TestPlatform::openGoesThroughTheSeam()
+{
+    SeamRecorder recorder;
+    TQXPlatform::Open(QStringLiteral("/tmp/page one.htm"));
+    TQXPlatform::Open(QStringLiteral("http://example.org/formmail.php?action=checkurl"));
+    QCOMPARE(recorder.opened, (QStringList{QStringLiteral("/tmp/page one.htm"), QStringLiteral("http://example.org/formmail.php?action=checkurl")}));
+}
+
+QTEST_GUILESS_MAIN(TestPlatform)
+#include "tst_platform.moc"

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Set up, build, start or test Velmora on a Debian 12 machine.
+#   ./velmora.sh run    install what is missing, build, start the program
+#   ./velmora.sh test   install what is missing, build, run every test (unit, GUI, browser,
+#                       fuzz run, benchmarks' smoke run)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+BUILD_DIR=${BUILD_DIR:-build}
+BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+                fonts-dejavu-core)
+TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth chromium nodejs default-jre-headless)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_packages() {
+    local missing=()
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    fi
+}
+
+install_node_modules() {
+    # Debian's nodejs comes without npm; other nodejs builds bring their own.
+    command -v npm >/dev/null || install_packages npm
+    if [ -f package-lock.json ]; then
+        npm ci --no-audit --no-fund --loglevel=error
+    fi
+}
+
+build() {
+    local type=$1
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+    cmake --build "$BUILD_DIR" -j"$(nproc)"
+}
+
+run_tests() {
+    local failed=0
+    ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" || failed=1
+    echo "== Benchmarks (smoke run)"
+    for bench in "$BUILD_DIR"/bench/bench_*; do
+        [ -f "$bench" ] && [ -x "$bench" ] || continue
+        echo "-- $(basename "$bench")"
+        "$bench" --benchmark_min_time=0.05 || failed=1
+    done
+    return $failed
+}
+
+case "${1:-}" in
+    run)
+        install_packages "${BUILD_PACKAGES[@]}"
+        build RelWithDebInfo
+        exec "$BUILD_DIR/bin/velmora"
+        ;;
+    test)
+        install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+        install_node_modules
+        build RelWithDebInfo
+        run_tests
+        ;;
+    *)
+        echo "usage: $0 run|test" >&2
+        exit 2
+        ;;
+esac
