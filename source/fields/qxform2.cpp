@@ -1,0 +1,154 @@
+#include "qxform2.h"
+
+#include "ProgramSettings.h"
+
+using velmora::XmlElement;
+
+namespace velmora {
+
+QString jsStringBody(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        switch (c.unicode()) {
+        case u'\\': out += QStringLiteral("\\\\"); break;
+        case u'"': out += QStringLiteral("\\\""); break;
+        case u'\r': out += QStringLiteral("\\r"); break;
+        case u'\n': out += QStringLiteral("\\n"); break;
+        case 0x2028: out += QStringLiteral("\\u2028"); break;
+        case 0x2029: out += QStringLiteral("\\u2029"); break;
+        case u'<':
+            out += c;
+            if (i + 1 < text.size() && text.at(i + 1) == u'/')
+                out += u'\\'; // "<\/" keeps "</script>" out of the script
+            break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString attributeValue(const QString &text)
+{
+    QString out = text;
+    out.replace(u'"', QStringLiteral("&quot;"));
+    return out;
+}
+
+} // namespace velmora
+
+QString TFormField::rowHead() const
+{
+    return QStringLiteral("<tr><td align=\"right\"  valign=\"top\" class=\"my\" nowrap>") + Beschriftung
+           + QStringLiteral("</td>") + velmora::CRLF + QStringLiteral("<td class=\"my\">") + velmora::CRLF;
+}
+
+QString TFormField::alertText(const QString &keyBefore, const QString &keyAfter) const
+{
+    if (!Meldung.isEmpty())
+        return velmora::jsStringBody(Meldung);
+    QString text = velmora::languageText(keyBefore) + Beschriftung;
+    if (!keyAfter.isEmpty())
+        text += velmora::languageText(keyAfter);
+    return velmora::jsStringBody(text);
+}
+
+void TFormField::writeString(XmlElement &node, const QString &name, const QString &value)
+{
+    node.addChild(name, value);
+}
+
+void TFormField::writeBool(XmlElement &node, const QString &name, bool value)
+{
+    node.addChild(name, value ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+void TFormField::writeInt(XmlElement &node, const QString &name, int value)
+{
+    node.addChild(name, QString::number(value));
+}
+
+bool TFormField::textToBool(const QString &text, bool *ok)
+{
+    bool isNumber = false;
+    const qlonglong number = text.toLongLong(&isNumber);
+    if (isNumber) {
+        *ok = true;
+        return number != 0;
+    }
+    if (text.compare(u"true", Qt::CaseInsensitive) == 0) {
+        *ok = true;
+        return true;
+    }
+    *ok = text.compare(u"false", Qt::CaseInsensitive) == 0;
+    return false;
+}
+
+int TFormField::textToInt(const QString &text, bool *ok)
+{
+    return text.toInt(ok, 10);
+}
+
+namespace {
+const XmlElement &requiredChild(const XmlElement &node, const QString &name)
+{
+    const XmlElement *child = node.child(name);
+    if (!child)
+        throw velmora::FieldReadError(QStringLiteral("The element \"%1\" is missing.").arg(name));
+    return *child;
+}
+
+[[noreturn]] void notConvertible(const QString &name, const QString &text)
+{
+    throw velmora::FieldReadError(QStringLiteral("The element \"%1\" holds \"%2\", which is not a valid value.").arg(name, text));
+}
+} // namespace
+
+QString TFormField::readString(const XmlElement &node, const QString &name)
+{
+    return requiredChild(node, name).text();
+}
+
+bool TFormField::readBool(const XmlElement &node, const QString &name)
+{
+    const QString &text = requiredChild(node, name).text();
+    bool ok = false;
+    const bool value = textToBool(text, &ok);
+    if (!ok)
+        notConvertible(name, text);
+    return value;
+}
+
+int TFormField::readInt(const XmlElement &node, const QString &name)
+{
+    const QString &text = requiredChild(node, name).text();
+    bool ok = false;
+    const int value = textToInt(text, &ok);
+    if (!ok)
+        notConvertible(name, text);
+    return value;
+}
+
+QString TFormField::readOptionalString(const XmlElement &node, const QString &name)
+{
+    const XmlElement *child = node.child(name);
+    return child ? child->text() : QString();
+}
+
+bool TFormField::readOptionalBool(const XmlElement &node, const QString &name)
+{
+    const XmlElement *child = node.child(name);
+    bool ok = false;
+    const bool value = child ? textToBool(child->text(), &ok) : false;
+    return ok && value;
+}
+
+int TFormField::readOptionalInt(const XmlElement &node, const QString &name)
+{
+    const XmlElement *child = node.child(name);
+    bool ok = false;
+    const int value = child ? textToInt(child->text(), &ok) : 0;
+    return ok ? value : 0;
+}

@@ -1,0 +1,168 @@
+#include "XmlElement.h"
+#include "qxform2.h"
+
+#include <QtTest>
+
+using velmora::XmlElement;
+
+class TestXml : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void textRoundTrip_data();
+    void textRoundTrip();
+    void treeShape();
+    void readsUtf16AndLayout();
+    void malformedThrows();
+    void unwritableText_data();
+    void unwritableText();
+    void boolText_data();
+    void boolText();
+    void requiredAndOptional();
+    void jsStringBody_data();
+    void jsStringBody();
+};
+
+void TestXml::textRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks only") << "   ";
+    QTest::newRow("CR LF pairs and blank lines") << "line 1\r\n\r\n\r\nline 2\r\n";
+    QTest::newRow("lone CR and LF") << "a\rb\nc";
+    QTest::newRow("markup characters") << "<b>\"Name\" & 'more'</b> >";
+    QTest::newRow("non-ASCII") << "Grüße, € and 𝄞";
+    QTest::newRow("tabs and edges") << "\t lead and trail \t";
+}
+
+void TestXml::textRoundTrip()
+{
+    QFETCH(QString, text);
+    XmlElement root(QStringLiteral("xml"));
+    root.addChild(QStringLiteral("FileContent")).addChild(QStringLiteral("memo"), text);
+    const XmlElement back = XmlElement::parse(root.toDocument());
+    QCOMPARE(back.child(QStringLiteral("FileContent"))->child(QStringLiteral("memo"))->text(), text);
+}
+
+void TestXml::treeShape()
+{
+    XmlElement root(QStringLiteral("xml"));
+    XmlElement &list = root.addChild(QStringLiteral("ItemList"));
+    list.addChild(QStringLiteral("forms")).addChild(QStringLiteral("typ"), QStringLiteral("TEinzField"));
+    list.addChild(QStringLiteral("forms")).addChild(QStringLiteral("typ"), QStringLiteral("TZwField"));
+    root.addChild(QStringLiteral("name"), QStringLiteral("first"));
+    root.addChild(QStringLiteral("name"), QStringLiteral("second"));
+    const QByteArray doc = root.toDocument();
+    QVERIFY(doc.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    QVERIFY(doc.contains("\n    <forms>"));
+    const XmlElement back = XmlElement::parse(doc);
+    QCOMPARE(back.name(), QStringLiteral("xml"));
+    QCOMPARE(back.childCount(), 3);
+    QCOMPARE(back.text(), QString());
+    QCOMPARE(back.child(QStringLiteral("ItemList"))->childCount(), 2);
+    QCOMPARE(back.child(QStringLiteral("ItemList"))->childAt(1).child(QStringLiteral("typ"))->text(), QStringLiteral("TZwField"));
+    QCOMPARE(back.child(QStringLiteral("name"))->text(), QStringLiteral("first"));
+    QVERIFY(!back.child(QStringLiteral("missing")));
+}
+
+void TestXml::readsUtf16AndLayout()
+{
+    const QString doc = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<xml>\r\n  <a>Grüße</a>\r\n  <b>  </b>\r\n  <c><![CDATA[<x>]]></c></xml>");
+    QByteArray bytes("\xFF\xFE");
+    bytes += QByteArray(reinterpret_cast<const char *>(doc.utf16()), doc.size() * 2);
+    const XmlElement root = XmlElement::parse(bytes);
+    QCOMPARE(root.child(QStringLiteral("a"))->text(), QStringLiteral("Grüße"));
+    QCOMPARE(root.child(QStringLiteral("b"))->text(), QStringLiteral("  "));
+    QCOMPARE(root.child(QStringLiteral("c"))->text(), QStringLiteral("<x>"));
+}
+
+void TestXml::malformedThrows()
+{
+    for (const QByteArray &bad : {QByteArray(), QByteArray("<xml>"), QByteArray("<a></b>"), QByteArray("not xml")}) {
+        bool threw = false;
+        try {
+            XmlElement::parse(bad);
+        } catch (const velmora::XmlError &) {
+            threw = true;
+        }
+        QVERIFY2(threw, bad.constData());
+    }
+}
+
+void TestXml::unwritableText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("plain") << "a\tb\r\nc" << "";
+    QTest::newRow("bell") << QStringLiteral("a\u0007b") << "xml/FileContent/edtTitel";
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << "xml/FileContent/edtTitel";
+    QTest::newRow("pair") << "𝄞" << "";
+}
+
+void TestXml::unwritableText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, path);
+    XmlElement root(QStringLiteral("xml"));
+    root.addChild(QStringLiteral("FileContent")).addChild(QStringLiteral("edtTitel"), text);
+    QCOMPARE(root.findUnwritableText(), path);
+}
+
+void TestXml::boolText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("value");
+    QTest::newRow("1") << "1" << true << true;
+    QTest::newRow("-1") << "-1" << true << true;
+    QTest::newRow("TRUE") << "TRUE" << true << true;
+    QTest::newRow("true") << "true" << true << true;
+    QTest::newRow("0") << "0" << true << false;
+    QTest::newRow("false") << "false" << true << false;
+    QTest::newRow("yes") << "yes" << false << false;
+    QTest::newRow("empty") << "" << false << false;
+}
+
+void TestXml::boolText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(bool, value);
+    bool converted = !ok;
+    QCOMPARE(TFormField::textToBool(text, &converted), value);
+    QCOMPARE(converted, ok);
+}
+
+void TestXml::requiredAndOptional()
+{
+    XmlElement node(QStringLiteral("forms"));
+    node.addChild(QStringLiteral("pflicht"), QStringLiteral("yes"));
+    node.addChild(QStringLiteral("n"), QStringLiteral("12"));
+    QCOMPARE(TFormField::readOptionalBool(node, QStringLiteral("pflicht")), false);
+    QCOMPARE(TFormField::readOptionalInt(node, QStringLiteral("missing")), 0);
+    QCOMPARE(TFormField::readInt(node, QStringLiteral("n")), 12);
+    QVERIFY_THROWS_EXCEPTION(velmora::FieldReadError, TFormField::readBool(node, QStringLiteral("pflicht")));
+    QVERIFY_THROWS_EXCEPTION(velmora::FieldReadError, TFormField::readString(node, QStringLiteral("missing")));
+}
+
+void TestXml::jsStringBody_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "Bitte füllen" << "Bitte füllen";
+    QTest::newRow("quote") << "the \"Name\"" << "the \\\"Name\\\"";
+    QTest::newRow("backslash") << "a\\nb" << "a\\\\nb";
+    QTest::newRow("line break") << "a\r\nb" << "a\\r\\nb";
+    QTest::newRow("end tag") << "<b>x</b></script>" << "<b>x<\\/b><\\/script>";
+}
+
+void TestXml::jsStringBody()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(velmora::jsStringBody(text), expected);
+}
+
+QTEST_GUILESS_MAIN(TestXml)
+#include "tst_xml.moc"
