@@ -48,7 +48,7 @@ run_tests() {
     for bench in "$BUILD_DIR"/bench/bench_*; do
         [ -f "$bench" ] && [ -x "$bench" ] || continue
         echo "-- $(basename "$bench")"
-        "$bench" --benchmark_min_time=0.05 || failed=1
+        "$bench" --benchmark_min_time=0.05 --benchmark_color=false || failed=1
     done
     return $failed
 }
