@@ -13,6 +13,8 @@ XmlElement::XmlElement(QString name)
 XmlElement::XmlElement(const XmlElement &other)
     : m_name(other.m_name)
     , m_text(other.m_text)
+    , m_lineFeedPairText(other.m_lineFeedPairText)
+    , m_attributes(other.m_attributes)
 {
     m_children.reserve(other.m_children.size());
     for (const auto &child : other.m_children)
@@ -59,61 +61,205 @@ void XmlElement::removeChildAt(int index)
     m_children.erase(m_children.begin() + index);
 }
 
-XmlElement XmlElement::parse(const QByteArray &bytes)
+QString XmlElement::attribute(const QString &name) const
 {
-    QXmlStreamReader reader(bytes);
-    std::vector<XmlElement *> open;
-    XmlElement root;
-    bool haveRoot = false;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (open.empty()) {
-                root = XmlElement(reader.name().toString());
-                haveRoot = true;
-                open.push_back(&root);
-            } else {
-                open.push_back(&open.back()->addChild(reader.name().toString()));
-            }
-            break;
-        case QXmlStreamReader::EndElement: {
-            // Blanks between child elements are layout, not the element's text; a leaf keeps
-            // every character, blanks and line ends included.
-            XmlElement *done = open.back();
-            if (!done->m_children.empty() && done->m_text.trimmed().isEmpty())
-                done->m_text.clear();
-            open.pop_back();
-            break;
-        }
-        case QXmlStreamReader::Characters:
-            if (!open.empty())
-                open.back()->m_text += reader.text();
-            break;
-        default:
-            break;
+    for (const auto &[key, value] : m_attributes)
+        if (key == name)
+            return value;
+    return {};
+}
+
+bool XmlElement::hasAttribute(const QString &name) const
+{
+    for (const auto &attribute : m_attributes)
+        if (attribute.first == name)
+            return true;
+    return false;
+}
+
+void XmlElement::setAttribute(const QString &name, const QString &value)
+{
+    for (auto &attribute : m_attributes) {
+        if (attribute.first == name) {
+            attribute.second = value;
+            return;
         }
     }
-    if (reader.hasError())
-        throw XmlError(QStringLiteral("XML error in line %1, column %2: %3")
-                           .arg(reader.lineNumber())
-                           .arg(reader.columnNumber())
-                           .arg(reader.errorString()));
-    if (!haveRoot)
-        throw XmlError(QStringLiteral("The document has no root element."));
-    return root;
+    m_attributes.emplace_back(name, value);
+}
+
+// Reads a document into a tree. A parser cannot tell a line feed written literally from one
+// written as a character reference; a second reading of the document with every literal line
+// break turned into a blank can, because a blank and a line feed stand at the same place of
+// the text. Only documents that hold a pair of line feeds somewhere need it.
+class XmlParser
+{
+public:
+    static XmlElement parse(const QByteArray &bytes)
+    {
+        XmlElement root = readTree(bytes);
+        if (!holdsLineFeedPair(root))
+            return root;
+        try {
+            const XmlElement blanked = readTree(literalLineBreaksAsBlanks(bytes));
+            if (sameShape(root, blanked)) {
+                foldLiteralPairs(root, &blanked);
+                return root;
+            }
+        } catch (const XmlError &) {
+        }
+        foldLiteralPairs(root, nullptr); // cannot tell them apart: take every line feed as literal
+        return root;
+    }
+
+private:
+    static XmlElement readTree(const QByteArray &bytes)
+    {
+        QXmlStreamReader reader(bytes);
+        std::vector<XmlElement *> open;
+        XmlElement root;
+        bool haveRoot = false;
+        while (!reader.atEnd()) {
+            switch (reader.readNext()) {
+            case QXmlStreamReader::StartElement: {
+                XmlElement *element = nullptr;
+                if (open.empty()) {
+                    root = XmlElement(reader.name().toString());
+                    haveRoot = true;
+                    element = &root;
+                } else {
+                    element = &open.back()->addChild(reader.name().toString());
+                }
+                for (const QXmlStreamAttribute &attribute : reader.attributes())
+                    element->m_attributes.emplace_back(attribute.qualifiedName().toString(), attribute.value().toString());
+                open.push_back(element);
+                break;
+            }
+            case QXmlStreamReader::EndElement: {
+                // Blanks between child elements are layout, not the element's text; a leaf keeps
+                // every character, blanks and line ends included.
+                XmlElement *done = open.back();
+                if (!done->m_children.empty() && done->m_text.trimmed().isEmpty())
+                    done->m_text.clear();
+                open.pop_back();
+                break;
+            }
+            case QXmlStreamReader::Characters:
+                if (!open.empty())
+                    open.back()->m_text += reader.text();
+                break;
+            default:
+                break;
+            }
+        }
+        if (reader.hasError())
+            throw XmlError(QStringLiteral("XML error in line %1, column %2: %3")
+                               .arg(reader.lineNumber())
+                               .arg(reader.columnNumber())
+                               .arg(reader.errorString()));
+        if (!haveRoot)
+            throw XmlError(QStringLiteral("The document has no root element."));
+        return root;
+    }
+
+    static bool holdsLineFeedPair(const XmlElement &element)
+    {
+        if (element.m_text.contains(QLatin1String("\n\n")))
+            return true;
+        for (const auto &child : element.m_children)
+            if (holdsLineFeedPair(*child))
+                return true;
+        return false;
+    }
+
+    // Every literal line break (CR LF, CR or LF, which a parser reads as one line feed) becomes
+    // one blank. A blank is allowed wherever a line break is, so the document keeps its shape
+    // and every text its length. UTF-16 is worked on in code units; in UTF-8 and the one-byte
+    // encodings the two bytes stand for nothing else.
+    static QByteArray literalLineBreaksAsBlanks(const QByteArray &bytes)
+    {
+        const bool littleEndian = bytes.startsWith("\xFF\xFE") || (bytes.size() >= 2 && bytes[0] != 0 && bytes[1] == 0);
+        const bool bigEndian = bytes.startsWith("\xFE\xFF") || (bytes.size() >= 2 && bytes[0] == 0 && bytes[1] != 0);
+        const qsizetype width = littleEndian || bigEndian ? 2 : 1;
+        const auto unitAt = [&](qsizetype i) -> uint {
+            if (width == 1)
+                return uchar(bytes[i]);
+            const uint a = uchar(bytes[i]), b = uchar(bytes[i + 1]);
+            return littleEndian ? a | (b << 8) : (a << 8) | b;
+        };
+        QByteArray out;
+        out.reserve(bytes.size());
+        const qsizetype end = bytes.size() - bytes.size() % width;
+        for (qsizetype i = 0; i < end; i += width) {
+            const uint unit = unitAt(i);
+            if (unit != '\r' && unit != '\n') {
+                out.append(bytes.constData() + i, width);
+                continue;
+            }
+            if (unit == '\r' && i + width < end && unitAt(i + width) == '\n')
+                i += width;
+            if (width == 1)
+                out.append(' ');
+            else
+                out.append(littleEndian ? QByteArray(" \0", 2) : QByteArray("\0 ", 2));
+        }
+        out.append(bytes.constData() + end, bytes.size() - end);
+        return out;
+    }
+
+    static bool sameShape(const XmlElement &a, const XmlElement &b)
+    {
+        if (a.m_name != b.m_name || a.m_text.size() != b.m_text.size() || a.m_children.size() != b.m_children.size())
+            return false;
+        for (size_t i = 0; i < a.m_children.size(); ++i)
+            if (!sameShape(*a.m_children[i], *b.m_children[i]))
+                return false;
+        return true;
+    }
+
+    // blanked: the same tree read with literal line breaks as blanks; null takes every line
+    // feed as literal.
+    static void foldLiteralPairs(XmlElement &element, const XmlElement *blanked)
+    {
+        const QString &text = element.m_text;
+        const auto literalFeed = [&](qsizetype i) {
+            return text.at(i) == u'\n' && (!blanked || blanked->m_text.at(i) != u'\n');
+        };
+        QString folded;
+        bool changed = false;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (i + 1 < text.size() && literalFeed(i) && literalFeed(i + 1)) {
+                folded += QLatin1String("\r\n");
+                changed = true;
+                ++i;
+            } else {
+                folded += text.at(i);
+            }
+        }
+        if (changed)
+            element.m_lineFeedPairText = folded;
+        for (size_t i = 0; i < element.m_children.size(); ++i)
+            foldLiteralPairs(*element.m_children[i], blanked ? blanked->m_children[i].get() : nullptr);
+    }
+};
+
+XmlElement XmlElement::parse(const QByteArray &bytes)
+{
+    return XmlParser::parse(bytes);
 }
 
 namespace {
-// Writes text so that CR survives: QXmlStreamWriter would write it raw, and a reader folds a
-// raw CR LF into LF.
+// Writes text so that line breaks survive: a reader folds a literal CR LF into LF, and the
+// settings reader takes a literal pair of line feeds for CR LF.
 void writeText(QXmlStreamWriter &writer, const QString &text)
 {
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'\r') {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
             if (i > start)
                 writer.writeCharacters(text.mid(start, i - start));
-            writer.writeEntityReference(QStringLiteral("#13"));
+            writer.writeEntityReference(c == u'\r' ? QStringLiteral("#13") : QStringLiteral("#10"));
             start = i + 1;
         }
     }
@@ -124,6 +270,8 @@ void writeText(QXmlStreamWriter &writer, const QString &text)
 void writeElement(QXmlStreamWriter &writer, const XmlElement &element)
 {
     writer.writeStartElement(element.name());
+    for (const auto &[name, value] : element.attributes())
+        writer.writeAttribute(name, value);
     writeText(writer, element.text());
     for (int i = 0; i < element.childCount(); ++i)
         writeElement(writer, element.childAt(i));
@@ -154,6 +302,9 @@ QString findUnwritable(const XmlElement &element, const QString &path)
     const QString here = path.isEmpty() ? element.name() : path + u'/' + element.name();
     if (!isWritable(element.name()) || !isWritable(element.text()))
         return here;
+    for (const auto &[name, value] : element.attributes())
+        if (!isWritable(name) || !isWritable(value))
+            return here;
     for (int i = 0; i < element.childCount(); ++i) {
         const QString found = findUnwritable(element.childAt(i), here);
         if (!found.isEmpty())

@@ -4,7 +4,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -24,9 +26,9 @@ private:
     QString m_message;
 };
 
-// One element of a small XML tree: a name, its text, its element children in order. This is
-// all the program's files need (project, templates, form-mailer list, history). Text made only
-// of blanks and CR LF pairs survive a write and a read unchanged.
+// One element of a small XML tree: a name, its attributes, its text, its element children in
+// order. This is all the program's files need (project, templates, form-mailer list, history).
+// Every text that can be written comes back unchanged: blanks only, CR LF, blank lines.
 class XmlElement
 {
 public:
@@ -39,7 +41,23 @@ public:
     const QString &name() const { return m_name; }
     // The element's own text: its text and CDATA content, children's text not included.
     const QString &text() const { return m_text; }
-    void setText(const QString &text) { m_text = text; }
+    void setText(const QString &text)
+    {
+        m_text = text;
+        m_lineFeedPairText.reset();
+    }
+
+    // The text with every pair of line feeds that the file held literally turned into CR LF,
+    // pairs taken from the left without overlap. Older project files hold a memo's line breaks
+    // that way; this program writes line breaks as character references, which stay as they
+    // are. An element built in memory gives its text.
+    QString textWithLineFeedPairsAsCrLf() const { return m_lineFeedPairText.value_or(m_text); }
+
+    // Attributes in document order; setting one that exists replaces its value.
+    const std::vector<std::pair<QString, QString>> &attributes() const { return m_attributes; }
+    QString attribute(const QString &name) const;
+    bool hasAttribute(const QString &name) const;
+    void setAttribute(const QString &name, const QString &value);
 
     // Appends a child element and returns it.
     XmlElement &addChild(const QString &name);
@@ -60,7 +78,7 @@ public:
     static XmlElement parse(const QByteArray &bytes);
 
     // The document with this element as root: UTF-8, with a declaration, indented by two blanks.
-    // CR is written as a character reference so it comes back as it was.
+    // CR and LF in a text are written as character references so they come back as they were.
     QByteArray toDocument() const;
 
     // The path ("xml/FileContent/edtTitel") of the first element whose name or text holds a
@@ -69,8 +87,12 @@ public:
     QString findUnwritableText() const;
 
 private:
+    friend class XmlParser;
+
     QString m_name;
     QString m_text;
+    std::optional<QString> m_lineFeedPairText; // set by parse() only where it differs from m_text
+    std::vector<std::pair<QString, QString>> m_attributes;
     std::vector<std::unique_ptr<XmlElement>> m_children;
 };
 
