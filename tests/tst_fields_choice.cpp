@@ -3,6 +3,7 @@
 #include "uCheckBoxClass.h"
 #include "uCheckBoxListClass.h"
 #include "uDropDownClass.h"
+#include "uFieldList.h"
 #include "uRadioButtonClass.h"
 #include "uSimpleCheckboxClass.h"
 
@@ -48,6 +49,26 @@ QString head(const QString &caption)
     return QStringLiteral("<tr><td align=\"right\"  valign=\"top\" class=\"my\" nowrap>") + caption
            + QStringLiteral("</td>\r\n<td class=\"my\">\r\n");
 }
+
+// A stand-in for the classes other units provide; only its typ matters here.
+class OtherField : public TFormField
+{
+public:
+    OtherField(const QString &typ, const QString &name)
+        : m_typ(typ)
+    {
+        Name = name;
+    }
+    QString GenCode(bool) const override { return {}; }
+    QString GenScript() const override { return {}; }
+    void SetXMLNode(XmlElement &) const override {}
+    void GetXMLNode(const XmlElement &) override {}
+    QString typ() const override { return m_typ; }
+    std::unique_ptr<TFormField> clone() const override { return std::make_unique<OtherField>(*this); }
+
+private:
+    QString m_typ;
+};
 
 std::unique_ptr<TCheckBoxFieldSimple> item(const QString &name, bool pflicht = false, bool cookie = false)
 {
@@ -182,6 +203,10 @@ private Q_SLOTS:
     void nodeElements();
     void listNodeItems();
 
+    void fieldNumber_data();
+    void fieldNumber();
+    void calendarField_data();
+    void calendarField();
 };
 
 void TestFieldsChoice::splitChoices_data()
@@ -698,6 +723,72 @@ void TestFieldsChoice::listNodeItems()
     TCheckBoxList untyped;
     QVERIFY_THROWS_EXCEPTION(velmora::FieldReadError, untyped.GetXMLNode(node));
     QCOMPARE(untyped.ListCheckboxes.size(), size_t(2));
+}
+
+void TestFieldsChoice::fieldNumber_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
+    QTest::newRow("item inside the list") << "a" << 2;
+    QTest::newRow("item after a field of that name") << "first" << 2;
+    QTest::newRow("the list's own name") << "extras" << 2;
+    QTest::newRow("highest of two") << "dup" << 4;
+    QTest::newRow("case differs") << "First" << -1;
+    QTest::newRow("empty text finds the last text row") << "" << 5;
+    QTest::newRow("unknown") << "zzz" << -1;
+}
+
+void TestFieldsChoice::fieldNumber()
+{
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    TFieldList fields;
+    QCOMPARE(fields.GetFieldNr(name), -1);
+
+    auto radio = std::make_unique<TRadioField>();
+    radio->Name = QStringLiteral("first");
+    fields.append(std::move(radio));
+    auto drop = std::make_unique<TDropDownField>();
+    drop->Name = QStringLiteral("dup");
+    fields.append(std::move(drop));
+    auto list = std::make_unique<TCheckBoxList>();
+    list->Name = QStringLiteral("extras");
+    list->ListCheckboxes.push_back(item(QStringLiteral("a")));
+    list->ListCheckboxes.push_back(item(QStringLiteral("first")));
+    fields.append(std::move(list));
+    fields.append(std::make_unique<OtherField>(QStringLiteral("TZwField"), QString()));
+    auto box = std::make_unique<TCheckBoxField>();
+    box->Name = QStringLiteral("dup");
+    fields.append(std::move(box));
+    fields.append(std::make_unique<OtherField>(QStringLiteral("TZwField"), QString()));
+    QCOMPARE(fields.GetFieldNr(name), number);
+}
+
+void TestFieldsChoice::calendarField_data()
+{
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<bool>("contains");
+    QTest::newRow("empty list") << QStringList() << false;
+    QTest::newRow("single-line fields only") << QStringList{"TEinzField", "TEinzField"} << false;
+    QTest::newRow("choice fields only") << QStringList{"radio", "list"} << false;
+    QTest::newRow("calendar last") << QStringList{"TEinzField", "radio", "TCalField"} << true;
+    QTest::newRow("calendar first") << QStringList{"TCalField", "list"} << true;
+}
+
+void TestFieldsChoice::calendarField()
+{
+    QFETCH(QStringList, types);
+    QFETCH(bool, contains);
+    TFieldList fields;
+    for (const QString &type : types) {
+        if (type == u"radio")
+            fields.append(std::make_unique<TRadioField>());
+        else if (type == u"list")
+            fields.append(std::make_unique<TCheckBoxList>());
+        else
+            fields.append(std::make_unique<OtherField>(type, type));
+    }
+    QCOMPARE(fields.ContainsCalendarField(), contains);
 }
 
 QTEST_GUILESS_MAIN(TestFieldsChoice)
