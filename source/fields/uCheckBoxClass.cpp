@@ -1,0 +1,76 @@
+#include "uCheckBoxClass.h"
+
+#include "ProgramSettings.h"
+
+using velmora::CRLF;
+using velmora::XmlElement;
+
+TCheckBoxField::TCheckBoxField()
+    : Vorgabewert(QStringLiteral("x"))
+{
+}
+
+QString TCheckBoxField::boxTag(bool bCSS) const
+{
+    QString tag = QStringLiteral("<input type=\"Checkbox\" name=\"") + Name + QStringLiteral("\" value=\"")
+                  + velmora::attributeValue(Vorgabewert) + u'"';
+    if (bCSS)
+        tag += QStringLiteral(" class=\"field\"");
+    return tag + QStringLiteral("> ");
+}
+
+QString TCheckBoxField::GenCode(bool bCSS) const
+{
+    return rowHead() + boxTag(bCSS) + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
+}
+
+QString TCheckBoxField::GenScript() const
+{
+    const QString text = Meldung.isEmpty()
+                             ? velmora::languageText(QStringLiteral("txtCheckbox1")) + u' ' + Beschriftung + u' '
+                                   + velmora::languageText(QStringLiteral("txtCheckbox2"))
+                             : Meldung;
+    return QStringLiteral("if(document.QXFORM.") + Name + QStringLiteral(".checked  == false)") + CRLF
+           + QStringLiteral("    {") + CRLF
+           + QStringLiteral("alert(\"") + velmora::jsStringBody(text) + QStringLiteral("\");") + CRLF
+           + QStringLiteral("     document.QXFORM.") + Name + QStringLiteral(".focus();") + CRLF
+           + QStringLiteral("     return false;") + CRLF + QStringLiteral("    }") + CRLF;
+}
+
+QString TCheckBoxField::GenSetCookieValues() const
+{
+    return QStringLiteral("   if (GetCookie(\"") + Name + QStringLiteral("\") == 'true') document.QXFORM.") + Name
+           + QStringLiteral(".checked  = true;") + CRLF + CRLF;
+}
+
+QString TCheckBoxField::GenSetCookie() const
+{
+    const QString cookie = QStringLiteral("cookie_") + Name;
+    return QStringLiteral("   if (document.QXFORM.") + Name + QStringLiteral(".checked) ") + cookie
+           + QStringLiteral(" = '") + Name + QStringLiteral("=true';") + CRLF
+           + QStringLiteral("   else ") + cookie + QStringLiteral(" = '") + Name + QStringLiteral("=false';") + CRLF
+           + QStringLiteral("   document.cookie = ") + cookie + u';' + CRLF + CRLF;
+}
+
+void TCheckBoxField::SetXMLNode(XmlElement &itemNode) const
+{
+    writeString(itemNode, QStringLiteral("typ"), QStringLiteral("TCheckBoxField"));
+    writeString(itemNode, QStringLiteral("name"), Name);
+    writeString(itemNode, QStringLiteral("beschriftung"), Beschriftung);
+    writeString(itemNode, QStringLiteral("beschriftungnach"), BeschriftungNach);
+    writeString(itemNode, QStringLiteral("vorgabewert"), Vorgabewert);
+    writeBool(itemNode, QStringLiteral("pflicht"), Pflicht);
+    writeString(itemNode, QStringLiteral("meldung"), Meldung);
+    writeBool(itemNode, QStringLiteral("Cookie"), Cookie);
+}
+
+void TCheckBoxField::GetXMLNode(const XmlElement &itemNode)
+{
+    Name = readString(itemNode, QStringLiteral("name"));
+    Beschriftung = readString(itemNode, QStringLiteral("beschriftung"));
+    BeschriftungNach = readOptionalString(itemNode, QStringLiteral("beschriftungnach"));
+    Vorgabewert = readString(itemNode, QStringLiteral("vorgabewert"));
+    Pflicht = readBool(itemNode, QStringLiteral("pflicht"));
+    Meldung = readString(itemNode, QStringLiteral("meldung"));
+    Cookie = readOptionalBool(itemNode, QStringLiteral("Cookie"));
+}

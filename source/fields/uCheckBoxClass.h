@@ -1,0 +1,26 @@
+#pragma once
+
+#include "qxform2.h"
+
+// One check box in a row of its own; Vorgabewert is the value sent when it is ticked.
+class TCheckBoxField : public TFormField
+{
+public:
+    TCheckBoxField();
+
+    QString Vorgabewert;
+
+    QString GenCode(bool bCSS) const override;
+    QString GenScript() const override;
+    QString GenSetCookieValues() const override;
+    QString GenSetCookie() const override;
+    // Items of a check-box list are written as "TCheckBoxField" too.
+    void SetXMLNode(velmora::XmlElement &itemNode) const override;
+    void GetXMLNode(const velmora::XmlElement &itemNode) override;
+    QString typ() const override { return QStringLiteral("TCheckBoxField"); }
+    std::unique_ptr<TFormField> clone() const override { return std::make_unique<TCheckBoxField>(*this); }
+
+protected:
+    // The opening tag of the box, up to and including "> ".
+    QString boxTag(bool bCSS) const;
+};

@@ -1,0 +1,110 @@
+#include "uDropDownClass.h"
+
+using velmora::CRLF;
+using velmora::XmlElement;
+
+namespace velmora {
+
+QStringList splitChoices(const QString &felder)
+{
+    QStringList choices;
+    const qsizetype length = felder.size();
+    qsizetype i = 0;
+    while (i < length) {
+        while (i < length) {
+            const char16_t c = felder.at(i).unicode();
+            if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
+                break;
+            ++i;
+        }
+        const qsizetype start = i;
+        char16_t quote = 0;
+        for (; i < length; ++i) {
+            const char16_t c = felder.at(i).unicode();
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == u'\'' || c == u'"') {
+                quote = c;
+            } else if (c == u'#' || c == u'\r' || c == u'\n') {
+                break;
+            }
+        }
+        if (i > start)
+            choices.append(felder.mid(start, i - start));
+        ++i; // the separator belongs to no choice
+    }
+    return choices;
+}
+
+} // namespace velmora
+
+QString TDropDownField::GenCode(bool bCSS) const
+{
+    QString code = rowHead() + QStringLiteral("<select name=\"") + Name + QStringLiteral("\" size=\"") + Groesse
+                   + u'"';
+    if (bCSS)
+        code += QStringLiteral(" class=\"field\"");
+    code += u'>';
+    for (const QString &choice : velmora::splitChoices(Felder))
+        code += QStringLiteral("<option>") + choice + QStringLiteral("</option>") + CRLF;
+    return code + QStringLiteral("</select> ") + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
+}
+
+QString TDropDownField::GenScript() const
+{
+    // In a drop-down the first line stands for "nothing chosen"; in a list box nothing is
+    // chosen only while no line is selected.
+    const bool dropDown = Groesse == u"0" || Groesse == u"1";
+    // This text is German in every language.
+    const QString text = Meldung.isEmpty()
+                             ? QStringLiteral("Bitte w\u00e4hlen Sie etwas im Feld ") + Beschriftung + QStringLiteral(" aus!")
+                             : Meldung;
+    return QStringLiteral("if (document.QXFORM.") + Name + QStringLiteral(".selectedIndex < ")
+           + (dropDown ? u'1' : u'0') + u')' + CRLF + u'{' + CRLF
+           + QStringLiteral("alert(\"") + velmora::jsStringBody(text) + QStringLiteral("\");") + CRLF
+           + QStringLiteral("document.QXFORM.") + Name + QStringLiteral(".focus();") + CRLF
+           + QStringLiteral("return (false);") + CRLF + u'}' + CRLF;
+}
+
+QString TDropDownField::GenSetCookieValues() const
+{
+    // Without a cookie the index would become 0 and preselect a list box's first line.
+    const QString cookie = QStringLiteral("GetCookie(\"") + Name + QStringLiteral("\")");
+    return QStringLiteral("   if (") + cookie + QStringLiteral(" != \"\") document.QXFORM.") + Name
+           + QStringLiteral(".selectedIndex = ") + cookie + u';' + CRLF + CRLF;
+}
+
+QString TDropDownField::GenSetCookie() const
+{
+    return QStringLiteral("   cookie_") + Name + QStringLiteral(" = '") + Name + QStringLiteral("=' + document.QXFORM.")
+           + Name + QStringLiteral(".selectedIndex;") + CRLF + QStringLiteral("   document.cookie = cookie_") + Name
+           + u';' + CRLF + CRLF;
+}
+
+void TDropDownField::SetXMLNode(XmlElement &itemNode) const
+{
+    writeString(itemNode, QStringLiteral("typ"), typ());
+    writeString(itemNode, QStringLiteral("name"), Name);
+    writeString(itemNode, QStringLiteral("beschriftung"), Beschriftung);
+    writeString(itemNode, QStringLiteral("beschriftungnach"), BeschriftungNach);
+    writeString(itemNode, QStringLiteral("vorgabewert"), Vorgabewert);
+    writeString(itemNode, QStringLiteral("felder"), Felder);
+    writeString(itemNode, QStringLiteral("groesse"), Groesse);
+    writeBool(itemNode, QStringLiteral("pflicht"), Pflicht);
+    writeString(itemNode, QStringLiteral("meldung"), Meldung);
+    writeBool(itemNode, QStringLiteral("Cookie"), Cookie);
+}
+
+void TDropDownField::GetXMLNode(const XmlElement &itemNode)
+{
+    Name = readString(itemNode, QStringLiteral("name"));
+    Beschriftung = readString(itemNode, QStringLiteral("beschriftung"));
+    BeschriftungNach = readOptionalString(itemNode, QStringLiteral("beschriftungnach"));
+    Vorgabewert = readString(itemNode, QStringLiteral("vorgabewert"));
+    Felder = readString(itemNode, QStringLiteral("felder"));
+    Groesse = readString(itemNode, QStringLiteral("groesse"));
+    Pflicht = readBool(itemNode, QStringLiteral("pflicht"));
+    Meldung = readString(itemNode, QStringLiteral("meldung"));
+    Cookie = readOptionalBool(itemNode, QStringLiteral("Cookie"));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "qxform2.h"
+
+#include <QStringList>
+
+namespace velmora {
+
+// The choices of a "#"-separated choice text, as the drop-down and the radio-button field
+// read it: "#", CR and LF end a choice unless they stand inside single or double quotes,
+// blanks and line breaks before a choice are skipped, empty choices are dropped.
+QStringList splitChoices(const QString &felder);
+
+} // namespace velmora
+
+// A choice among fixed texts: a drop-down when Groesse is "0" or "1", a list box otherwise.
+class TDropDownField : public TFormField
+{
+public:
+    QString Vorgabewert; // kept in the node only; no option is preselected
+    QString Felder;
+    QString Groesse;
+
+    QString GenCode(bool bCSS) const override;
+    QString GenScript() const override;
+    QString GenSetCookieValues() const override;
+    QString GenSetCookie() const override;
+    void SetXMLNode(velmora::XmlElement &itemNode) const override;
+    void GetXMLNode(const velmora::XmlElement &itemNode) override;
+    QString typ() const override { return QStringLiteral("TDropDownField"); }
+    std::unique_ptr<TFormField> clone() const override { return std::make_unique<TDropDownField>(*this); }
+};

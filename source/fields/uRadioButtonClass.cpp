@@ -1,0 +1,108 @@
+#include "uRadioButtonClass.h"
+
+#include "ProgramSettings.h"
+#include "uDropDownClass.h"
+
+using velmora::CRLF;
+using velmora::XmlElement;
+
+// A group of one button is a single element in the script, not a list with a length, and a
+// group without buttons is no element at all; the check and the cookie code are written for
+// the number of buttons the group has.
+
+QString TRadioField::GenCode(bool bCSS) const
+{
+    QString code = rowHead();
+    for (const QString &choice : velmora::splitChoices(Felder)) {
+        code += QStringLiteral("<input type=\"radio\" name=\"") + Name + QStringLiteral("\" value=\"")
+                + velmora::attributeValue(choice) + u'"';
+        if (bCSS)
+            code += QStringLiteral(" class=\"field\"");
+        code += u'>' + choice;
+        if (!singleline)
+            code += QStringLiteral("<br>");
+        code += CRLF;
+    }
+    return code + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
+}
+
+QString TRadioField::GenScript() const
+{
+    const QString text = Meldung.isEmpty()
+                             ? velmora::languageText(QStringLiteral("txtRadioButtons0")) + u' ' + Beschriftung + u' '
+                             : Meldung;
+    const qsizetype buttons = velmora::splitChoices(Felder).size();
+    QString script = QStringLiteral("var Option = false;") + CRLF;
+    if (buttons > 1) {
+        script += QStringLiteral("for (i = 0;  i < document.QXFORM.") + Name + QStringLiteral(".length;  i++)") + CRLF
+                  + QStringLiteral("  {") + CRLF
+                  + QStringLiteral("    if (document.QXFORM.") + Name + QStringLiteral("[ i ].checked)") + CRLF
+                  + QStringLiteral("        Option = true;") + CRLF
+                  + QStringLiteral("  }") + CRLF;
+    } else if (buttons == 1) {
+        script += QStringLiteral("    if (document.QXFORM.") + Name + QStringLiteral(".checked)") + CRLF
+                  + QStringLiteral("        Option = true;") + CRLF;
+    }
+    return script + QStringLiteral("  if (!Option)") + CRLF + QStringLiteral("  {") + CRLF
+           + QStringLiteral("alert(\"") + velmora::jsStringBody(text) + QStringLiteral("\");") + CRLF
+           + QStringLiteral("    return (false);") + CRLF + QStringLiteral("  }") + CRLF;
+}
+
+QString TRadioField::GenSetCookieValues() const
+{
+    const qsizetype buttons = velmora::splitChoices(Felder).size();
+    if (buttons == 0)
+        return {};
+    const QString index = u'i' + Name;
+    const QString button = QStringLiteral("document.QXFORM.") + Name + (buttons > 1 ? u'[' + index + u']' : QString());
+    return QStringLiteral("    ") + index + QStringLiteral(" = GetCookie(\"") + Name + QStringLiteral("\");") + CRLF
+           + QStringLiteral("if (") + index + QStringLiteral(" != \"\")   ") + button + QStringLiteral(".checked  = true;")
+           + CRLF + CRLF;
+}
+
+QString TRadioField::GenSetCookie() const
+{
+    const qsizetype buttons = velmora::splitChoices(Felder).size();
+    if (buttons == 0)
+        return {};
+    const QString tabs = QStringLiteral("\t\t");
+    const QString store = tabs + QStringLiteral("      cookie_") + Name + QStringLiteral(" = '") + Name
+                          + (buttons > 1 ? QStringLiteral("=' + i;") : QStringLiteral("=0';")) + CRLF
+                          + tabs + QStringLiteral("      document.cookie = cookie_") + Name + u';' + CRLF;
+    if (buttons == 1) {
+        return QStringLiteral("    if (document.QXFORM.") + Name + QStringLiteral(".checked)") + CRLF
+               + tabs + QStringLiteral("  {") + CRLF + store + tabs + QStringLiteral("  }") + CRLF + CRLF;
+    }
+    return QStringLiteral("    for (i = 0;  i < document.QXFORM.") + Name + QStringLiteral(".length;  i++)") + CRLF
+           + tabs + u'{' + CRLF
+           + tabs + QStringLiteral("  if (document.QXFORM.") + Name + QStringLiteral("[i].checked)") + CRLF
+           + tabs + QStringLiteral("  {") + CRLF + store + tabs + QStringLiteral("  }") + CRLF
+           + tabs + u'}' + CRLF + CRLF;
+}
+
+void TRadioField::SetXMLNode(XmlElement &itemNode) const
+{
+    writeString(itemNode, QStringLiteral("typ"), typ());
+    writeString(itemNode, QStringLiteral("name"), Name);
+    writeString(itemNode, QStringLiteral("beschriftung"), Beschriftung);
+    writeString(itemNode, QStringLiteral("vorgabewert"), Vorgabewert);
+    writeString(itemNode, QStringLiteral("felder"), Felder);
+    writeBool(itemNode, QStringLiteral("pflicht"), Pflicht);
+    writeBool(itemNode, QStringLiteral("singleline"), singleline);
+    writeString(itemNode, QStringLiteral("meldung"), Meldung);
+    writeString(itemNode, QStringLiteral("beschriftungnach"), BeschriftungNach);
+    writeBool(itemNode, QStringLiteral("Cookie"), Cookie);
+}
+
+void TRadioField::GetXMLNode(const XmlElement &itemNode)
+{
+    Name = readString(itemNode, QStringLiteral("name"));
+    Beschriftung = readString(itemNode, QStringLiteral("beschriftung"));
+    Vorgabewert = readString(itemNode, QStringLiteral("vorgabewert"));
+    Felder = readString(itemNode, QStringLiteral("felder"));
+    Pflicht = readBool(itemNode, QStringLiteral("pflicht"));
+    Meldung = readString(itemNode, QStringLiteral("meldung"));
+    BeschriftungNach = readOptionalString(itemNode, QStringLiteral("beschriftungnach"));
+    Cookie = readOptionalBool(itemNode, QStringLiteral("Cookie"));
+    singleline = readOptionalBool(itemNode, QStringLiteral("singleline"));
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "qxform2.h"
+
+// A group of radio buttons sharing the field's Name; one button per choice of Felder.
+class TRadioField : public TFormField
+{
+public:
+    QString Vorgabewert; // kept in the node only; no button is preselected
+    QString Felder;
+    bool singleline = false;
+
+    QString GenCode(bool bCSS) const override;
+    QString GenScript() const override;
+    QString GenSetCookieValues() const override;
+    QString GenSetCookie() const override;
+    void SetXMLNode(velmora::XmlElement &itemNode) const override;
+    void GetXMLNode(const velmora::XmlElement &itemNode) override;
+    QString typ() const override { return QStringLiteral("TRadioField"); }
+    std::unique_ptr<TFormField> clone() const override { return std::make_unique<TRadioField>(*this); }
+};
