@@ -1,0 +1,35 @@
+#pragma once
+
+#include "XmlElement.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace velmora {
+
+// A file that could not be written; the file that was there is unchanged. The message says why.
+class WriteError : public std::runtime_error
+{
+public:
+    explicit WriteError(const QString &message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {
+    }
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Reads and parses a whole XML file. Throws IoError when it cannot be read and XmlError when it
+// is not well-formed; both messages name the file.
+XmlElement readXmlFile(const QString &path);
+
+// Writes the document with root as its root element in one step: either all of it replaces
+// the file, or the file stays as it was and WriteError says why. A text that XML cannot carry
+// fails the write with the path of its element.
+void writeXmlFile(const QString &path, const XmlElement &root);
+
+} // namespace velmora
