@@ -29,24 +29,14 @@ QString TPassField::GenSetCookie() const
 void TPassField::SetXMLNode(XmlElement &itemNode) const
 {
     writeNodeHead(itemNode);
-    writeString(itemNode, QStringLiteral("vorgabewert"), Vorgabewert);
-    writeString(itemNode, QStringLiteral("groesse"), Groesse);
-    writeString(itemNode, QStringLiteral("maxLaenge"), maxLaenge);
-    writeBool(itemNode, QStringLiteral("pflicht"), Pflicht);
-    writeString(itemNode, QStringLiteral("meldung"), Meldung);
-    writeBool(itemNode, QStringLiteral("vorgabeloeschen"), VorgabeLoeschen);
+    velmora::writeLineInputNode(itemNode, *this);
     writeBool(itemNode, QStringLiteral("Cookie"), Cookie);
 }
 
 void TPassField::GetXMLNode(const XmlElement &itemNode)
 {
     readNodeHead(itemNode);
-    Vorgabewert = readString(itemNode, QStringLiteral("vorgabewert"));
-    Groesse = readString(itemNode, QStringLiteral("groesse"));
-    Pflicht = readBool(itemNode, QStringLiteral("pflicht"));
-    maxLaenge = readString(itemNode, QStringLiteral("maxLaenge"));
-    Meldung = readString(itemNode, QStringLiteral("meldung"));
-    VorgabeLoeschen = readOptionalBool(itemNode, QStringLiteral("vorgabeloeschen"));
+    velmora::readLineInputNode(itemNode, *this);
     Cookie = readOptionalBool(itemNode, QStringLiteral("Cookie"));
 }
 

@@ -52,12 +52,7 @@ QString TEinzField::GenSetCookie() const
 void TEinzField::SetXMLNode(XmlElement &itemNode) const
 {
     writeNodeHead(itemNode);
-    writeString(itemNode, QStringLiteral("vorgabewert"), Vorgabewert);
-    writeString(itemNode, QStringLiteral("groesse"), Groesse);
-    writeString(itemNode, QStringLiteral("maxLaenge"), maxLaenge);
-    writeBool(itemNode, QStringLiteral("pflicht"), Pflicht);
-    writeString(itemNode, QStringLiteral("meldung"), Meldung);
-    writeBool(itemNode, QStringLiteral("vorgabeloeschen"), VorgabeLoeschen);
+    velmora::writeLineInputNode(itemNode, *this);
     writeInt(itemNode, QStringLiteral("pflichttyp"), PflichtFeldTyp);
     writeInt(itemNode, QStringLiteral("mindestLaenge"), MinPflichtLaenge);
     writeBool(itemNode, QStringLiteral("Cookie"), Cookie);
@@ -66,12 +61,7 @@ void TEinzField::SetXMLNode(XmlElement &itemNode) const
 void TEinzField::GetXMLNode(const XmlElement &itemNode)
 {
     readNodeHead(itemNode);
-    Vorgabewert = readString(itemNode, QStringLiteral("vorgabewert"));
-    Groesse = readString(itemNode, QStringLiteral("groesse"));
-    Pflicht = readBool(itemNode, QStringLiteral("pflicht"));
-    maxLaenge = readString(itemNode, QStringLiteral("maxLaenge"));
-    Meldung = readString(itemNode, QStringLiteral("meldung"));
-    VorgabeLoeschen = readOptionalBool(itemNode, QStringLiteral("vorgabeloeschen"));
+    velmora::readLineInputNode(itemNode, *this);
     PflichtFeldTyp = readOptionalInt(itemNode, QStringLiteral("pflichttyp"));
     MinPflichtLaenge = readOptionalInt(itemNode, QStringLiteral("mindestLaenge"));
     Cookie = readOptionalBool(itemNode, QStringLiteral("Cookie"));

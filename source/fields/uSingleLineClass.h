@@ -32,4 +32,29 @@ namespace velmora {
 QString lineInputRow(const TFormField &field, const QString &type, const QString &value, const QString &size,
                      const QString &maxLength, bool bCSS, bool clearOnFocus);
 
+// The node values of a one-line input, shared by the single-line and the password field. The
+// writer puts maxLaenge before pflicht, the reader takes pflicht first; vorgabeloeschen is
+// optional.
+template <class Field>
+void writeLineInputNode(XmlElement &node, const Field &field)
+{
+    TFormField::writeString(node, QStringLiteral("vorgabewert"), field.Vorgabewert);
+    TFormField::writeString(node, QStringLiteral("groesse"), field.Groesse);
+    TFormField::writeString(node, QStringLiteral("maxLaenge"), field.maxLaenge);
+    TFormField::writeBool(node, QStringLiteral("pflicht"), field.Pflicht);
+    TFormField::writeString(node, QStringLiteral("meldung"), field.Meldung);
+    TFormField::writeBool(node, QStringLiteral("vorgabeloeschen"), field.VorgabeLoeschen);
+}
+
+template <class Field>
+void readLineInputNode(const XmlElement &node, Field &field)
+{
+    field.Vorgabewert = TFormField::readString(node, QStringLiteral("vorgabewert"));
+    field.Groesse = TFormField::readString(node, QStringLiteral("groesse"));
+    field.Pflicht = TFormField::readBool(node, QStringLiteral("pflicht"));
+    field.maxLaenge = TFormField::readString(node, QStringLiteral("maxLaenge"));
+    field.Meldung = TFormField::readString(node, QStringLiteral("meldung"));
+    field.VorgabeLoeschen = TFormField::readOptionalBool(node, QStringLiteral("vorgabeloeschen"));
+}
+
 } // namespace velmora
