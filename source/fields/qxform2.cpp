@@ -45,14 +45,100 @@ QString TFormField::rowHead() const
            + QStringLiteral("</td>") + velmora::CRLF + QStringLiteral("<td class=\"my\">") + velmora::CRLF;
 }
 
+QString TFormField::rowEnd()
+{
+    return QStringLiteral("</td></tr>") + velmora::CRLF;
+}
+
+QString TFormField::cssClass(bool bCSS)
+{
+    return bCSS ? QStringLiteral(" class=\"field\"") : QString();
+}
+
+QString TFormField::clearOnFocus()
+{
+    return QStringLiteral(" onfocus=\"if (this.value == this.defaultValue) this.value = '';\"");
+}
+
+QString TFormField::controlRef() const
+{
+    return QStringLiteral("document.QXFORM.") + Name;
+}
+
 QString TFormField::alertText(const QString &keyBefore, const QString &keyAfter) const
 {
     if (!Meldung.isEmpty())
         return velmora::jsStringBody(Meldung);
-    QString text = velmora::languageText(keyBefore) + Beschriftung;
+    QString text = velmora::languageText(keyBefore) + u' ' + Beschriftung + u' ';
     if (!keyAfter.isEmpty())
         text += velmora::languageText(keyAfter);
     return velmora::jsStringBody(text);
+}
+
+QString TFormField::alertLine(const QString &keyBefore, const QString &keyAfter) const
+{
+    return QStringLiteral("alert(\"") + alertText(keyBefore, keyAfter) + QStringLiteral("\");") + velmora::CRLF;
+}
+
+QString TFormField::valueCheck(const QString &testLine) const
+{
+    using velmora::CRLF;
+    return testLine + CRLF + alertLine(QStringLiteral("txtCalender3"), QStringLiteral("txtCalender4")) + controlRef()
+           + QStringLiteral(".focus();") + CRLF + QStringLiteral("return false;") + CRLF + u'}' + CRLF;
+}
+
+QString TFormField::notEmptyCheck() const
+{
+    return valueCheck(QStringLiteral("if(") + controlRef() + QStringLiteral(".value == \"\")  {"));
+}
+
+QString TFormField::cookieVariable() const
+{
+    return QStringLiteral("cookie_") + Name;
+}
+
+QString TFormField::cookieGet() const
+{
+    return QStringLiteral("GetCookie(\"") + Name + QStringLiteral("\")");
+}
+
+QString TFormField::cookieRestore(const QString &target) const
+{
+    using velmora::CRLF;
+    return QStringLiteral("   if (") + cookieGet() + QStringLiteral(" != \"\") ") + target + QStringLiteral(" = ")
+           + cookieGet() + u';' + CRLF + CRLF;
+}
+
+QString TFormField::cookieStore(const QString &expression) const
+{
+    using velmora::CRLF;
+    return QStringLiteral("   ") + cookieVariable() + QStringLiteral(" = '") + Name + QStringLiteral("=' + ") + expression
+           + u';' + CRLF + QStringLiteral("   document.cookie = ") + cookieVariable() + u';' + CRLF + CRLF;
+}
+
+QString TFormField::valueCookieRestore() const
+{
+    return cookieRestore(controlRef() + QStringLiteral(".value"));
+}
+
+QString TFormField::valueCookieStore() const
+{
+    return cookieStore(QStringLiteral("escape(") + controlRef() + QStringLiteral(".value)"));
+}
+
+void TFormField::writeNodeHead(XmlElement &node) const
+{
+    writeString(node, QStringLiteral("typ"), typ());
+    writeString(node, QStringLiteral("name"), Name);
+    writeString(node, QStringLiteral("beschriftung"), Beschriftung);
+    writeString(node, QStringLiteral("beschriftungnach"), BeschriftungNach);
+}
+
+void TFormField::readNodeHead(const XmlElement &node)
+{
+    Name = readString(node, QStringLiteral("name"));
+    Beschriftung = readString(node, QStringLiteral("beschriftung"));
+    BeschriftungNach = readOptionalString(node, QStringLiteral("beschriftungnach"));
 }
 
 void TFormField::writeString(XmlElement &node, const QString &name, const QString &value)

@@ -76,9 +76,48 @@ public:
 
     // The start of every row: the caption cell and the opening of the control cell.
     QString rowHead() const;
-    // The alert text of the check: Meldung, or the language texts keyBefore and keyAfter around
-    // the caption; escaped for a double-quoted script string.
+    // The end of every row: "</td></tr>" and CR LF.
+    static QString rowEnd();
+    // ` class="field"` when bCSS is set, else nothing.
+    static QString cssClass(bool bCSS);
+    // The handler that empties a control on focus while it still holds its default value, so
+    // that what the visitor typed survives a second visit of the control.
+    static QString clearOnFocus();
+
+    // How scripts reach the control: "document.QXFORM." and the Name.
+    QString controlRef() const;
+    // The alert text of the check: Meldung, or the language text keyBefore, a blank, the
+    // caption, a blank and the language text keyAfter (nothing for an empty key); escaped for a
+    // double-quoted script string.
     QString alertText(const QString &keyBefore, const QString &keyAfter) const;
+    // The statement alert("...") with alertText(keyBefore, keyAfter), and CR LF.
+    QString alertLine(const QString &keyBefore, const QString &keyAfter) const;
+    // The check of the text fields: testLine (an "if" that opens a brace), the alert with the
+    // "txtCalender3"/"txtCalender4" text, the focus, "return false;" and the closing brace.
+    QString valueCheck(const QString &testLine) const;
+    // valueCheck() with the test that the value is empty.
+    QString notEmptyCheck() const;
+
+    // Cookie code. Every block ends with an empty line.
+    // The script variable that carries the cookie text: "cookie_" and the Name.
+    QString cookieVariable() const;
+    // GetCookie("Name"): the stored text, empty when there is no cookie.
+    QString cookieGet() const;
+    // Sets target from the cookie, only when a value is stored: without the guard a first
+    // visit would overwrite the default values with empty texts. An empty stored value
+    // therefore leaves the default standing.
+    QString cookieRestore(const QString &target) const;
+    // Builds "Name=" followed by expression in the cookie variable and stores it.
+    QString cookieStore(const QString &expression) const;
+    // cookieRestore() and cookieStore() for a control whose text is its value, kept in the
+    // script's escape encoding.
+    QString valueCookieRestore() const;
+    QString valueCookieStore() const;
+
+    // typ, name, beschriftung and beschriftungnach: the start of most nodes.
+    void writeNodeHead(velmora::XmlElement &node) const;
+    // name and beschriftung (required), then beschriftungnach (optional).
+    void readNodeHead(const velmora::XmlElement &node);
 
     // Node helpers: booleans are written "-1"/"0", integers in decimal.
     static void writeString(velmora::XmlElement &node, const QString &name, const QString &value);

@@ -1,6 +1,5 @@
 #include "uCheckBoxClass.h"
 
-#include "ProgramSettings.h"
 
 using velmora::CRLF;
 using velmora::XmlElement;
@@ -26,13 +25,9 @@ QString TCheckBoxField::GenCode(bool bCSS) const
 
 QString TCheckBoxField::GenScript() const
 {
-    const QString text = Meldung.isEmpty()
-                             ? velmora::languageText(QStringLiteral("txtCheckbox1")) + u' ' + Beschriftung + u' '
-                                   + velmora::languageText(QStringLiteral("txtCheckbox2"))
-                             : Meldung;
     return QStringLiteral("if(document.QXFORM.") + Name + QStringLiteral(".checked  == false)") + CRLF
            + QStringLiteral("    {") + CRLF
-           + QStringLiteral("alert(\"") + velmora::jsStringBody(text) + QStringLiteral("\");") + CRLF
+           + alertLine(QStringLiteral("txtCheckbox1"), QStringLiteral("txtCheckbox2"))
            + QStringLiteral("     document.QXFORM.") + Name + QStringLiteral(".focus();") + CRLF
            + QStringLiteral("     return false;") + CRLF + QStringLiteral("    }") + CRLF;
 }

@@ -1,6 +1,5 @@
 #include "uRadioButtonClass.h"
 
-#include "ProgramSettings.h"
 #include "uDropDownClass.h"
 
 using velmora::CRLF;
@@ -28,9 +27,6 @@ QString TRadioField::GenCode(bool bCSS) const
 
 QString TRadioField::GenScript() const
 {
-    const QString text = Meldung.isEmpty()
-                             ? velmora::languageText(QStringLiteral("txtRadioButtons0")) + u' ' + Beschriftung + u' '
-                             : Meldung;
     const qsizetype buttons = velmora::splitChoices(Felder).size();
     QString script = QStringLiteral("var Option = false;") + CRLF;
     if (buttons > 1) {
@@ -44,7 +40,7 @@ QString TRadioField::GenScript() const
                   + QStringLiteral("        Option = true;") + CRLF;
     }
     return script + QStringLiteral("  if (!Option)") + CRLF + QStringLiteral("  {") + CRLF
-           + QStringLiteral("alert(\"") + velmora::jsStringBody(text) + QStringLiteral("\");") + CRLF
+           + alertLine(QStringLiteral("txtRadioButtons0"), QString())
            + QStringLiteral("    return (false);") + CRLF + QStringLiteral("  }") + CRLF;
 }
 

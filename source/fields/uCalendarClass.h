@@ -1,0 +1,26 @@
+#pragma once
+
+#include "uSingleLineClass.h"
+
+// A date input: the single-line row with a calendar pop-up whose choice fills the input. The
+// pop-up script comes from the page's calendar script; the size and maximum length of the
+// input stay empty.
+class TCalField : public TEinzField
+{
+public:
+    int StartYear = 0;
+    int EndYear = 0;
+
+    QString GenCode(bool bCSS) const override;
+    // Always the not-empty check, whatever PflichtFeldTyp holds.
+    QString GenScript() const override;
+    void SetXMLNode(velmora::XmlElement &itemNode) const override;
+    // Every element is required.
+    void GetXMLNode(const velmora::XmlElement &itemNode) override;
+    QString typ() const override;
+    std::unique_ptr<TFormField> clone() const override;
+
+private:
+    // Appends the pop-up object, its callback and the row end.
+    void GenCalJS(QString &code) const;
+};

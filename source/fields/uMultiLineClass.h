@@ -1,0 +1,32 @@
+#pragma once
+
+#include "qxform2.h"
+
+// The multi-line text input, a text area. With a maximum length a small script per field
+// limits the text while the visitor types and can count down the characters left.
+class TMehrzField : public TFormField
+{
+public:
+    QString Vorgabewert;
+    QString Hoehe;
+    QString Breite;
+    QString maxLaenge;
+    bool VorgabeLoeschen = false;
+    bool zeichenAnzeige = false;
+    QString zeichenAnzeigeText;
+
+    QString GenCode(bool bCSS) const override;
+    QString GenScript() const override;
+    // The limiter script zaehle_<Name>; empty unless maxLaenge is a whole number.
+    QString GenScriptLength() const;
+    QString GenSetCookieValues() const override;
+    QString GenSetCookie() const override;
+    void SetXMLNode(velmora::XmlElement &itemNode) const override;
+    void GetXMLNode(const velmora::XmlElement &itemNode) override;
+    QString typ() const override;
+    std::unique_ptr<TFormField> clone() const override;
+
+private:
+    // The limit in decimal, or an empty text when maxLaenge is no whole number.
+    QString limit() const;
+};

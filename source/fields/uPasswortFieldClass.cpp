@@ -1,0 +1,51 @@
+#include "uPasswortFieldClass.h"
+
+#include "uSingleLineClass.h"
+
+using velmora::XmlElement;
+
+QString TPassField::GenCode(bool bCSS) const
+{
+    return velmora::lineInputRow(*this, QStringLiteral("password"), Vorgabewert, Groesse, maxLaenge, bCSS,
+                                 VorgabeLoeschen)
+           + rowEnd();
+}
+
+QString TPassField::GenScript() const
+{
+    return notEmptyCheck();
+}
+
+QString TPassField::GenSetCookieValues() const
+{
+    return valueCookieRestore();
+}
+
+QString TPassField::GenSetCookie() const
+{
+    return valueCookieStore();
+}
+
+void TPassField::SetXMLNode(XmlElement &itemNode) const
+{
+    writeNodeHead(itemNode);
+    velmora::writeLineInputNode(itemNode, *this);
+    writeBool(itemNode, QStringLiteral("Cookie"), Cookie);
+}
+
+void TPassField::GetXMLNode(const XmlElement &itemNode)
+{
+    readNodeHead(itemNode);
+    velmora::readLineInputNode(itemNode, *this);
+    Cookie = readOptionalBool(itemNode, QStringLiteral("Cookie"));
+}
+
+QString TPassField::typ() const
+{
+    return QStringLiteral("TPassField");
+}
+
+std::unique_ptr<TFormField> TPassField::clone() const
+{
+    return std::make_unique<TPassField>(*this);
+}
