@@ -32,6 +32,10 @@ XmlElement &XmlElement::operator=(const XmlElement &other)
 
 XmlElement &XmlElement::addChild(const QString &name)
 {
+    // Blanks around child elements are layout, as parse() takes them: an empty element read
+    // from a file may hold a line break that is not meant as its text.
+    if (m_children.empty() && !m_text.isEmpty() && m_text.trimmed().isEmpty())
+        setText(QString());
     m_children.push_back(std::make_unique<XmlElement>(name));
     return *m_children.back();
 }

@@ -59,7 +59,8 @@ public:
     bool hasAttribute(const QString &name) const;
     void setAttribute(const QString &name, const QString &value);
 
-    // Appends a child element and returns it.
+    // Appends a child element and returns it. Text made only of blanks is dropped, as parse()
+    // drops it beside child elements.
     XmlElement &addChild(const QString &name);
     XmlElement &addChild(const QString &name, const QString &text);
 

@@ -23,6 +23,22 @@ private:
     QString m_message;
 };
 
+// A well-formed file whose content the program cannot take: a wrong program name, a missing
+// part, a value that does not convert, a field of an unknown kind.
+class ContentError : public std::runtime_error
+{
+public:
+    explicit ContentError(const QString &message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {
+    }
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
 // Reads and parses a whole XML file. Throws IoError when it cannot be read and XmlError when it
 // is not well-formed; both messages name the file.
 XmlElement readXmlFile(const QString &path);

@@ -3,10 +3,16 @@
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
 #include "Seams.h"
+#include "uCalendarClass.h"
 #include "uCheckBoxClass.h"
 #include "uCheckBoxListClass.h"
 #include "uDropDownClass.h"
+#include "uFileUploadClass.h"
+#include "uMultiLineClass.h"
+#include "uPasswortFieldClass.h"
 #include "uRadioButtonClass.h"
+#include "uSingleLineClass.h"
+#include "uZwFieldClass.h"
 
 #include <QFileInfo>
 
@@ -14,7 +20,7 @@
 #include <optional>
 #include <variant>
 
-using velmora::ProjectReadError;
+using velmora::ContentError;
 using velmora::XmlElement;
 
 namespace {
@@ -170,7 +176,7 @@ QString valueText(const ProjectSetting &setting, const TMainSettings &settings, 
 
 [[noreturn]] void notConvertible(const QString &element, const QString &text, const char *kind)
 {
-    throw ProjectReadError(QStringLiteral("The setting \"%1\" holds \"%2\", which is not %3.").arg(element, text, QLatin1String(kind)));
+    throw ContentError(QStringLiteral("The setting \"%1\" holds \"%2\", which is not %3.").arg(element, text, QLatin1String(kind)));
 }
 
 // An index that names no item leaves the choice without a selection, as its combo box would.
@@ -251,10 +257,16 @@ std::pair<QString, FieldMaker> fieldClass()
 const std::vector<std::pair<QString, FieldMaker>> &fieldClasses()
 {
     static const std::vector<std::pair<QString, FieldMaker>> classes{
+        fieldClass<TEinzField>(),
+        fieldClass<TPassField>(),
+        fieldClass<TMehrzField>(),
+        fieldClass<TZwField>(),
         fieldClass<TCheckBoxField>(),
         fieldClass<TDropDownField>(),
         fieldClass<TRadioField>(),
+        fieldClass<TFileField>(),
         fieldClass<TCheckBoxList>(),
+        fieldClass<TCalField>(),
     };
     return classes;
 }
@@ -311,7 +323,7 @@ std::unique_ptr<TFormField> GetXMLNode(const XmlElement &node)
             return field;
         }
     }
-    throw ProjectReadError(QStringLiteral("The field kind \"%1\" is unknown.").arg(typ));
+    throw ContentError(QStringLiteral("The field kind \"%1\" is unknown.").arg(typ));
 }
 
 namespace velmora {
@@ -356,13 +368,13 @@ void readProject(const XmlElement &root, TProject &project)
     const XmlElement *info = root.child(QStringLiteral("FileInfo"));
     const XmlElement *content = root.child(QStringLiteral("FileContent"));
     if (!info || !content)
-        throw ProjectReadError(QStringLiteral("The file has no \"FileInfo\" or no \"FileContent\"."));
+        throw ContentError(QStringLiteral("The file has no \"FileInfo\" or no \"FileContent\"."));
     const XmlElement *prog = info->child(QStringLiteral("Prog"));
     if (!prog || prog->text() != ProgName)
-        throw ProjectReadError(QStringLiteral("The file is not a project of this program."));
+        throw ContentError(QStringLiteral("The file is not a project of this program."));
     const XmlElement *items = content->child(QStringLiteral("ItemList"));
     if (!items)
-        throw ProjectReadError(QStringLiteral("The file has no \"ItemList\"."));
+        throw ContentError(QStringLiteral("The file has no \"ItemList\"."));
 
     // A rule that keeps a value keeps the open project's; nothing reaches the project before
     // every setting and every field was read.

@@ -7,25 +7,8 @@
 #include <QString>
 
 #include <memory>
-#include <stdexcept>
 
 namespace velmora {
-
-// A project or template file whose content this program cannot take: wrong program name, a
-// missing part, a value that does not convert, a field of an unknown kind.
-class ProjectReadError : public std::runtime_error
-{
-public:
-    explicit ProjectReadError(const QString &message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
-    const QString &message() const { return m_message; }
-
-private:
-    QString m_message;
-};
 
 // The program's name in every project file.
 inline const QString ProgName = QStringLiteral("Velmora");
@@ -42,7 +25,7 @@ void readSettings(const XmlElement &fileContent, TMainSettings &settings, TExtSe
 QStringList settingElementNames();
 
 // Reads a project tree into project's settings and extended settings and a new field list;
-// project is changed only when all of it was read. Throws ProjectReadError, FieldReadError.
+// project is changed only when all of it was read. Throws ContentError, FieldReadError.
 void readProject(const XmlElement &root, TProject &project);
 // The same from a file; also throws IoError and XmlError.
 void readProjectFile(const QString &path, TProject &project);
@@ -67,7 +50,7 @@ QString GetXML(const QString &name, const velmora::XmlElement &parent, const QSt
 QString GetXMLBool(const QString &name, const velmora::XmlElement &parent);
 
 // The field factory: creates the field named by the node's "typ" and lets it read itself.
-// Throws velmora::FieldReadError for a node without "typ" and velmora::ProjectReadError for a
+// Throws velmora::FieldReadError for a node without "typ" and velmora::ContentError for a
 // "typ" that names no field class.
 std::unique_ptr<TFormField> GetXMLNode(const velmora::XmlElement &node);
 
