@@ -1,7 +1,5 @@
-#include "ProgramSettings.h"
-#include "ProjectSamples.h"
+#include "ProjectSupport.h"
 #include "QXPlatform.h"
-#include "TestSupport.h"
 #include "uCheckBoxListClass.h"
 #include "uMultiLineClass.h"
 #include "uProjectFile.h"
@@ -21,25 +19,7 @@ using velmora::XmlElement;
 
 namespace {
 
-// A home and resource folder of the test's own, the real language file and a settings object
-// whose language is given; notices are recorded.
-class Env
-{
-public:
-    explicit Env(const QString &language = QStringLiteral("English"))
-    {
-        sandbox.useRealLanguageFile();
-        settings.emplace();
-        settings->SetLanguage(language);
-        Settings = &*settings;
-    }
-    ~Env() { Settings = nullptr; }
-    QString path(const QString &name) const { return sandbox.home() + u'/' + name; }
-
-    Sandbox sandbox;
-    SeamRecorder seams;
-    std::optional<TProgramSettings> settings;
-};
+using Env = ProjectEnv;
 
 const QString kEnglishCaptchaError = QStringLiteral("The security code you entered is not correct.");
 const QString kNotAProjectEnglish = QStringLiteral("The file could not be read as a Velmora project.");
@@ -547,7 +527,7 @@ void TestProjectFile::defaultProjects_data()
 }
 
 // The shipped default projects are what this program's writer makes of the design values with
-// the texts of their language and a small contact form. VELMORA_WRITE_DEFAULT_PROJECTS=1 writes
+// the texts of their language and a small contact form. VELMORA_WRITE_RESOURCES=1 writes
 // them anew into the source tree.
 void TestProjectFile::defaultProjects()
 {
@@ -590,7 +570,7 @@ void TestProjectFile::defaultProjects()
     project.ListField.append(std::move(message));
 
     const QString shipped = QStringLiteral(VELMORA_RESOURCES "/default_%1.qxf").arg(language);
-    if (qEnvironmentVariableIntValue("VELMORA_WRITE_DEFAULT_PROJECTS") == 1)
+    if (qEnvironmentVariableIntValue("VELMORA_WRITE_RESOURCES") == 1)
         SaveFile(project, shipped);
     QCOMPARE(readFile(shipped), projectBytes(project));
 

@@ -1,4 +1,4 @@
-#include "ProjectSamples.h"
+#include "ProjectSupport.h"
 
 #include "uCalendarClass.h"
 #include "uCheckBoxClass.h"
@@ -13,6 +13,19 @@
 #include "uZwFieldClass.h"
 
 namespace velmora::test {
+
+ProjectEnv::ProjectEnv(const QString &language)
+{
+    sandbox.useRealLanguageFile();
+    settings.emplace();
+    settings->SetLanguage(language);
+    Settings = &*settings;
+}
+
+ProjectEnv::~ProjectEnv()
+{
+    Settings = nullptr;
+}
 
 namespace {
 void setBase(TFormField &field, const QString &name, bool flag)
