@@ -90,6 +90,7 @@ class TestProjectFile : public QObject
 
 private Q_SLOTS:
     void writtenTree();
+    void goldenFile();
     void roundTrip_data();
     void roundTrip();
     void copyIsDeep();
@@ -164,6 +165,19 @@ void TestProjectFile::writtenTree()
         QCOMPARE(items.childAt(i).childAt(0).name(), QStringLiteral("typ"));
         QCOMPARE(items.childAt(i).childAt(0).text(), project.ListField.at(i).typ());
     }
+}
+
+// The whole written form of a project with every kind of field, so that no change of the
+// format goes unnoticed. VELMORA_WRITE_RESOURCES=1 writes it anew.
+void TestProjectFile::goldenFile()
+{
+    const QString golden = QStringLiteral(VELMORA_TEST_DATA "/projects/all_fields.qxf");
+    const TProject project = sampleProject(true);
+    if (qEnvironmentVariableIntValue("VELMORA_WRITE_RESOURCES") == 1) {
+        QDir().mkpath(QFileInfo(golden).absolutePath());
+        SaveFile(project, golden);
+    }
+    QCOMPARE(readFile(golden), projectBytes(project));
 }
 
 void TestProjectFile::roundTrip_data()
