@@ -1,7 +1,12 @@
 #include "XmlElement.h"
 
+#include <QStringList>
+#include <QBuffer>
+#include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <array>
 
 namespace velmora {
 
@@ -13,12 +18,9 @@ XmlElement::XmlElement(QString name)
 XmlElement::XmlElement(const XmlElement &other)
     : m_name(other.m_name)
     , m_text(other.m_text)
-    , m_lineFeedPairText(other.m_lineFeedPairText)
-    , m_attributes(other.m_attributes)
+    , m_rare(other.m_rare ? std::make_unique<Rare>(*other.m_rare) : nullptr)
+    , m_children(other.m_children)
 {
-    m_children.reserve(other.m_children.size());
-    for (const auto &child : other.m_children)
-        m_children.push_back(std::make_unique<XmlElement>(*child));
 }
 
 XmlElement &XmlElement::operator=(const XmlElement &other)
@@ -36,8 +38,7 @@ XmlElement &XmlElement::addChild(const QString &name)
     // from a file may hold a line break that is not meant as its text.
     if (m_children.empty() && !m_text.isEmpty() && m_text.trimmed().isEmpty())
         setText(QString());
-    m_children.push_back(std::make_unique<XmlElement>(name));
-    return *m_children.back();
+    return m_children.emplace_back(name);
 }
 
 XmlElement &XmlElement::addChild(const QString &name, const QString &text)
@@ -49,9 +50,9 @@ XmlElement &XmlElement::addChild(const QString &name, const QString &text)
 
 const XmlElement *XmlElement::child(const QString &name) const
 {
-    for (const auto &c : m_children)
-        if (c->m_name == name)
-            return c.get();
+    for (const XmlElement &c : m_children)
+        if (c.m_name == name)
+            return &c;
     return nullptr;
 }
 
@@ -65,9 +66,34 @@ void XmlElement::removeChildAt(int index)
     m_children.erase(m_children.begin() + index);
 }
 
+void XmlElement::setText(const QString &text)
+{
+    m_text = text;
+    if (m_rare)
+        m_rare->lineFeedPairText.reset();
+}
+
+QString XmlElement::textWithLineFeedPairsAsCrLf() const
+{
+    return m_rare && m_rare->lineFeedPairText ? *m_rare->lineFeedPairText : m_text;
+}
+
+XmlElement::Rare &XmlElement::rare()
+{
+    if (!m_rare)
+        m_rare = std::make_unique<Rare>();
+    return *m_rare;
+}
+
+const XmlElement::Attributes &XmlElement::attributes() const
+{
+    static const Attributes none;
+    return m_rare ? m_rare->attributes : none;
+}
+
 QString XmlElement::attribute(const QString &name) const
 {
-    for (const auto &[key, value] : m_attributes)
+    for (const auto &[key, value] : attributes())
         if (key == name)
             return value;
     return {};
@@ -75,7 +101,7 @@ QString XmlElement::attribute(const QString &name) const
 
 bool XmlElement::hasAttribute(const QString &name) const
 {
-    for (const auto &attribute : m_attributes)
+    for (const auto &attribute : attributes())
         if (attribute.first == name)
             return true;
     return false;
@@ -83,13 +109,13 @@ bool XmlElement::hasAttribute(const QString &name) const
 
 void XmlElement::setAttribute(const QString &name, const QString &value)
 {
-    for (auto &attribute : m_attributes) {
+    for (auto &attribute : rare().attributes) {
         if (attribute.first == name) {
             attribute.second = value;
             return;
         }
     }
-    m_attributes.emplace_back(name, value);
+    rare().attributes.emplace_back(name, value);
 }
 
 // Reads a document into a tree. A parser cannot tell a line feed written literally from one
@@ -101,11 +127,12 @@ class XmlParser
 public:
     static XmlElement parse(const QByteArray &bytes)
     {
-        XmlElement root = readTree(bytes);
-        if (!holdsLineFeedPair(root))
+        bool holdsLineFeedPair = false;
+        XmlElement root = readTree(bytes, &holdsLineFeedPair);
+        if (!holdsLineFeedPair)
             return root;
         try {
-            const XmlElement blanked = readTree(literalLineBreaksAsBlanks(bytes));
+            const XmlElement blanked = readTree(literalLineBreaksAsBlanks(bytes), &holdsLineFeedPair);
             if (sameShape(root, blanked)) {
                 foldLiteralPairs(root, &blanked);
                 return root;
@@ -117,9 +144,43 @@ public:
     }
 
 private:
-    static XmlElement readTree(const QByteArray &bytes)
+    // A file repeats its element names and many short values ("0", "-1", a field's kind)
+    // thousands of times; sharing one copy of each saves an allocation per element, which a
+    // project of thousands of fields notices. The pool stops growing at a bound, so distinct
+    // values cost nothing beyond it.
+    class SharedTexts
     {
-        QXmlStreamReader reader(bytes);
+    public:
+        QString get(QStringView read)
+        {
+            std::vector<QString> &bucket = m_buckets[qHash(read) % m_buckets.size()];
+            for (const QString &known : bucket)
+                if (known == read)
+                    return known;
+            if (m_count >= kMaxCount)
+                return read.toString();
+            ++m_count;
+            bucket.push_back(read.toString());
+            return bucket.back();
+        }
+
+        static constexpr qsizetype kMaxLength = 16;
+
+    private:
+        static constexpr int kMaxCount = 2048;
+        std::array<std::vector<QString>, 512> m_buckets;
+        int m_count = 0;
+    };
+
+    static XmlElement readTree(const QByteArray &bytes, bool *holdsLineFeedPair)
+    {
+        // Read through a device: handed a large array at once, the reader's buffer handling
+        // grows faster than the document.
+        QBuffer device;
+        device.setData(bytes);
+        device.open(QIODevice::ReadOnly);
+        QXmlStreamReader reader(&device);
+        SharedTexts shared;
         std::vector<XmlElement *> open;
         XmlElement root;
         bool haveRoot = false;
@@ -128,14 +189,15 @@ private:
             case QXmlStreamReader::StartElement: {
                 XmlElement *element = nullptr;
                 if (open.empty()) {
-                    root = XmlElement(reader.name().toString());
+                    root = XmlElement(shared.get(reader.name()));
                     haveRoot = true;
                     element = &root;
                 } else {
-                    element = &open.back()->addChild(reader.name().toString());
+                    element = &open.back()->addChild(shared.get(reader.name()));
                 }
-                for (const QXmlStreamAttribute &attribute : reader.attributes())
-                    element->m_attributes.emplace_back(attribute.qualifiedName().toString(), attribute.value().toString());
+                const QXmlStreamAttributes attributes = reader.attributes();
+                for (const QXmlStreamAttribute &attribute : attributes)
+                    element->rare().attributes.emplace_back(attribute.qualifiedName().toString(), attribute.value().toString());
                 open.push_back(element);
                 break;
             }
@@ -145,11 +207,18 @@ private:
                 XmlElement *done = open.back();
                 if (!done->m_children.empty() && done->m_text.trimmed().isEmpty())
                     done->m_text.clear();
+                *holdsLineFeedPair = *holdsLineFeedPair || done->m_text.contains(QLatin1String("\n\n"));
                 open.pop_back();
                 break;
             }
             case QXmlStreamReader::Characters:
-                if (!open.empty())
+                // Layout between child elements is dropped at the end anyway.
+                if (open.empty() || (reader.isWhitespace() && !open.back()->m_children.empty()))
+                    break;
+                if (open.back()->m_text.isEmpty())
+                    open.back()->m_text = reader.text().size() <= SharedTexts::kMaxLength ? shared.get(reader.text())
+                                                                                          : reader.text().toString();
+                else
                     open.back()->m_text += reader.text();
                 break;
             default:
@@ -164,16 +233,6 @@ private:
         if (!haveRoot)
             throw XmlError(QStringLiteral("The document has no root element."));
         return root;
-    }
-
-    static bool holdsLineFeedPair(const XmlElement &element)
-    {
-        if (element.m_text.contains(QLatin1String("\n\n")))
-            return true;
-        for (const auto &child : element.m_children)
-            if (holdsLineFeedPair(*child))
-                return true;
-        return false;
     }
 
     // Every literal line break (CR LF, CR or LF, which a parser reads as one line feed) becomes
@@ -216,7 +275,7 @@ private:
         if (a.m_name != b.m_name || a.m_text.size() != b.m_text.size() || a.m_children.size() != b.m_children.size())
             return false;
         for (size_t i = 0; i < a.m_children.size(); ++i)
-            if (!sameShape(*a.m_children[i], *b.m_children[i]))
+            if (!sameShape(a.m_children[i], b.m_children[i]))
                 return false;
         return true;
     }
@@ -241,9 +300,9 @@ private:
             }
         }
         if (changed)
-            element.m_lineFeedPairText = folded;
+            element.rare().lineFeedPairText = folded;
         for (size_t i = 0; i < element.m_children.size(); ++i)
-            foldLiteralPairs(*element.m_children[i], blanked ? blanked->m_children[i].get() : nullptr);
+            foldLiteralPairs(element.m_children[i], blanked ? &blanked->m_children[i] : nullptr);
     }
 };
 
@@ -301,20 +360,18 @@ bool isWritable(const QString &text)
     return true;
 }
 
-QString findUnwritable(const XmlElement &element, const QString &path)
+// The chain of elements down to the first one that holds text XML cannot carry, deepest
+// first; empty when there is none. Paths are built only for the one that is found.
+bool findUnwritable(const XmlElement &element, QStringList &chain)
 {
-    const QString here = path.isEmpty() ? element.name() : path + u'/' + element.name();
-    if (!isWritable(element.name()) || !isWritable(element.text()))
-        return here;
+    bool bad = !isWritable(element.name()) || !isWritable(element.text());
     for (const auto &[name, value] : element.attributes())
-        if (!isWritable(name) || !isWritable(value))
-            return here;
-    for (int i = 0; i < element.childCount(); ++i) {
-        const QString found = findUnwritable(element.childAt(i), here);
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
+        bad = bad || !isWritable(name) || !isWritable(value);
+    for (int i = 0; !bad && i < element.childCount(); ++i)
+        bad = findUnwritable(element.childAt(i), chain);
+    if (bad)
+        chain.prepend(element.name());
+    return bad;
 }
 } // namespace
 
@@ -332,7 +389,9 @@ QByteArray XmlElement::toDocument() const
 
 QString XmlElement::findUnwritableText() const
 {
-    return findUnwritable(*this, QString());
+    QStringList chain;
+    findUnwritable(*this, chain);
+    return chain.join(u'/');
 }
 
 } // namespace velmora

@@ -41,26 +41,24 @@ public:
     const QString &name() const { return m_name; }
     // The element's own text: its text and CDATA content, children's text not included.
     const QString &text() const { return m_text; }
-    void setText(const QString &text)
-    {
-        m_text = text;
-        m_lineFeedPairText.reset();
-    }
+    void setText(const QString &text);
 
     // The text with every pair of line feeds that the file held literally turned into CR LF,
     // pairs taken from the left without overlap. Older project files hold a memo's line breaks
     // that way; this program writes line breaks as character references, which stay as they
     // are. An element built in memory gives its text.
-    QString textWithLineFeedPairsAsCrLf() const { return m_lineFeedPairText.value_or(m_text); }
+    QString textWithLineFeedPairsAsCrLf() const;
 
     // Attributes in document order; setting one that exists replaces its value.
-    const std::vector<std::pair<QString, QString>> &attributes() const { return m_attributes; }
+    using Attributes = std::vector<std::pair<QString, QString>>;
+    const Attributes &attributes() const;
     QString attribute(const QString &name) const;
     bool hasAttribute(const QString &name) const;
     void setAttribute(const QString &name, const QString &value);
 
-    // Appends a child element and returns it. Text made only of blanks is dropped, as parse()
-    // drops it beside child elements.
+    // Appends a child element and returns it. The reference holds until the next child is added
+    // to this element (children are kept side by side, which a large project reads noticeably
+    // faster). Text made only of blanks is dropped, as parse() drops it beside child elements.
     XmlElement &addChild(const QString &name);
     XmlElement &addChild(const QString &name, const QString &text);
 
@@ -70,8 +68,8 @@ public:
 
     // Element children only, in document order.
     int childCount() const { return int(m_children.size()); }
-    const XmlElement &childAt(int index) const { return *m_children[size_t(index)]; }
-    XmlElement &childAt(int index) { return *m_children[size_t(index)]; }
+    const XmlElement &childAt(int index) const { return m_children[size_t(index)]; }
+    XmlElement &childAt(int index) { return m_children[size_t(index)]; }
     void removeChildAt(int index);
 
     // Parses a whole document and returns its root element. The encoding follows the
@@ -90,11 +88,19 @@ public:
 private:
     friend class XmlParser;
 
+    // What few elements carry, kept apart: a project of thousands of fields has a hundred
+    // thousand elements and more, and their size shows in the time to read it.
+    struct Rare
+    {
+        std::optional<QString> lineFeedPairText; // set by parse() only where it differs from the text
+        Attributes attributes;
+    };
+    Rare &rare();
+
     QString m_name;
     QString m_text;
-    std::optional<QString> m_lineFeedPairText; // set by parse() only where it differs from m_text
-    std::vector<std::pair<QString, QString>> m_attributes;
-    std::vector<std::unique_ptr<XmlElement>> m_children;
+    std::unique_ptr<Rare> m_rare;
+    std::vector<XmlElement> m_children;
 };
 
 } // namespace velmora

@@ -29,6 +29,11 @@ void writeXmlFile(const QString &path, const XmlElement &root)
     if (!unwritable.isEmpty())
         throw WriteError(QStringLiteral("%1: the element \"%2\" holds a control character that cannot be saved.")
                              .arg(QDir::toNativeSeparators(path), unwritable));
+    writeCheckedXmlFile(path, root);
+}
+
+void writeCheckedXmlFile(const QString &path, const XmlElement &root)
+{
     QString error;
     if (!AtomicWriter::write(path, root.toDocument(), &error))
         throw WriteError(error);

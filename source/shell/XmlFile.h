@@ -47,5 +47,7 @@ XmlElement readXmlFile(const QString &path);
 // the file, or the file stays as it was and WriteError says why. A text that XML cannot carry
 // fails the write with the path of its element.
 void writeXmlFile(const QString &path, const XmlElement &root);
+// The same for a document whose texts were checked already.
+void writeCheckedXmlFile(const QString &path, const XmlElement &root);
 
 } // namespace velmora

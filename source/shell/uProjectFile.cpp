@@ -401,7 +401,7 @@ void SaveFile(const TProject &project, const QString &path)
 {
     const XmlElement document = velmora::projectDocument(project);
     checkWritable(document);
-    velmora::writeXmlFile(path, document);
+    velmora::writeCheckedXmlFile(path, document);
 }
 
 bool LoadXML(TProject &project, const QString &path)
