@@ -123,6 +123,28 @@ TFieldList sampleFields()
     return fields;
 }
 
+std::unique_ptr<TFormField> singleLineField(const QString &name, const QString &caption, bool mandatory, int checkKind)
+{
+    auto field = std::make_unique<TEinzField>();
+    field->Name = name;
+    field->Beschriftung = caption;
+    field->Groesse = QStringLiteral("30");
+    field->Pflicht = mandatory;
+    field->PflichtFeldTyp = checkKind;
+    return field;
+}
+
+std::unique_ptr<TFormField> textAreaField(const QString &name, const QString &caption)
+{
+    auto field = std::make_unique<TMehrzField>();
+    field->Name = name;
+    field->Beschriftung = caption;
+    field->Hoehe = QStringLiteral("6");
+    field->Breite = QStringLiteral("40");
+    field->Pflicht = true;
+    return field;
+}
+
 TProject sampleProject(bool flags)
 {
     TProject project;

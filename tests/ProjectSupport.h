@@ -29,6 +29,11 @@ public:
 // bare line feeds and text made only of blanks. The check-box list holds two items.
 TFieldList sampleFields();
 
+// The plain fields of the shipped contact form and templates: a single-line field of 30
+// characters (checkKind as its PflichtFeldTyp) and a text area of 6 rows by 40 columns.
+std::unique_ptr<TFormField> singleLineField(const QString &name, const QString &caption, bool mandatory, int checkKind = 0);
+std::unique_ptr<TFormField> textAreaField(const QString &name, const QString &caption);
+
 // Every setting and extended setting unlike its design value; every flag is flags.
 TProject sampleProject(bool flags);
 

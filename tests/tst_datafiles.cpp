@@ -144,29 +144,10 @@ void TestDataFiles::shippedTemplates()
     const QString path = env.path(QStringLiteral("vorlagen.xml"));
     writeFile(path, "<vorlagen/>");
 
-    auto name = std::make_unique<TEinzField>();
-    name->Name = QStringLiteral("name");
-    name->Beschriftung = QStringLiteral("Name");
-    name->Groesse = QStringLiteral("30");
-    name->Pflicht = true;
-    auto mail = std::make_unique<TEinzField>();
-    mail->Name = QStringLiteral("email");
-    mail->Beschriftung = QStringLiteral("E-Mail");
-    mail->Groesse = QStringLiteral("30");
-    mail->Pflicht = true;
-    mail->PflichtFeldTyp = 1;
-    auto website = std::make_unique<TEinzField>();
-    website->Name = QStringLiteral("website");
-    website->Beschriftung = QStringLiteral("Website");
-    website->Groesse = QStringLiteral("30");
-    auto text = std::make_unique<TMehrzField>();
-    text->Name = QStringLiteral("text");
-    text->Beschriftung = QStringLiteral("Text");
-    text->Hoehe = QStringLiteral("6");
-    text->Breite = QStringLiteral("40");
-    text->Pflicht = true;
-    for (const TFormField *field : {static_cast<TFormField *>(name.get()), static_cast<TFormField *>(mail.get()),
-                                    static_cast<TFormField *>(website.get()), static_cast<TFormField *>(text.get())})
+    for (const auto &field : {singleLineField(QStringLiteral("name"), QStringLiteral("Name"), true),
+                              singleLineField(QStringLiteral("email"), QStringLiteral("E-Mail"), true, 1),
+                              singleLineField(QStringLiteral("website"), QStringLiteral("Website"), false),
+                              textAreaField(QStringLiteral("text"), QStringLiteral("Text"))})
         velmora::appendTemplate(path, *field);
 
     const QString shipped = QStringLiteral(VELMORA_RESOURCES "/vorlagen.xml");

@@ -562,26 +562,10 @@ void TestProjectFile::defaultProjects()
     }
     project.ExtSettings = TExtSettings::defaultsForMissing(velmora::languageText(QStringLiteral("txtMainFrmSpamProt")));
 
-    auto name = std::make_unique<TEinzField>();
-    name->Name = QStringLiteral("name");
-    name->Beschriftung = QStringLiteral("Name");
-    name->Groesse = QStringLiteral("30");
-    name->Pflicht = true;
-    project.ListField.append(std::move(name));
-    auto mail = std::make_unique<TEinzField>();
-    mail->Name = QStringLiteral("email");
-    mail->Beschriftung = QStringLiteral("E-Mail");
-    mail->Groesse = QStringLiteral("30");
-    mail->Pflicht = true;
-    mail->PflichtFeldTyp = 1;
-    project.ListField.append(std::move(mail));
-    auto message = std::make_unique<TMehrzField>();
-    message->Name = german ? QStringLiteral("nachricht") : QStringLiteral("message");
-    message->Beschriftung = german ? QStringLiteral("Nachricht") : QStringLiteral("Message");
-    message->Hoehe = QStringLiteral("6");
-    message->Breite = QStringLiteral("40");
-    message->Pflicht = true;
-    project.ListField.append(std::move(message));
+    project.ListField.append(singleLineField(QStringLiteral("name"), QStringLiteral("Name"), true));
+    project.ListField.append(singleLineField(QStringLiteral("email"), QStringLiteral("E-Mail"), true, 1));
+    project.ListField.append(german ? textAreaField(QStringLiteral("nachricht"), QStringLiteral("Nachricht"))
+                                    : textAreaField(QStringLiteral("message"), QStringLiteral("Message")));
 
     const QString shipped = QStringLiteral(VELMORA_RESOURCES "/default_%1.qxf").arg(language);
     if (qEnvironmentVariableIntValue("VELMORA_WRITE_RESOURCES") == 1)

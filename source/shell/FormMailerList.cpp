@@ -3,7 +3,6 @@
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
 #include "XmlFile.h"
-#include "uProjectFile.h"
 
 namespace velmora {
 

@@ -11,11 +11,11 @@
 
 namespace velmora {
 
-// A parse error of an XML text; the message says where.
-class XmlError : public std::runtime_error
+// A failure whose message is meant for the user, kept as the program's own text.
+class MessageError : public std::runtime_error
 {
 public:
-    explicit XmlError(const QString &message)
+    explicit MessageError(const QString &message)
         : std::runtime_error(message.toStdString())
         , m_message(message)
     {
@@ -24,6 +24,13 @@ public:
 
 private:
     QString m_message;
+};
+
+// A parse error of an XML text; the message says where.
+class XmlError : public MessageError
+{
+public:
+    using MessageError::MessageError;
 };
 
 // One element of a small XML tree: a name, its attributes, its text, its element children in

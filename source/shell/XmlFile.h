@@ -4,39 +4,21 @@
 
 #include <QString>
 
-#include <stdexcept>
-
 namespace velmora {
 
 // A file that could not be written; the file that was there is unchanged. The message says why.
-class WriteError : public std::runtime_error
+class WriteError : public MessageError
 {
 public:
-    explicit WriteError(const QString &message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
-    const QString &message() const { return m_message; }
-
-private:
-    QString m_message;
+    using MessageError::MessageError;
 };
 
 // A well-formed file whose content the program cannot take: a wrong program name, a missing
 // part, a value that does not convert, a field of an unknown kind.
-class ContentError : public std::runtime_error
+class ContentError : public MessageError
 {
 public:
-    explicit ContentError(const QString &message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
-    const QString &message() const { return m_message; }
-
-private:
-    QString m_message;
+    using MessageError::MessageError;
 };
 
 // Reads and parses a whole XML file. Throws IoError when it cannot be read and XmlError when it

@@ -186,7 +186,7 @@ int itemIndex(int index, int itemCount)
 }
 
 void readSetting(const ProjectSetting &setting, const XmlElement &content, TMainSettings &settings, TExtSettings &ext,
-                 const TExtSettings &extDefaults)
+                 TExtSettings &extDefaults)
 {
     const QString &name = setting.element;
     const ValueRef ref = valueOf(setting, settings, ext);
@@ -195,7 +195,7 @@ void readSetting(const ProjectSetting &setting, const XmlElement &content, TMain
     case Rule::Text: {
         QString defaultText = setting.defaultText.value_or(QString());
         if (setting.ext)
-            defaultText = *std::get<QString *>(setting.ext(const_cast<TExtSettings &>(extDefaults)));
+            defaultText = *std::get<QString *>(setting.ext(extDefaults));
         *std::get<QString *>(ref) = GetXML(name, content, defaultText);
         break;
     }
@@ -344,7 +344,7 @@ void writeSettings(XmlElement &fileContent, const TMainSettings &settings, const
 
 void readSettings(const XmlElement &fileContent, TMainSettings &settings, TExtSettings &ext)
 {
-    const TExtSettings defaults = TExtSettings::defaultsForMissing(languageText(QStringLiteral("txtMainFrmSpamProt")));
+    TExtSettings defaults = TExtSettings::defaultsForMissing(languageText(QStringLiteral("txtMainFrmSpamProt")));
     for (const ProjectSetting &setting : projectSettings())
         readSetting(setting, fileContent, settings, ext, defaults);
 }
