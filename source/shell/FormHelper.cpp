@@ -12,26 +12,6 @@ namespace {
 constexpr char kFrameProperty[] = "velmoraFrame";
 constexpr char kTabRuleProperty[] = "velmoraTabRule";
 
-// Widgets a control is made of (a spin box's edit, a scroll area's viewport) carry no design
-// name, or one of Qt's own.
-bool isPartOfControl(const QWidget *widget)
-{
-    return widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_"));
-}
-
-// The designed control that the focused widget belongs to: its help-context number is the one
-// that counts. Stops at a frame, whose controls count as 0.
-int focusedHelpContext(QWidget *window)
-{
-    for (QWidget *widget = QApplication::focusWidget(); widget && widget != window; widget = widget->parentWidget()) {
-        if (isFrame(widget) || widget->isWindow())
-            return 0;
-        if (!widget->property(kHelpContextProperty).isNull() || !isPartOfControl(widget))
-            return helpContextOf(widget);
-    }
-    return 0;
-}
-
 // The controls a window places itself, in design order: frames are not entered, other windows
 // (dialogs owned by this one, pop-ups) neither.
 void collectControls(QWidget *parent, QList<QWidget *> &controls)
@@ -70,8 +50,10 @@ protected:
         QWidget *window = widget->window();
         if (!window->property(kTabRuleProperty).toBool())
             return false;
-        // Shift+Tab moves forward too: the windows have no way back.
-        TFormHelper::DoTabHandlingXE(window, focusedHelpContext(window));
+        // Shift+Tab moves forward too: the windows have no way back. Qt reports the control itself
+        // as focused, not the edit inside a spin box or combo box.
+        const QWidget *focused = QApplication::focusWidget();
+        TFormHelper::DoTabHandlingXE(window, focused ? helpContextOf(focused) : 0);
         return true;
     }
 };
