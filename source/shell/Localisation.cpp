@@ -29,25 +29,22 @@ namespace {
 
 const QString kActionTextMissing = QStringLiteral("Text-Error!");
 
-// What a tagged object receives from the language file.
+// What a tagged object receives from the language file. Most kinds take one text into a
+// property: a label's, a button's or a menu item's "text", a menu's or a group box's "title", a
+// window's "windowTitle", a memo's "plainText" (the text as its one line).
 enum class Kind {
-    Label,
-    Button, // check box, push button, tool button
-    MenuItem,
-    Menu,
+    Caption,
     TabPage,
     Grid,
-    Memo,
     ComboItems,
-    GroupBox,
     Actions,
-    Window,
 };
 
 struct Target
 {
     QPointer<QObject> object;
     Kind kind;
+    const char *property = nullptr; // of a caption
 };
 
 struct ComboKeys
@@ -94,30 +91,27 @@ int columnTag(const QTableWidget *grid, int column)
     return tags.value(column).trimmed().toInt();
 }
 
-std::optional<Kind> classify(QObject *object, const QSet<QAction *> &listedActions)
+std::optional<Target> classify(QObject *object, const QSet<QAction *> &listedActions)
 {
     if (tagOf(object) == 0)
         return std::nullopt;
-    if (qobject_cast<QLabel *>(object))
-        return Kind::Label;
-    if (qobject_cast<QCheckBox *>(object) || qobject_cast<QPushButton *>(object) || qobject_cast<QToolButton *>(object))
-        return Kind::Button;
+    if (qobject_cast<QLabel *>(object) || qobject_cast<QCheckBox *>(object) || qobject_cast<QPushButton *>(object)
+        || qobject_cast<QToolButton *>(object))
+        return Target{object, Kind::Caption, "text"};
     if (auto *action = qobject_cast<QAction *>(object))
-        return listedActions.contains(action) ? std::nullopt : std::optional(Kind::MenuItem);
-    if (qobject_cast<QMenu *>(object))
-        return Kind::Menu;
+        return listedActions.contains(action) ? std::nullopt : std::optional(Target{object, Kind::Caption, "text"});
+    if (qobject_cast<QMenu *>(object) || qobject_cast<QGroupBox *>(object))
+        return Target{object, Kind::Caption, "title"};
     if (qobject_cast<QTableWidget *>(object))
-        return Kind::Grid;
+        return Target{object, Kind::Grid};
     if (qobject_cast<QPlainTextEdit *>(object) || qobject_cast<QTextEdit *>(object))
-        return Kind::Memo;
+        return Target{object, Kind::Caption, "plainText"};
     if (auto *combo = qobject_cast<QComboBox *>(object))
-        return comboKeysFor(tagOf(combo)) ? std::optional(Kind::ComboItems) : std::nullopt;
-    if (qobject_cast<QGroupBox *>(object))
-        return Kind::GroupBox;
+        return comboKeysFor(tagOf(combo)) ? std::optional(Target{object, Kind::ComboItems}) : std::nullopt;
     if (qobject_cast<ActionList *>(object))
-        return Kind::Actions;
+        return Target{object, Kind::Actions};
     if (auto *widget = qobject_cast<QWidget *>(object); widget && tabWidgetOfPage(widget))
-        return Kind::TabPage;
+        return Target{object, Kind::TabPage};
     return std::nullopt;
 }
 
@@ -132,8 +126,8 @@ void collect(QObject *parent, bool enterFrames, const QSet<QAction *> &listedAct
                 collect(child, enterFrames, listedActions, targets);
             continue;
         }
-        if (const auto kind = classify(child, listedActions))
-            targets.append({child, *kind});
+        if (const auto target = classify(child, listedActions))
+            targets.append(*target);
         collect(child, enterFrames, listedActions, targets);
     }
 }
@@ -146,8 +140,9 @@ QList<Target> targetsOf(QWidget *window, bool enterFrames)
             listed.insert(action);
     }
     QList<Target> targets;
-    if (tagOf(window) != 0)
-        targets.append({window, Kind::Window});
+    // A frame localised on its own has no title of its own.
+    if (window->isWindow() && tagOf(window) != 0)
+        targets.append({window, Kind::Caption, "windowTitle"});
     collect(window, enterFrames, listed, targets);
     return targets;
 }
@@ -166,10 +161,10 @@ QStringList keysOf(const Target &target)
     }
     case Kind::ComboItems: {
         auto *combo = static_cast<QComboBox *>(object);
-        const ComboKeys *combo_keys = comboKeysFor(tagOf(combo));
+        const ComboKeys *comboKeys = comboKeysFor(tagOf(combo));
         QStringList keys;
-        for (int i = 0; i < combo_keys->count && i < combo->count(); ++i)
-            keys.append(QString::fromLatin1(combo_keys->prefix) + QString::number(i));
+        for (int i = 0; i < comboKeys->count && i < combo->count(); ++i)
+            keys.append(QString::fromLatin1(comboKeys->prefix) + QString::number(i));
         return keys;
     }
     case Kind::Actions: {
@@ -183,13 +178,6 @@ QStringList keysOf(const Target &target)
     }
 }
 
-template<typename Get, typename Set>
-void setIfDifferent(const QString &text, Get get, Set set)
-{
-    if (get() != text)
-        set(text);
-}
-
 void apply(const Target &target, const ScopedLanguageSnapshot &language)
 {
     QObject *object = target.object;
@@ -199,33 +187,18 @@ void apply(const Target &target, const ScopedLanguageSnapshot &language)
     const auto text = [&](qsizetype i) { return language.texts().text(language.language(), keys.at(i)); };
 
     switch (target.kind) {
-    case Kind::Label: {
-        auto *label = static_cast<QLabel *>(object);
-        setIfDifferent(text(0), [&] { return label->text(); }, [&](const QString &t) { label->setText(t); });
-        break;
-    }
-    case Kind::Button: {
-        auto *button = static_cast<QAbstractButton *>(object);
-        setIfDifferent(text(0), [&] { return button->text(); }, [&](const QString &t) { button->setText(t); });
-        break;
-    }
-    case Kind::MenuItem: {
-        auto *action = static_cast<QAction *>(object);
-        setIfDifferent(text(0), [&] { return action->text(); }, [&](const QString &t) { action->setText(t); });
-        break;
-    }
-    case Kind::Menu: {
-        auto *menu = static_cast<QMenu *>(object);
-        setIfDifferent(text(0), [&] { return menu->title(); }, [&](const QString &t) { menu->setTitle(t); });
+    case Kind::Caption: {
+        const QString caption = text(0);
+        if (object->property(target.property).toString() != caption)
+            object->setProperty(target.property, caption);
         break;
     }
     case Kind::TabPage: {
         auto *page = static_cast<QWidget *>(object);
         QTabWidget *tabs = tabWidgetOfPage(page);
-        if (!tabs)
-            break;
-        const int index = tabs->indexOf(page);
-        setIfDifferent(text(0), [&] { return tabs->tabText(index); }, [&](const QString &t) { tabs->setTabText(index, t); });
+        const int index = tabs ? tabs->indexOf(page) : -1;
+        if (index >= 0 && tabs->tabText(index) != text(0))
+            tabs->setTabText(index, text(0));
         break;
     }
     case Kind::Grid: {
@@ -240,14 +213,6 @@ void apply(const Target &target, const ScopedLanguageSnapshot &language)
         }
         break;
     }
-    case Kind::Memo: {
-        // The text becomes the memo's one line; a missing text leaves one empty line.
-        if (auto *plain = qobject_cast<QPlainTextEdit *>(object))
-            setIfDifferent(text(0), [&] { return plain->toPlainText(); }, [&](const QString &t) { plain->setPlainText(t); });
-        else if (auto *rich = qobject_cast<QTextEdit *>(object))
-            setIfDifferent(text(0), [&] { return rich->toPlainText(); }, [&](const QString &t) { rich->setPlainText(t); });
-        break;
-    }
     case Kind::ComboItems: {
         auto *combo = static_cast<QComboBox *>(object);
         const int selected = combo->currentIndex();
@@ -259,11 +224,6 @@ void apply(const Target &target, const ScopedLanguageSnapshot &language)
             combo->setCurrentIndex(selected);
         break;
     }
-    case Kind::GroupBox: {
-        auto *group = static_cast<QGroupBox *>(object);
-        setIfDifferent(text(0), [&] { return group->title(); }, [&](const QString &t) { group->setTitle(t); });
-        break;
-    }
     case Kind::Actions: {
         const QList<QAction *> actions = static_cast<ActionList *>(object)->actions();
         for (qsizetype i = 0; i < actions.size() && i < keys.size(); ++i) {
@@ -273,11 +233,6 @@ void apply(const Target &target, const ScopedLanguageSnapshot &language)
             if (actions.at(i)->text() != caption)
                 actions.at(i)->setText(caption);
         }
-        break;
-    }
-    case Kind::Window: {
-        auto *window = static_cast<QWidget *>(object);
-        setIfDifferent(text(0), [&] { return window->windowTitle(); }, [&](const QString &t) { window->setWindowTitle(t); });
         break;
     }
     }
