@@ -1,0 +1,81 @@
+#include "uHTMLGen.h"
+
+#include "GlobalFunctions.h"
+#include "ProgramSettings.h"
+#include "QXPlatform.h"
+#include "uCheckBoxListClass.h"
+#include "uFieldList.h"
+#include "uMainSettings.h"
+
+using velmora::CRLF;
+
+QString TGenHTML::GenCode()
+{
+    const velmora::ScopedLanguageSnapshot snapshot;
+    return GenCodeFromTemplate(QStringLiteral("template.htm"));
+}
+
+QString TGenHTML::GenerateFieldRows() const
+{
+    const bool bCSS = !m_settings.cboStandardFeld;
+    QString rows;
+    for (const auto &field : m_fields) {
+        rows += field->GenCode(bCSS);
+        rows += CRLF;
+    }
+    return rows;
+}
+
+QString TGenHTML::GenerateValidationScript() const
+{
+    QString script = QStringLiteral("<script type=\"text/javascript\">") + CRLF + QStringLiteral("<!--") + CRLF
+                     + QStringLiteral("function chkFormular()") + CRLF + QStringLiteral("{") + CRLF;
+    for (const auto &field : m_fields) {
+        if (field->Pflicht || dynamic_cast<const TCheckBoxList *>(field.get())) {
+            script += field->GenScript();
+            script += CRLF;
+        }
+    }
+    script += QStringLiteral(" return(true); }") + CRLF + QStringLiteral("//-->") + CRLF + QStringLiteral("</script>") + CRLF;
+    return script;
+}
+
+QString TGenHTML::GenerateErrorPages() const
+{
+    const TErrorPages &pages = m_extSettings.ErrorPages;
+    const struct
+    {
+        const char *name;
+        const QString &address;
+    } inputs[] = {{"settings_error_iplock", pages.IPErrorPage},
+                  {"settings_error_fileerror", pages.FileErrorPage},
+                  {"settings_error_captcha", pages.CaptchaErrorPage}};
+    QString lines;
+    for (const auto &input : inputs)
+        if (!input.address.isEmpty())
+            lines += QStringLiteral("  <input type=\"hidden\" name=\"") + QLatin1String(input.name) + QStringLiteral("\" value=\"")
+                     + base64(input.address) + QStringLiteral("\">") + CRLF;
+    return lines;
+}
+
+QString TGenHTML::GenerateCaptchaCode()
+{
+    QString block = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("captcha/captcha_html.html"));
+    block.replace(QStringLiteral("{#CAPTCHA_TEXT#}"), m_settings.edtCaptchaText1);
+    // The image address stands in the src attribute.
+    block.replace(QStringLiteral("{#CAPTCHALINK#}"), velmora::attributeValue(GetCaptchaPictureLink()));
+    block.replace(QStringLiteral("{#FORMMAILERPATH}"), velmora::attributeValue(GetFormmailerBaseUrl(m_settings.cboFormMailer)));
+    return block;
+}
+
+QString TGenHTML::GenCodeFromTemplate(const QString &templateName)
+{
+    QString page = TCodeExport::GenCodeFromTemplate(templateName);
+    page.replace(QStringLiteral("<!-- FIELDS -->"), GenerateFieldRows());
+    page.replace(QStringLiteral("<!-- JSCRIPT -->"), GenerateValidationScript());
+    if (m_settings.chkCaptcha)
+        page.replace(QStringLiteral("<!-- CAPTCHA -->"), GenerateCaptchaCode());
+    page.replace(QStringLiteral("<!-- FORMMAIL -->"), velmora::attributeValue(m_settings.cboFormMailer));
+    page.replace(QStringLiteral("<!-- ERRORPAGES -->"), GenerateErrorPages());
+    return page;
+}
