@@ -18,26 +18,23 @@ QString TGenHTML::GenCode()
 QString TGenHTML::GenerateFieldRows() const
 {
     const bool bCSS = !m_settings.cboStandardFeld;
-    QString rows;
-    for (const auto &field : m_fields) {
-        rows += field->GenCode(bCSS);
-        rows += CRLF;
-    }
-    return rows;
+    // Joined once: a large form's rows are megabytes, and every regrowth would copy them.
+    QStringList rows;
+    rows.reserve(m_fields.count());
+    for (const auto &field : m_fields)
+        rows.append(field->GenCode(bCSS) + CRLF);
+    return rows.join(QString());
 }
 
 QString TGenHTML::GenerateValidationScript() const
 {
-    QString script = QStringLiteral("<script type=\"text/javascript\">") + CRLF + QStringLiteral("<!--") + CRLF
-                     + QStringLiteral("function chkFormular()") + CRLF + QStringLiteral("{") + CRLF;
-    for (const auto &field : m_fields) {
-        if (field->Pflicht || dynamic_cast<const TCheckBoxList *>(field.get())) {
-            script += field->GenScript();
-            script += CRLF;
-        }
-    }
-    script += QStringLiteral(" return(true); }") + CRLF + QStringLiteral("//-->") + CRLF + QStringLiteral("</script>") + CRLF;
-    return script;
+    QStringList parts{QStringLiteral("<script type=\"text/javascript\">") + CRLF + QStringLiteral("<!--") + CRLF
+                      + QStringLiteral("function chkFormular()") + CRLF + QStringLiteral("{") + CRLF};
+    for (const auto &field : m_fields)
+        if (field->Pflicht || dynamic_cast<const TCheckBoxList *>(field.get()))
+            parts.append(field->GenScript() + CRLF);
+    parts.append(QStringLiteral(" return(true); }") + CRLF + QStringLiteral("//-->") + CRLF + QStringLiteral("</script>") + CRLF);
+    return parts.join(QString());
 }
 
 QString TGenHTML::GenerateErrorPages() const
@@ -71,10 +68,16 @@ QString TGenHTML::GenerateCaptchaCode()
 QString TGenHTML::GenCodeFromTemplate(const QString &templateName)
 {
     QString page = TCodeExport::GenCodeFromTemplate(templateName);
-    page.replace(QStringLiteral("<!-- FIELDS -->"), GenerateFieldRows());
-    page.replace(QStringLiteral("<!-- JSCRIPT -->"), GenerateValidationScript());
+    const QString rows = GenerateFieldRows();
+    const QString script = GenerateValidationScript();
+    const QString captcha = m_settings.chkCaptcha ? GenerateCaptchaCode() : QString();
+    // Room for what the last steps insert, so that they move text in place instead of copying
+    // a page of megabytes into a new buffer at every step.
+    page.reserve(page.size() + rows.size() + script.size() + captcha.size() + 4096);
+    page.replace(QStringLiteral("<!-- FIELDS -->"), rows);
+    page.replace(QStringLiteral("<!-- JSCRIPT -->"), script);
     if (m_settings.chkCaptcha)
-        page.replace(QStringLiteral("<!-- CAPTCHA -->"), GenerateCaptchaCode());
+        page.replace(QStringLiteral("<!-- CAPTCHA -->"), captcha);
     page.replace(QStringLiteral("<!-- FORMMAIL -->"), velmora::attributeValue(m_settings.cboFormMailer));
     page.replace(QStringLiteral("<!-- ERRORPAGES -->"), GenerateErrorPages());
     return page;
