@@ -1,9 +1,14 @@
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
 #include "TestSupport.h"
+#include "uCalendarClass.h"
+#include "uCheckBoxListClass.h"
 #include "uFieldList.h"
+#include "uFileUploadClass.h"
 #include "uHTMLGen.h"
 #include "uMainSettings.h"
+#include "uMultiLineClass.h"
+#include "uSingleLineClass.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -68,8 +73,9 @@ class TestGenerator : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
-    void cleanup();
 
     void coding_data();
     void coding();
@@ -85,10 +91,12 @@ private Q_SLOTS:
     void mailTextLineEnds();
     void fieldRowsAndValidation();
     void errorPages();
+    void collectedFieldCode();
 
     void styleSheet_data();
     void styleSheet();
     void calendarStyle();
+    void calendarOnlyWithCalendarField();
 
     void captchaAddresses_data();
     void captchaAddresses();
@@ -106,24 +114,30 @@ private:
     TFieldList m_fields;
 };
 
-void TestGenerator::init()
+void TestGenerator::initTestCase()
 {
     m_sandbox = std::make_unique<test::Sandbox>();
-    copyResources(m_sandbox->resources());
+    QDir().mkpath(TQXPlatform::GetApplicationDataFolder());
     m_programSettings = std::make_unique<TProgramSettings>();
     Settings = m_programSettings.get();
     Settings->SetLanguage(QStringLiteral("English"));
-    m_settings = TMainSettings();
-    m_settings.cboFormMailer = QStringLiteral("https://mail.example.com/formmail.php");
-    m_ext = TExtSettings::defaultsForMissing(QStringLiteral("Wrong"));
-    m_fields.clear();
 }
 
-void TestGenerator::cleanup()
+void TestGenerator::cleanupTestCase()
 {
     Settings = nullptr;
     m_programSettings.reset();
     m_sandbox.reset();
+}
+
+void TestGenerator::init()
+{
+    // Tests replace templates with their own; each starts from the shipped ones.
+    copyResources(m_sandbox->resources());
+    m_settings = TMainSettings();
+    m_settings.cboFormMailer = QStringLiteral("https://mail.example.com/formmail.php");
+    m_ext = TExtSettings::defaultsForMissing(QStringLiteral("Wrong"));
+    m_fields.clear();
 }
 
 void TestGenerator::coding_data()
@@ -355,6 +369,48 @@ void TestGenerator::errorPages()
                             "  <input type=\"hidden\" name=\"settings_error_captcha\" value=\"Y2FwdGNoYS5odG1s\">\r\n"));
 }
 
+void TestGenerator::collectedFieldCode()
+{
+    // Limiters of every text area in list order; cookie code of the fields that want it and of
+    // every check-box list, which decides per item; a non-mandatory check-box list still checks.
+    TFieldList fields;
+    const auto textArea = [&fields](const QString &name, const QString &limit) {
+        auto field = std::make_unique<TMehrzField>();
+        field->Name = name;
+        field->maxLaenge = limit;
+        fields.append(std::move(field));
+    };
+    textArea(QStringLiteral("first"), QStringLiteral("10"));
+    textArea(QStringLiteral("unlimited"), QString());
+    textArea(QStringLiteral("second"), QStringLiteral("20"));
+    auto file = std::make_unique<TFileField>();
+    file->Name = QStringLiteral("upload");
+    file->Cookie = true;
+    fields.append(std::move(file));
+    auto list = std::make_unique<TCheckBoxList>();
+    list->Name = QStringLiteral("extras");
+    auto item = std::make_unique<TCheckBoxFieldSimple>();
+    item->Name = QStringLiteral("news");
+    item->Cookie = true;
+    list->ListCheckboxes.push_back(std::move(item));
+    fields.append(std::move(list));
+    auto remembered = std::make_unique<TEinzField>();
+    remembered->Name = QStringLiteral("city");
+    remembered->Cookie = true;
+    fields.append(std::move(remembered));
+
+    TGenHTML gen(m_settings, m_ext, fields);
+    const auto &first = static_cast<const TMehrzField &>(fields.at(0));
+    const auto &second = static_cast<const TMehrzField &>(fields.at(2));
+    QCOMPARE(gen.GenerateJavaScriptForTextFields(), first.GenScriptLength() + second.GenScriptLength());
+    QCOMPARE(gen.GenerateSetCookieValues(), fields.at(4).GenSetCookieValues() + fields.at(5).GenSetCookieValues());
+    QCOMPARE(gen.GenerateSetCookies(), fields.at(4).GenSetCookie() + fields.at(5).GenSetCookie());
+    QVERIFY(gen.GenerateSetCookies().contains(QStringLiteral("cookie_news")));
+    QCOMPARE(gen.GenerateValidationScript(),
+             QStringLiteral("<script type=\"text/javascript\">\r\n<!--\r\nfunction chkFormular()\r\n{\r\n")
+                 + fields.at(4).GenScript() + CRLF + QStringLiteral(" return(true); }\r\n//-->\r\n</script>\r\n"));
+}
+
 void TestGenerator::styleSheet_data()
 {
     QTest::addColumn<bool>("standardButton");
@@ -434,6 +490,29 @@ void TestGenerator::calendarStyle()
     design.edtBorderColor = QStringLiteral("000006");
     QCOMPARE(TCodeExport::GenerateCalendarCSS(design),
              QStringLiteral("Arial|9|000001|000002|000003|000004|000005|2|dotted|000006|000006\r\n"));
+}
+
+void TestGenerator::calendarOnlyWithCalendarField()
+{
+    // A single-line field is no calendar field: neither the calendar rules nor its script.
+    auto single = std::make_unique<TEinzField>();
+    single->Name = QStringLiteral("plain");
+    m_fields.append(std::move(single));
+    const QString rules = TCodeExport::GenerateCalendarCSS(m_ext.CalendarDesign);
+    QString page = TGenHTML(m_settings, m_ext, m_fields).GenCode();
+    QVERIFY(!page.contains(rules));
+    QVERIFY(page.contains(QStringLiteral("<!-- JSCAL -->")));
+
+    auto date = std::make_unique<TCalField>();
+    date->Name = QStringLiteral("date");
+    m_fields.append(std::move(date));
+    TGenHTML gen(m_settings, m_ext, m_fields);
+    const QString style = gen.GenerateStyleSheet();
+    QVERIFY(style.endsWith(rules + QStringLiteral("-->\r\n</style>\r\n")));
+    page = gen.GenCode();
+    QVERIFY(!page.contains(QStringLiteral("<!-- JSCAL -->")));
+    QVERIFY(page.contains(QStringLiteral("function DynCal(")));
+    QVERIFY(page.indexOf(QStringLiteral("function DynCal(")) < page.indexOf(QStringLiteral("date_Cal = new DynCal(")));
 }
 
 void TestGenerator::captchaAddresses_data()
