@@ -42,7 +42,7 @@ DynCal.prototype.element = function (tag, className, text) {
 DynCal.prototype.build = function (script) {
   var self = this;
   var wrap = this.element("span", "dyncal");
-  this.trigger = this.element("button", "dyncal-trigger", "\uD83D\uDCC5");
+  this.trigger = this.element("button", "dyncal-trigger", "\u25BC");
   this.trigger.type = "button";
   this.trigger.id = this.name + "_trigger";
   this.trigger.setAttribute("aria-haspopup", "dialog");

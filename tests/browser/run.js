@@ -175,8 +175,11 @@ async function main() {
   await test('the form stays usable on a narrow screen', async () => {
     await page.setViewportSize({ width: 360, height: 640 });
     await open('every-kind.html');
-    const width = await page.evaluate(() => document.documentElement.scrollWidth);
+    let width = await page.evaluate(() => document.documentElement.scrollWidth);
     check(width <= 360, `page is ${width}px wide on a 360px screen`);
+    await page.click('#start_Cal_trigger');
+    width = await page.evaluate(() => document.documentElement.scrollWidth);
+    check(width <= 360, `page with the calendar open is ${width}px wide on a 360px screen`);
     await page.setViewportSize({ width: 1024, height: 768 });
   });
 
