@@ -178,6 +178,14 @@ void TestProjectFile::goldenFile()
         SaveFile(project, golden);
     }
     QCOMPARE(readFile(golden), projectBytes(project));
+    // The file written field by field is the same document.
+    QTemporaryDir folder;
+    SaveFile(project, folder.filePath(QStringLiteral("saved.qxf")));
+    QCOMPARE(readFile(folder.filePath(QStringLiteral("saved.qxf"))), readFile(golden));
+    TProject empty;
+    SaveFile(empty, folder.filePath(QStringLiteral("empty.qxf")));
+    QCOMPARE(readFile(folder.filePath(QStringLiteral("empty.qxf"))), projectBytes(empty));
+    QVERIFY(projectBytes(empty).contains("\n    <ItemList/>\n  </FileContent>\n</xml>\n"));
 }
 
 void TestProjectFile::roundTrip_data()

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void lineFeedPairs();
     void writtenLineFeedsAreNoPairs();
     void attributes();
+    void writerMatchesTree();
     void unwritableText_data();
     void unwritableText();
     void boolText_data();
@@ -145,6 +146,35 @@ void TestXml::attributes()
     QCOMPARE(read.attribute(QStringLiteral("ID")), QStringLiteral("2.2.2024 \"11:00\" & <y>"));
     QVERIFY(!read.hasAttribute(QStringLiteral("missing")));
     QCOMPARE(read.text(), QStringLiteral("/a/b.qxf"));
+}
+
+void TestXml::writerMatchesTree()
+{
+    XmlElement root(QStringLiteral("xml"));
+    XmlElement info(QStringLiteral("info"));
+    info.setAttribute(QStringLiteral("ID"), QStringLiteral("a\t\"b\"\n"));
+    info.addChild(QStringLiteral("text"), QStringLiteral("x <&> y\r\n"));
+    info.addChild(QStringLiteral("empty"));
+    root.addChild(QStringLiteral("info")) = info;
+    XmlElement &list = root.addChild(QStringLiteral("list"));
+    list.addChild(QStringLiteral("inner"));
+    root.addChild(QStringLiteral("none"));
+
+    velmora::XmlWriter writer;
+    writer.startElement(QStringLiteral("xml"));
+    writer.element(info);
+    writer.startElement(QStringLiteral("list"));
+    writer.startElement(QStringLiteral("inner"));
+    writer.endElement();
+    writer.endElement();
+    writer.startElement(QStringLiteral("none"));
+    writer.endElement();
+    writer.endElement();
+    const QByteArray streamed = writer.finish();
+    QCOMPARE(streamed, root.toDocument());
+    QCOMPARE(streamed, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <info ID=\"a&#9;&quot;b&quot;&#10;\">\n"
+                                  "    <text>x &lt;&amp;&gt; y&#13;&#10;</text>\n    <empty/>\n  </info>\n  <list>\n"
+                                  "    <inner/>\n  </list>\n  <none/>\n</xml>\n"));
 }
 
 void TestXml::unwritableText_data()

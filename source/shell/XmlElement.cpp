@@ -4,7 +4,6 @@
 #include <QBuffer>
 #include <QHash>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <array>
 
@@ -312,33 +311,69 @@ XmlElement XmlElement::parse(const QByteArray &bytes)
 }
 
 namespace {
-// Writes text so that line breaks survive: a reader folds a literal CR LF into LF, and the
-// settings reader takes a literal pair of line feeds for CR LF.
-void writeText(QXmlStreamWriter &writer, const QString &text)
+// The document is written by hand into one text: the stream writer's calls cost more than the
+// characters they write, and a project of thousands of fields is millions of characters.
+// The layout is the stream writer's with two blanks of indentation.
+
+// Markup characters as entities; in text CR and LF as character references, so that line
+// breaks survive (a reader folds a literal CR LF into LF, and the settings reader takes a
+// literal pair of line feeds for CR LF); in attribute values also the tab, which a reader
+// would turn into a blank.
+void appendEscaped(QString &out, const QString &text, bool attribute)
 {
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            if (i > start)
-                writer.writeCharacters(text.mid(start, i - start));
-            writer.writeEntityReference(c == u'\r' ? QStringLiteral("#13") : QStringLiteral("#10"));
-            start = i + 1;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'<': out += QLatin1String("&lt;"); break;
+        case u'>': out += QLatin1String("&gt;"); break;
+        case u'&': out += QLatin1String("&amp;"); break;
+        case u'"': out += QLatin1String("&quot;"); break;
+        case u'\r': out += QLatin1String("&#13;"); break;
+        case u'\n': out += QLatin1String("&#10;"); break;
+        case u'\t':
+            if (attribute) {
+                out += QLatin1String("&#9;");
+                break;
+            }
+            Q_FALLTHROUGH();
+        default: out += c;
         }
     }
-    if (start < text.size())
-        writer.writeCharacters(text.mid(start));
 }
 
-void writeElement(QXmlStreamWriter &writer, const XmlElement &element)
+void appendIndent(QString &out, int depth)
 {
-    writer.writeStartElement(element.name());
-    for (const auto &[name, value] : element.attributes())
-        writer.writeAttribute(name, value);
-    writeText(writer, element.text());
-    for (int i = 0; i < element.childCount(); ++i)
-        writeElement(writer, element.childAt(i));
-    writer.writeEndElement();
+    out += u'\n';
+    out.append(QString(depth * 2, u' '));
+}
+
+void appendElement(QString &out, const XmlElement &element, int depth)
+{
+    out += u'<';
+    out += element.name();
+    for (const auto &[name, value] : element.attributes()) {
+        out += u' ';
+        out += name;
+        out += QLatin1String("=\"");
+        appendEscaped(out, value, true);
+        out += u'"';
+    }
+    if (element.text().isEmpty() && element.childCount() == 0) {
+        out += QLatin1String("/>");
+        return;
+    }
+    out += u'>';
+    appendEscaped(out, element.text(), false);
+    for (int i = 0; i < element.childCount(); ++i) {
+        // A child right after the element's own text stays on its line, as text and markup mix.
+        if (i > 0 || element.text().isEmpty())
+            appendIndent(out, depth + 1);
+        appendElement(out, element.childAt(i), depth + 1);
+    }
+    if (element.childCount() > 0)
+        appendIndent(out, depth);
+    out += QLatin1String("</");
+    out += element.name();
+    out += u'>';
 }
 
 bool isWritable(const QString &text)
@@ -360,7 +395,7 @@ bool isWritable(const QString &text)
     return true;
 }
 
-// The chain of elements down to the first one that holds text XML cannot carry, deepest
+// The chain of elements down to the first one that holds text XML cannot carry, the root
 // first; empty when there is none. Paths are built only for the one that is found.
 bool findUnwritable(const XmlElement &element, QStringList &chain)
 {
@@ -377,14 +412,9 @@ bool findUnwritable(const XmlElement &element, QStringList &chain)
 
 QByteArray XmlElement::toDocument() const
 {
-    QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(2);
-    writer.writeStartDocument();
-    writeElement(writer, *this);
-    writer.writeEndDocument();
-    return bytes;
+    XmlWriter writer;
+    writer.element(*this);
+    return writer.finish();
 }
 
 QString XmlElement::findUnwritableText() const
@@ -392,6 +422,59 @@ QString XmlElement::findUnwritableText() const
     QStringList chain;
     findUnwritable(*this, chain);
     return chain.join(u'/');
+}
+
+XmlWriter::XmlWriter()
+    : m_out(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"))
+{
+}
+
+void XmlWriter::beforeChild()
+{
+    if (m_open.empty())
+        return; // the root follows the declaration's line
+    if (m_startTagOpen) {
+        m_out += u'>';
+        m_startTagOpen = false;
+    }
+    appendIndent(m_out, int(m_open.size()));
+}
+
+void XmlWriter::startElement(const QString &name)
+{
+    beforeChild();
+    m_out += u'<';
+    m_out += name;
+    m_open.push_back(name);
+    m_startTagOpen = true;
+}
+
+void XmlWriter::element(const XmlElement &element)
+{
+    beforeChild();
+    appendElement(m_out, element, int(m_open.size()));
+}
+
+void XmlWriter::endElement()
+{
+    const QString name = m_open.back();
+    m_open.pop_back();
+    if (m_startTagOpen) {
+        m_out += QLatin1String("/>");
+        m_startTagOpen = false;
+        return;
+    }
+    appendIndent(m_out, int(m_open.size()));
+    m_out += QLatin1String("</");
+    m_out += name;
+    m_out += u'>';
+}
+
+QByteArray XmlWriter::finish()
+{
+    Q_ASSERT(m_open.empty());
+    m_out += u'\n';
+    return m_out.toUtf8();
 }
 
 } // namespace velmora

@@ -87,6 +87,7 @@ public:
     // CR and LF in a text are written as character references so they come back as they were.
     QByteArray toDocument() const;
 
+
     // The path ("xml/FileContent/edtTitel") of the first element whose name or text holds a
     // character that XML cannot carry (control characters other than tab, CR and LF, lone
     // surrogates), or an empty text when there is none.
@@ -108,6 +109,30 @@ private:
     QString m_text;
     std::unique_ptr<Rare> m_rare;
     std::vector<XmlElement> m_children;
+};
+
+// Writes a document piece by piece, byte for byte as XmlElement::toDocument() writes the whole
+// tree, so that a large document need not stand in memory as one tree first.
+class XmlWriter
+{
+public:
+    XmlWriter();
+    // Opens an element whose content is child elements, up to the matching endElement().
+    void startElement(const QString &name);
+    // A whole element with its attributes, text and children, inside the open one.
+    void element(const XmlElement &element);
+    void endElement();
+    // The elements open now, the outermost first.
+    const std::vector<QString> &openElements() const { return m_open; }
+    // The document in UTF-8, once every element is closed.
+    QByteArray finish();
+
+private:
+    void beforeChild();
+
+    QString m_out;
+    std::vector<QString> m_open;
+    bool m_startTagOpen = false; // the innermost start tag still lacks its ">"
 };
 
 } // namespace velmora

@@ -29,13 +29,13 @@ void writeXmlFile(const QString &path, const XmlElement &root)
     if (!unwritable.isEmpty())
         throw WriteError(QStringLiteral("%1: the element \"%2\" holds a control character that cannot be saved.")
                              .arg(QDir::toNativeSeparators(path), unwritable));
-    writeCheckedXmlFile(path, root);
+    writeDocument(path, root.toDocument());
 }
 
-void writeCheckedXmlFile(const QString &path, const XmlElement &root)
+void writeDocument(const QString &path, const QByteArray &document)
 {
     QString error;
-    if (!AtomicWriter::write(path, root.toDocument(), &error))
+    if (!AtomicWriter::write(path, document, &error))
         throw WriteError(error);
 }
 

@@ -29,7 +29,7 @@ XmlElement readXmlFile(const QString &path);
 // the file, or the file stays as it was and WriteError says why. A text that XML cannot carry
 // fails the write with the path of its element.
 void writeXmlFile(const QString &path, const XmlElement &root);
-// The same for a document whose texts were checked already.
-void writeCheckedXmlFile(const QString &path, const XmlElement &root);
+// Writes a whole document written by XmlWriter, in the same one step.
+void writeDocument(const QString &path, const QByteArray &document);
 
 } // namespace velmora

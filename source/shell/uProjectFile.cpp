@@ -271,28 +271,77 @@ const std::vector<std::pair<QString, FieldMaker>> &fieldClasses()
     return classes;
 }
 
-// Names the holder of a text that cannot be saved, before anything is written.
-void checkWritable(const XmlElement &root)
+// The project file's document, element by element, into a sink that builds a tree or writes
+// text: FileInfo, then FileContent with the setting elements and ItemList with a node per field.
+template<typename Sink>
+void emitProject(const TProject &project, Sink &sink)
 {
-    const XmlElement &content = *root.child(QStringLiteral("FileContent"));
-    for (int i = 0; i < content.childCount(); ++i) {
-        const XmlElement &setting = content.childAt(i);
-        if (setting.name() != u"ItemList" && !setting.findUnwritableText().isEmpty())
-            throw velmora::WriteError(
-                QStringLiteral("The setting \"%1\" holds a control character that cannot be saved.").arg(setting.name()));
+    sink.startElement(QStringLiteral("xml"));
+    XmlElement info(QStringLiteral("FileInfo"));
+    info.addChild(QStringLiteral("Prog"), velmora::ProgName);
+    info.addChild(QStringLiteral("Version"), QStringLiteral("1"));
+    sink.element(info);
+    sink.startElement(QStringLiteral("FileContent"));
+    XmlElement settings(QStringLiteral("FileContent"));
+    velmora::writeSettings(settings, project.MainSettings, project.ExtSettings);
+    for (int i = 0; i < settings.childCount(); ++i)
+        sink.element(settings.childAt(i));
+    sink.startElement(QStringLiteral("ItemList"));
+    for (const auto &field : project.ListField) {
+        // One field's node at a time: a project of thousands of fields never stands in memory
+        // as one tree.
+        XmlElement node(QStringLiteral("forms"));
+        field->SetXMLNode(node);
+        sink.element(node);
     }
-    const XmlElement &items = *content.child(QStringLiteral("ItemList"));
-    for (int i = 0; i < items.childCount(); ++i) {
-        const XmlElement &node = items.childAt(i);
-        const QString where = node.findUnwritableText();
-        if (where.isEmpty())
-            continue;
-        const XmlElement *name = node.child(QStringLiteral("name"));
-        throw velmora::WriteError(QStringLiteral("Field %1 (\"%2\") holds a control character that cannot be saved, in \"%3\".")
-                                      .arg(i + 1)
-                                      .arg(name ? name->text() : QString(), where.section(u'/', 1)));
-    }
+    sink.endElement();
+    sink.endElement();
+    sink.endElement();
 }
+
+// Builds the document as a tree.
+class TreeSink
+{
+public:
+    void startElement(const QString &name)
+    {
+        m_open.push_back(m_open.empty() ? &(m_root = XmlElement(name)) : &m_open.back()->addChild(name));
+    }
+    void element(const XmlElement &element) { m_open.back()->addChild(element.name()) = element; }
+    void endElement() { m_open.pop_back(); }
+    XmlElement take() { return std::move(m_root); }
+
+private:
+    XmlElement m_root;
+    std::vector<XmlElement *> m_open;
+};
+
+// Writes the document as text, refusing a setting or field whose text cannot be saved by name.
+class FileSink : public velmora::XmlWriter
+{
+public:
+    void element(const XmlElement &element)
+    {
+        const bool fieldNode = openElements().back() == u"ItemList";
+        if (fieldNode)
+            ++m_fields;
+        const QString where = element.findUnwritableText();
+        if (where.isEmpty()) {
+            XmlWriter::element(element);
+        } else if (fieldNode) {
+            const XmlElement *name = element.child(QStringLiteral("name"));
+            throw velmora::WriteError(QStringLiteral("Field %1 (\"%2\") holds a control character that cannot be saved, in \"%3\".")
+                                          .arg(m_fields)
+                                          .arg(name ? name->text() : QString(), where));
+        } else {
+            throw velmora::WriteError(
+                QStringLiteral("The setting \"%1\" holds a control character that cannot be saved.").arg(element.name()));
+        }
+    }
+
+private:
+    int m_fields = 0;
+};
 
 } // namespace
 
@@ -351,16 +400,9 @@ void readSettings(const XmlElement &fileContent, TMainSettings &settings, TExtSe
 
 XmlElement projectDocument(const TProject &project)
 {
-    XmlElement root(QStringLiteral("xml"));
-    XmlElement &info = root.addChild(QStringLiteral("FileInfo"));
-    info.addChild(QStringLiteral("Prog"), ProgName);
-    info.addChild(QStringLiteral("Version"), QStringLiteral("1"));
-    XmlElement &content = root.addChild(QStringLiteral("FileContent"));
-    writeSettings(content, project.MainSettings, project.ExtSettings);
-    XmlElement &items = content.addChild(QStringLiteral("ItemList"));
-    for (const auto &field : project.ListField)
-        field->SetXMLNode(items.addChild(QStringLiteral("forms")));
-    return root;
+    TreeSink sink;
+    emitProject(project, sink);
+    return sink.take();
 }
 
 void readProject(const XmlElement &root, TProject &project)
@@ -399,9 +441,9 @@ void readProjectFile(const QString &path, TProject &project)
 
 void SaveFile(const TProject &project, const QString &path)
 {
-    const XmlElement document = velmora::projectDocument(project);
-    checkWritable(document);
-    velmora::writeCheckedXmlFile(path, document);
+    FileSink document;
+    emitProject(project, document);
+    velmora::writeDocument(path, document.finish());
 }
 
 bool LoadXML(TProject &project, const QString &path)
