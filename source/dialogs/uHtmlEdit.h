@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TfrmHtmlEdit;
+}
+
+// The HTML editor: a tool bar of editing commands over an empty client area. It holds no text:
+// only Exit and the two link dialogs do anything, and nothing ends it with OK, so the text it was
+// handed is never changed.
+class TfrmHtmlEdit : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmHtmlEdit(QWidget *parent = nullptr);
+    ~TfrmHtmlEdit() override;
+
+    // The editor has no text area: it keeps nothing of source and gives back an empty text.
+    void SetSource(const QString &source);
+    QString GetSource() const;
+
+    void actHyperlinkExecute();
+    void actPopupExecute();
+    void actExitExecute();
+
+    // Shows a new editor for text, modal over owner's window, and frees it again. The edited
+    // text when the editor ended with OK, else nothing.
+    static std::optional<QString> editText(QWidget *owner, const QString &text);
+
+private:
+    void setUpIcons();
+
+    std::unique_ptr<Ui::TfrmHtmlEdit> m_ui;
+};

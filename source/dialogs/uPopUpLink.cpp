@@ -1,0 +1,17 @@
+#include "uPopUpLink.h"
+
+#include "Localisation.h"
+#include "ui_uPopUpLink.h"
+
+TfrmPopUpLink::TfrmPopUpLink(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TfrmPopUpLink>())
+{
+    m_ui->setupUi(this);
+    resize(422, 331);
+    m_ui->cboType->setCurrentIndex(0);
+    // Owned by the editor, so the pass over all windows does not reach it.
+    SetLanguage(this);
+}
+
+TfrmPopUpLink::~TfrmPopUpLink() = default;
