@@ -4,6 +4,7 @@
 #include "Localisation.h"
 #include "ProgramSettings.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QWidget>
 #include <QtTest>
@@ -23,6 +24,12 @@ void verifyLanguageTexts(QWidget *window)
                      qPrintable(QStringLiteral("%1: no text for key %2 in [%3]").arg(window->objectName(), key, section)));
         }
     }
+}
+
+void closeModalDialogs()
+{
+    while (auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+        open->reject();
 }
 
 SettingsScope::SettingsScope(const QString &language)

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QApplication>
 #include <QString>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -19,4 +25,34 @@ public:
     ~SettingsScope();
 };
 
+// Rejects every open modal dialog, innermost first.
+void closeModalDialogs();
+
+// Runs act on the next modal dialog of kind Dialog once it is up, from the event loop of the
+// call that shows it. A dialog that does not come within five seconds is recorded in *missing and
+// every open modal dialog is closed, as they are after a check inside act failed: a failing test
+// never hangs.
+template <typename Dialog>
+void onModal(std::function<void(Dialog *)> act, bool *missing)
+{
+    auto *timer = new QTimer(qApp);
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, ticks, act, missing] {
+        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(dialog);
+            if (QTest::currentTestFailed())
+                closeModalDialogs();
+        } else if (++*ticks > 500) {
+            timer->stop();
+            timer->deleteLater();
+            *missing = true;
+            closeModalDialogs();
+        }
+    });
+    timer->start(10);
+}
+
 } // namespace velmora::test
+

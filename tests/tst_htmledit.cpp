@@ -24,42 +24,11 @@
 #include <functional>
 
 using namespace velmora;
+using velmora::test::onModal;
 using velmora::test::Sandbox;
 using velmora::test::SettingsScope;
 
 namespace {
-
-void closeModalDialogs()
-{
-    while (auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-        open->reject();
-}
-
-// Runs act on the next modal dialog of kind Dialog once it is up. A dialog that does not come
-// within five seconds is recorded as missing, and every open modal dialog is closed so the test
-// cannot hang.
-template <typename Dialog>
-void onModal(std::function<void(Dialog *)> act, bool *missing)
-{
-    auto *timer = new QTimer(qApp);
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, qApp, [timer, ticks, act, missing] {
-        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
-            timer->deleteLater();
-            timer->stop();
-            act(dialog);
-            // A check that failed inside act may have left the dialog open.
-            if (QTest::currentTestFailed())
-                closeModalDialogs();
-        } else if (++*ticks > 500) {
-            timer->deleteLater();
-            timer->stop();
-            *missing = true;
-            closeModalDialogs();
-        }
-    });
-    timer->start(10);
-}
 
 template <typename T>
 T *child(QWidget *window, const char *name)

@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "MainWindowSupport.h"
 #include "Localisation.h"
 #include "ModalSeam.h"
 #include "ProgramSets.h"
@@ -42,79 +43,12 @@
 using velmora::ModalAnswer;
 using velmora::ModalRecord;
 using velmora::ModalSeam;
+using velmora::test::child;
+using velmora::test::field;
+using velmora::test::Fixture;
+using velmora::test::kDefaultTitle;
 
 namespace {
-
-const QString kDefaultTitle = QStringLiteral("Default title");
-
-std::unique_ptr<TFormField> field(std::unique_ptr<TFormField> f, const QString &name, const QString &caption = {},
-                                  bool mandatory = false, const QString &message = {})
-{
-    f->Name = name;
-    f->Beschriftung = caption;
-    f->Pflicht = mandatory;
-    f->Meldung = message;
-    return f;
-}
-
-// A home and a resource folder of the test's own with the real language file, a default
-// project per language, the two list files and the stored language.
-class Fixture
-{
-public:
-    explicit Fixture(const QString &language = QStringLiteral("English"))
-    {
-        m_sandbox.useRealLanguageFile();
-        velmora::test::writeFile(TQXPlatform::GetApplicationDataFolder(QStringLiteral("ProgramSettings.ini")),
-                                 "[Language]\nlang=" + language.toUtf8() + "\n[LastUsed]\nShownNumber=5\n");
-        TProject defaults;
-        defaults.MainSettings.edtTitel = kDefaultTitle;
-        for (const QString &name : {QStringLiteral("English"), QStringLiteral("Deutsch")})
-            SaveFile(defaults, resource(QStringLiteral("default_%1.qxf").arg(name)));
-        velmora::test::writeFile(resource(QStringLiteral("vorlagen.xml")), "<vorlagen/>");
-        velmora::test::writeFile(resource(QStringLiteral("formmailers.xml")),
-                                 "<xml><formmailers><formmail>https://www.example.com/cgi-bin/formmail.php</formmail>"
-                                 "</formmailers></xml>");
-        ModalSeam::reset();
-    }
-    ~Fixture() { ModalSeam::reset(); }
-
-    QString resource(const QString &name) const { return m_sandbox.resource(name); }
-    QString home(const QString &name) const { return QDir(m_sandbox.home()).filePath(name); }
-
-    // A project file with the given title and fields.
-    QString project(const QString &name, const QString &title, std::vector<std::unique_ptr<TFormField>> fields = {})
-    {
-        TProject project;
-        project.MainSettings.edtTitel = title;
-        for (auto &f : fields)
-            project.ListField.append(std::move(f));
-        const QString path = home(name);
-        SaveFile(project, path);
-        return path;
-    }
-
-    std::unique_ptr<TfrmMain> shownWindow()
-    {
-        auto window = std::make_unique<TfrmMain>();
-        window->show();
-        return window;
-    }
-
-    velmora::test::SeamRecorder seams;
-
-private:
-    velmora::test::Sandbox m_sandbox;
-};
-
-template<typename T>
-T *child(QWidget *window, const char *name)
-{
-    T *widget = window->findChild<T *>(QString::fromLatin1(name));
-    if (!widget)
-        qWarning("no child %s", name);
-    return widget;
-}
 
 QString statusText(QWidget *window)
 {
@@ -759,7 +693,7 @@ void TestMainWindow::tabOrder()
     child<QLineEdit>(window.get(), "edtEMail")->setFocus();
     const QStringList expected{"edtEMail1", "edtEMail2", "edtBetreff", "cbCryptAddr", "chkAbsender",
                                "cboMailFormat", "edtTitel", "cboTabAusrichtung", "edtDanke", "cboTarget",
-                               "edtTabWidth", "cboFormMailer", "cboFormMailer"};
+                               "edtTabWidth", "cboFormMailer", "btHelpFormmail", "btHelpFormmail"};
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);

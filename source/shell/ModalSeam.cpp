@@ -125,6 +125,7 @@ QString ModalSeam::exec(QFileDialog &dialog)
     ModalRecord record;
     record.kind = ModalRecord::FileDialog;
     record.text = dialog.nameFilters().join(QStringLiteral(";;"));
+    record.file = dialog.selectedFiles().value(0);
     state().shown.append(record);
 
     QString path;

@@ -25,6 +25,7 @@ struct ModalRecord
     QStringList buttons; // captions in the order added
     int defaultButton = -1;
     int icon = 0; // QMessageBox::Icon
+    QString file; // a file dialog's file when it opens
 };
 
 // The one way the program runs a modal question, notice, file dialog or colour dialog. Tests queue

@@ -8,16 +8,19 @@
 #include "FieldTypes.h"
 #include "FormHelper.h"
 #include "FormMailerList.h"
+#include "HelpAddresses.h"
 #include "Localisation.h"
 #include "Logger.h"
 #include "ModalSeam.h"
 #include "OpenSaveDialogHelper.h"
+#include "PageFile.h"
 #include "ProgramSets.h"
 #include "ProgramSettings.h"
 #include "QXMessageBox.h"
 #include "QXPlatform.h"
 #include "Seams.h"
 #include "SettingsBinding.h"
+#include "XmlFile.h"
 #include "qxform.h"
 #include "uHtmlTools.h"
 #include "uProjectFile.h"
@@ -25,6 +28,7 @@
 #include "uhistory.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -35,8 +39,10 @@
 #include <QFileOpenEvent>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
 
@@ -231,18 +237,32 @@ void TfrmMain::setUpActions()
     connect(ui->actInfo, &QAction::triggered, this, &TfrmMain::actInfoExecute);
     connect(ui->mnProgramSettings, &QAction::triggered, this, &TfrmMain::mnProgramSettingsClick);
 
+    connect(ui->actHTML, &QAction::triggered, this, &TfrmMain::actHTMLExecute);
+    connect(ui->actPreview, &QAction::triggered, this, &TfrmMain::actPreviewExecute);
+    connect(ui->actCopyHtml, &QAction::triggered, this, &TfrmMain::actCopyHtmlExecute);
+    connect(ui->actHelp, &QAction::triggered, this, &TfrmMain::actHelpExecute);
+    connect(ui->PageControl1, &QTabWidget::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && m_ui->PageControl1->widget(index) == m_ui->tsHTML)
+            tsHTMLClick();
+    });
+    connect(ui->SpeedButtonInsertTemplate, &QPushButton::clicked, this, &TfrmMain::sbVorlageClick);
+    connect(ui->mnuVorlage, &QAction::triggered, this, &TfrmMain::mnuVorlageClick);
+    connect(ui->SpeedButtonPrevFormmail, &QToolButton::clicked, this, &TfrmMain::btCheckFormmailClick);
+    connect(ui->SpeedButtonPreviewThankYouPage, &QToolButton::clicked, this, &TfrmMain::btGOIPClick);
+    connect(ui->btHelpFormmail, &QPushButton::clicked, this, &TfrmMain::btHelpFormMailClick);
+    connect(ui->btPlatzhalter, &QPushButton::clicked, this, &TfrmMain::btPlatzhalterClick);
+    connect(ui->btEditEinleitungText, &QPushButton::clicked, this, &TfrmMain::btEditEinleitungTextClick);
+    connect(ui->btEditTextFormEnde, &QPushButton::clicked, this, &TfrmMain::btEditTextFormEndeClick);
+
     // Commands whose windows or handlers come later, and those that have none at all.
-    for (QAction *action : {ui->actHTML, ui->actPreview, ui->actCopyHtml, ui->actVorlagen, ui->actHelp, ui->actPHP,
-                            ui->actCopyPHP, ui->actUpload, ui->Eigenschaften1, ui->ErweiterteFormulareinstellungen1,
-                            ui->FTPProfileverwalten1, ui->mnuEditFormmailTemplates, ui->mnuNewVersionCheck, ui->Neu2,
-                            ui->Bearbeiten2, ui->mnuVorlage})
+    for (QAction *action : {ui->actVorlagen, ui->actPHP, ui->actCopyPHP, ui->actUpload, ui->Eigenschaften1,
+                            ui->ErweiterteFormulareinstellungen1, ui->FTPProfileverwalten1,
+                            ui->mnuEditFormmailTemplates, ui->mnuNewVersionCheck, ui->Neu2, ui->Bearbeiten2})
         action->setEnabled(false);
     for (QAction *action : ui->PopupNew->actions())
         action->setEnabled(false);
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             ui->SpeedButtonNew, ui->SpeedButtonEdit, ui->SpeedButtonInsertTemplate, ui->btErwEinstellungen,
-             ui->SpeedButtonPreviewThankYouPage, ui->SpeedButtonPrevFormmail, ui->btHelpFormmail,
-             ui->btEditEinleitungText, ui->btEditTextFormEnde, ui->btPlatzhalter})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{ui->SpeedButtonNew, ui->SpeedButtonEdit, ui->btErwEinstellungen})
         control->setEnabled(false);
 
     connect(ui->SpeedButtonDeleteFormField, &QToolButton::clicked, this, &TfrmMain::sbDelFieldClick);
@@ -690,6 +710,40 @@ void TfrmMain::LoadFormmailers()
     m_binding->showFormMailerItems();
 }
 
+void TfrmMain::sbVorlageClick()
+{
+    const int index = m_ui->cboVorlagen->currentIndex();
+    if (index < 0)
+        return;
+    Busy busy(this);
+    try {
+        m_project.ListField.append(velmora::readTemplate(velmora::templateFilePath(), index));
+    } catch (const std::exception &error) {
+        velmora::reportError(error);
+        return;
+    }
+    UpDateGrid();
+}
+
+void TfrmMain::mnuVorlageClick()
+{
+    if (!IsFieldSelected())
+        return;
+    Busy busy(this);
+    try {
+        velmora::appendTemplate(velmora::templateFilePath(), m_project.ListField.at(selectedRow()));
+    } catch (const std::exception &error) {
+        velmora::reportError(error);
+        return;
+    }
+    SetTemplates();
+}
+
+void TfrmMain::btCheckFormmailClick()
+{
+    TQXPlatform::Open(velmora::formMailerCheckAddress(m_ui->cboFormMailer->currentText()));
+}
+
 void TfrmMain::mnProgramSettingsClick()
 {
     Busy busy(this);
@@ -704,4 +758,117 @@ void TfrmMain::actInfoExecute()
         return;
     TFormHelper::UpdateFormPosition(AboutBox);
     AboutBox->exec();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page output
+
+QString TfrmMain::GenerateHTML()
+{
+    const QString page = velmora::generatePage(m_project);
+    m_ui->memoHtml->setPlainText(page);
+    return page;
+}
+
+std::optional<QString> TfrmMain::generateOrReport()
+{
+    try {
+        return GenerateHTML();
+    } catch (const std::exception &error) {
+        velmora::reportError(error);
+        return std::nullopt;
+    }
+}
+
+void TfrmMain::tsHTMLClick()
+{
+    Busy busy(this);
+    generateOrReport();
+}
+
+void TfrmMain::actHTMLExecute()
+{
+    Busy busy(this);
+    // The file is written from the generated text, not read back from the memo, which would
+    // turn non-breaking spaces into plain ones.
+    const auto page = generateOrReport();
+    if (!page)
+        return;
+    const auto dialog = TOpenSaveDialogHelper::ExportHTML(this, m_project.LastExportPath);
+    const QString path = velmora::ModalSeam::exec(*dialog);
+    if (path.isEmpty())
+        return;
+    m_project.LastExportPath = path;
+    QString error;
+    if (!velmora::writePageFile(path, *page, &error))
+        velmora::reportError(velmora::WriteError(error));
+}
+
+void TfrmMain::actPreviewExecute()
+{
+    Busy busy(this);
+    const auto page = generateOrReport();
+    if (!page)
+        return;
+    // The page replaces the last preview only once all of it is written: a failed write is
+    // told, and no stale or missing page is opened.
+    const QString path = velmora::previewFilePath();
+    QString error;
+    if (!velmora::writePageFile(path, *page, &error)) {
+        velmora::reportError(velmora::WriteError(error));
+        return;
+    }
+    TQXPlatform::Open(path);
+}
+
+void TfrmMain::actCopyHtmlExecute()
+{
+    Busy busy(this);
+    const auto page = generateOrReport();
+    if (!page)
+        return;
+    QGuiApplication::clipboard()->setText(*page);
+    TQXMessageBox::MessageDialog(velmora::languageText(QStringLiteral("txtMainFrmCopyToClipboard1")), mtInformation,
+                                 {mbOK}, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mail text, design texts and help
+
+void TfrmMain::btPlatzhalterClick()
+{
+    QComboBox *fields = m_ui->cboPlatzhalter;
+    if (fields->currentIndex() < 0)
+        return;
+    // At the caret, leaving a selection in place; the caret ends behind the placeholder.
+    QPlainTextEdit *memo = m_ui->memoMailtext;
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(cursor.position());
+    cursor.insertText(QStringLiteral("{#") + fields->currentText() + QStringLiteral("#}"));
+    memo->setTextCursor(cursor);
+}
+
+void TfrmMain::btEditEinleitungTextClick()
+{
+    HtmlTools::OpenHtmlEditor(m_ui->memoEinleitung);
+}
+
+void TfrmMain::btEditTextFormEndeClick()
+{
+    HtmlTools::OpenHtmlEditor(m_ui->memoTextEnde);
+}
+
+void TfrmMain::btGOIPClick()
+{
+    TQXPlatform::Open(m_ui->edtDanke->text());
+}
+
+void TfrmMain::btHelpFormMailClick()
+{
+    TQXPlatform::Open(velmora::formMailerHelpPath());
+}
+
+void TfrmMain::actHelpExecute()
+{
+    TQXPlatform::Open(velmora::onlineHelpAddress(Settings->LanguageShort()));
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class TFileHistory;
@@ -70,7 +71,29 @@ public:
     // Refills the template combo and the form-mailer suggestions from their files.
     void SetTemplates();
     void LoadFormmailers();
+    // Appends a new field made from the chosen template; nothing without a choice.
+    void sbVorlageClick();
+    // Saves the selected field as a new template.
+    void mnuVorlageClick();
+    // Opens the form-mailer address with "?action=checkurl" in the browser.
+    void btCheckFormmailClick();
 
+    // Page output. GenerateHTML makes the page from the project, shows it on the tab
+    // "HTML Code" and returns it; it throws what the generator throws. The commands tell the
+    // user of a generator error and then write, open and copy nothing.
+    QString GenerateHTML();
+    void tsHTMLClick();
+    void actHTMLExecute();
+    void actPreviewExecute();
+    void actCopyHtmlExecute();
+
+    // Mail text, design texts and help.
+    void btPlatzhalterClick();
+    void btEditEinleitungTextClick();
+    void btEditTextFormEndeClick();
+    void btGOIPClick();
+    void btHelpFormMailClick();
+    void actHelpExecute();
     void mnProgramSettingsClick();
     void actInfoExecute();
 
@@ -101,6 +124,7 @@ private:
     void processOpenRequests();
     bool canServeOpenRequests() const;
     int askToSave(const QString &key, TMsgDlgType dlgType);
+    std::optional<QString> generateOrReport();
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
     TProject m_project;

@@ -1,0 +1,730 @@
+#include "FormHelper.h"
+#include "GuiTestSupport.h"
+#include "HelpAddresses.h"
+#include "Localisation.h"
+#include "MainWindowSupport.h"
+#include "ModalSeam.h"
+#include "PageFile.h"
+#include "ProgramSettings.h"
+#include "QXPlatform.h"
+#include "uCheckBoxListClass.h"
+#include "uHtmlEdit.h"
+#include "uSimpleCheckboxClass.h"
+#include "uSingleLineClass.h"
+#include "uZwFieldClass.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace velmora;
+using velmora::test::child;
+using velmora::test::field;
+using velmora::test::Fixture;
+
+namespace {
+
+const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+QString memoText(QWidget *window)
+{
+    return child<QPlainTextEdit>(window, "memoHtml")->toPlainText();
+}
+
+void clickTab(QWidget *window, const char *page)
+{
+    auto *tabs = child<QTabWidget>(window, "PageControl1");
+    const int index = tabs->indexOf(child<QWidget>(window, page));
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+}
+
+// The error boxes shown so far.
+QStringList errorsShown()
+{
+    QStringList texts;
+    for (const ModalRecord &record : ModalSeam::shown()) {
+        if (record.icon == QMessageBox::Critical)
+            texts.append(record.text);
+    }
+    return texts;
+}
+
+QList<ModalRecord> fileDialogs()
+{
+    QList<ModalRecord> dialogs;
+    for (const ModalRecord &record : ModalSeam::shown()) {
+        if (record.kind == ModalRecord::FileDialog)
+            dialogs.append(record);
+    }
+    return dialogs;
+}
+
+std::vector<std::unique_ptr<TFormField>> contactFields()
+{
+    std::vector<std::unique_ptr<TFormField>> fields;
+    fields.push_back(field(std::make_unique<TEinzField>(), QStringLiteral("email"), QStringLiteral("<b>E-Mail</b>"), true,
+                           QStringLiteral("Please give your address")));
+    fields.push_back(field(std::make_unique<TZwField>(), QString(), QStringLiteral("<hr>")));
+    fields.push_back(field(std::make_unique<TEinzField>(), QStringLiteral("name"), QStringLiteral("Name")));
+    return fields;
+}
+
+} // namespace
+
+// The commands of the main window that deliver the page, work with templates and the
+// form-mailer address, insert placeholders and open help.
+class TestMainCommands : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void htmlTabShowsTheNewPage();
+    void generatorErrorReachesTheUser_data();
+    void generatorErrorReachesTheUser();
+    void exportWritesThePage_data();
+    void exportWritesThePage();
+    void exportDialogStartsFromTheLastExport();
+    void failedExportIsReported();
+    void previewWritesAndOpensTheTemporaryPage();
+    void failedPreviewOpensNothing();
+    void copyPutsThePageOnTheClipboard();
+
+    void fieldAsTemplateThenInsert_data();
+    void fieldAsTemplateThenInsert();
+    void formMailerSelfTest_data();
+    void formMailerSelfTest();
+
+    void placeholderAtTheCaret();
+    void hiddenEditorButtonsKeepTheTexts();
+    void thankYouPageAndHelp_data();
+    void thankYouPageAndHelp();
+
+    void menuItems_data();
+    void menuItems();
+    void actions_data();
+    void actions();
+    void toolbarButtons();
+
+    void screenshots_data();
+    void screenshots();
+
+private:
+    QTemporaryDir m_temp;
+};
+
+void TestMainCommands::initTestCase()
+{
+    // Previews go to a temporary folder of the test's own.
+    QVERIFY(m_temp.isValid());
+    qputenv("TMPDIR", m_temp.path().toUtf8());
+    QCOMPARE(previewFilePath(), m_temp.filePath(QStringLiteral("tempqxform.htm")));
+}
+
+void TestMainCommands::init()
+{
+    QFile::remove(previewFilePath());
+    QGuiApplication::clipboard()->clear();
+}
+
+// Only the click generates; the tab shows the page of the last click until the next.
+void TestMainCommands::htmlTabShowsTheNewPage()
+{
+    Fixture fixture(QStringLiteral("English"), true);
+    const QString path = fixture.project(QStringLiteral("contact.qxf"), QStringLiteral("Contact"), contactFields());
+    auto window = fixture.shownWindow();
+    window->OpenFile(path);
+    QCOMPARE(memoText(window.get()), QString());
+
+    clickTab(window.get(), "tsHTML");
+    QCOMPARE(child<QTabWidget>(window.get(), "PageControl1")->currentWidget()->objectName(), QStringLiteral("tsHTML"));
+    QVERIFY(memoText(window.get()).contains(QStringLiteral("<b>E-Mail</b>")));
+    QVERIFY(memoText(window.get()).contains(QStringLiteral("<title>Contact</title>")));
+
+    window->ListField().at(0).Beschriftung = QStringLiteral("Your address");
+    child<QLineEdit>(window.get(), "edtTitel")->setText(QStringLiteral("Write to us"));
+    QVERIFY(memoText(window.get()).contains(QStringLiteral("<b>E-Mail</b>")));
+    clickTab(window.get(), "tsHTML");
+    QVERIFY(!memoText(window.get()).contains(QStringLiteral("<b>E-Mail</b>")));
+    QVERIFY(memoText(window.get()).contains(QStringLiteral("Your address")));
+    QVERIFY(memoText(window.get()).contains(QStringLiteral("<title>Write to us</title>")));
+    QVERIFY(errorsShown().isEmpty());
+}
+
+void TestMainCommands::generatorErrorReachesTheUser_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("HTML Code tab") << "tab";
+    QTest::newRow("export") << "export";
+    QTest::newRow("preview") << "preview";
+    QTest::newRow("copy") << "copy";
+}
+
+// A missing template: the user is told, and nothing is written, opened or copied.
+void TestMainCommands::generatorErrorReachesTheUser()
+{
+    QFETCH(QString, command);
+    Fixture fixture(QStringLiteral("English"), true);
+    auto window = fixture.shownWindow();
+    clickTab(window.get(), "tsHTML");
+    const QString before = memoText(window.get());
+    QVERIFY(!before.isEmpty());
+    QVERIFY(QFile::remove(fixture.resource(QStringLiteral("template.htm"))));
+    ModalSeam::reset();
+    ModalSeam::setNextFileName(fixture.home(QStringLiteral("page.html")));
+
+    if (command == u"tab")
+        clickTab(window.get(), "tsHTML");
+    else if (command == u"export")
+        child<QAction>(window.get(), "HTMLExport1")->trigger();
+    else if (command == u"preview")
+        child<QToolButton>(window.get(), "SpeedButtonPreview")->click();
+    else
+        child<QAction>(window.get(), "Quelltextkopieren1")->trigger();
+
+    const QStringList errors = errorsShown();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QStringLiteral("template.htm")), qPrintable(errors.first()));
+    QCOMPARE(ModalSeam::shown().size(), 1); // no file dialog, no notice
+    QCOMPARE(memoText(window.get()), before);
+    QVERIFY(!QFile::exists(fixture.home(QStringLiteral("page.html"))));
+    QVERIFY(!QFile::exists(previewFilePath()));
+    QVERIFY(fixture.seams.opened.isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+}
+
+void TestMainCommands::exportWritesThePage_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::newRow("utf-8") << "utf-8";
+    QTest::newRow("iso-8859-1") << "iso-8859-1";
+}
+
+// Whatever the project's encoding: the byte-order mark, UTF-8, and one LF after every line, for
+// the CR LF of the page and for a lone CR in a text of the project alike.
+void TestMainCommands::exportWritesThePage()
+{
+    QFETCH(QString, encoding);
+    Fixture fixture(QStringLiteral("English"), true);
+    auto window = fixture.shownWindow();
+    window->Project().ExtSettings.encoding = encoding;
+    window->Project().MainSettings.memoEinleitung = QStringLiteral("one\rtwo");
+    window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("ort"), QStringLiteral("Straße ä")));
+    const QString path = fixture.home(QStringLiteral("export.html"));
+    ModalSeam::setNextFileName(path);
+    child<QAction>(window.get(), "HTMLExport1")->trigger();
+
+    const QByteArray bytes = velmora::test::readFile(path);
+    QVERIFY(bytes.startsWith(kBom));
+    QVERIFY(!bytes.contains('\r'));
+    QVERIFY(bytes.contains("Stra\xC3\x9F" "e \xC3\xA4"));
+    QVERIFY(bytes.contains("one\ntwo"));
+    QVERIFY(bytes.contains("value=\"" + encoding.toLatin1() + "\""));
+    // Exactly the page the tab shows, line by line (its last line is ended too).
+    QVERIFY(memoText(window.get()).endsWith(QStringLiteral("</html>\n")));
+    QCOMPARE(QString::fromUtf8(bytes.mid(3)), memoText(window.get()));
+    QCOMPARE(window->Project().LastExportPath, path);
+    QVERIFY(errorsShown().isEmpty());
+}
+
+// The dialog starts with the last confirmed export; a cancel keeps it; "New" forgets it.
+void TestMainCommands::exportDialogStartsFromTheLastExport()
+{
+    Fixture fixture(QStringLiteral("English"), true);
+    auto window = fixture.shownWindow();
+    QAction *exportItem = child<QAction>(window.get(), "HTMLExport1");
+    const QString first = fixture.home(QStringLiteral("first.html"));
+
+    ModalSeam::setNextFileName(first);
+    exportItem->trigger();
+    ModalSeam::setNextFileName(QString());
+    exportItem->trigger();
+    exportItem->trigger();
+    window->FileNew();
+    exportItem->trigger();
+
+    const QList<ModalRecord> dialogs = fileDialogs();
+    QCOMPARE(dialogs.size(), 4);
+    QCOMPARE(QFileInfo(dialogs.at(0).file).fileName(), QStringLiteral("formular.html"));
+    QCOMPARE(dialogs.at(0).text, QStringLiteral("HTML Datei (*.html)"));
+    QCOMPARE(dialogs.at(1).file, first);
+    QCOMPARE(dialogs.at(2).file, first); // the cancel kept it
+    QCOMPARE(QFileInfo(dialogs.at(3).file).fileName(), QStringLiteral("formular.html"));
+    QCOMPARE(window->Project().LastExportPath, QString());
+    QCOMPARE(QDir(fixture.home(QString())).entryList({QStringLiteral("*.html")}), QStringList{QStringLiteral("first.html")});
+}
+
+void TestMainCommands::failedExportIsReported()
+{
+    Fixture fixture(QStringLiteral("English"), true);
+    auto window = fixture.shownWindow();
+    const QString taken = fixture.home(QStringLiteral("taken.html"));
+    QVERIFY(QDir().mkpath(taken + QStringLiteral("/inside")));
+    ModalSeam::setNextFileName(taken);
+    child<QAction>(window.get(), "HTMLExport1")->trigger();
+    const QStringList errors = errorsShown();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QStringLiteral("taken.html")), qPrintable(errors.first()));
+    QVERIFY(QFileInfo(taken + QStringLiteral("/inside")).isDir());
+}
+
+// Two previews reuse the one temporary page; the system is asked to open exactly it.
+void TestMainCommands::previewWritesAndOpensTheTemporaryPage()
+{
+    Fixture fixture(QStringLiteral("English"), true);
+    auto window = fixture.shownWindow();
+    window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("first"), QStringLiteral("First")));
+    child<QToolButton>(window.get(), "SpeedButtonPreview")->click();
+    QCOMPARE(fixture.seams.opened, QStringList{m_temp.filePath(QStringLiteral("tempqxform.htm"))});
+    QCOMPARE(velmora::test::readFile(previewFilePath()), pageFileBytes(memoText(window.get())));
+    QVERIFY(velmora::test::readFile(previewFilePath()).contains("First"));
+
+    window->ListField().at(0).Beschriftung = QStringLiteral("Second");
+    child<QToolButton>(window.get(), "SpeedButtonPreview")->click();
+    QCOMPARE(fixture.seams.opened.size(), 2);
+    QCOMPARE(fixture.seams.opened.at(1), previewFilePath());
+    const QByteArray second = velmora::test::readFile(previewFilePath());
+    QVERIFY(second.contains("Second"));
+    QVERIFY(!second.contains("First"));
+    QCOMPARE(QDir(m_temp.path()).entryList(QDir::Files), QStringList{QStringLiteral("tempqxform.htm")});
+    QVERIFY(errorsShown().isEmpty());
+}
+
+void TestMainCommands::failedPreviewOpensNothing()
+{
+    Fixture fixture(QStringLiteral("English"), true);
+    auto window = fixture.shownWindow();
+    QVERIFY(QDir().mkpath(previewFilePath()));
+    child<QToolButton>(window.get(), "SpeedButtonPreview")->click();
+    QVERIFY(fixture.seams.opened.isEmpty());
+    QCOMPARE(errorsShown().size(), 1);
+    QVERIFY(QFileInfo(previewFilePath()).isDir());
+    QVERIFY(QDir(previewFilePath()).removeRecursively());
+}
+
+void TestMainCommands::copyPutsThePageOnTheClipboard()
+{
+    Fixture fixture(QStringLiteral("Deutsch"), true);
+    auto window = fixture.shownWindow();
+    window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("ort"), QStringLiteral("Ort ä\u00A0€")));
+    child<QAction>(window.get(), "Quelltextkopieren1")->trigger();
+
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY(copied.contains(QStringLiteral("Ort ä\u00A0€")));
+    QVERIFY(copied.contains(QStringLiteral("\r\n")));
+    QVERIFY(copied.startsWith(QStringLiteral("<!DOCTYPE html>")));
+    QVERIFY(copied.endsWith(QStringLiteral("</html>\r\n")));
+    // The tab shows the same page.
+    QCOMPARE(memoText(window.get()), QString(copied).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\u00A0', u' '));
+
+    QCOMPARE(ModalSeam::shown().size(), 1);
+    const ModalRecord notice = ModalSeam::shown().first();
+    QCOMPARE(notice.text, languageText(QStringLiteral("txtMainFrmCopyToClipboard1")));
+    QVERIFY(!notice.text.isEmpty());
+    QCOMPARE(notice.icon, int(QMessageBox::Information));
+    QCOMPARE(notice.buttons.size(), 1);
+}
+
+void TestMainCommands::fieldAsTemplateThenInsert_data()
+{
+    QTest::addColumn<int>("kind"); // 0 single-line with markup, 1 check-box list
+    QTest::newRow("single-line") << 0;
+    QTest::newRow("check-box list with items") << 1;
+}
+
+// "Field as template" and "Insert" give a second field like the first, with the same name.
+void TestMainCommands::fieldAsTemplateThenInsert()
+{
+    QFETCH(int, kind);
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    if (kind == 0) {
+        window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("email"),
+                                         QStringLiteral("<b>E-Mail</b>"), true, QStringLiteral("Needed")));
+    } else {
+        auto list = std::make_unique<TCheckBoxList>();
+        list->Name = QStringLiteral("topics");
+        list->Beschriftung = QStringLiteral("<b>E-Mail</b>");
+        for (const QString name : {"news", "offers"}) {
+            auto item = std::make_unique<TCheckBoxFieldSimple>();
+            item->Name = name;
+            item->Beschriftung = name.toUpper();
+            list->ListCheckboxes.push_back(std::move(item));
+        }
+        window->ListField().append(std::move(list));
+    }
+    window->UpDateGrid();
+    auto *templates = child<QComboBox>(window.get(), "cboVorlagen");
+    QCOMPARE(templates->count(), 0);
+
+    window->selectRow(0);
+    child<QAction>(window.get(), "mnuVorlage")->trigger();
+    QCOMPARE(templates->count(), 1);
+    QCOMPARE(templates->itemText(0), QStringLiteral("<b>E-Mail</b>")); // tags and all
+    QCOMPARE(templates->currentIndex(), -1);
+
+    // Nothing chosen after the refill: Insert does nothing.
+    auto *insert = child<QPushButton>(window.get(), "SpeedButtonInsertTemplate");
+    insert->click();
+    QCOMPARE(window->ListField().count(), 1);
+
+    templates->setCurrentIndex(0);
+    insert->click();
+    QCOMPARE(window->ListField().count(), 2);
+    const TFormField &copy = window->ListField().at(1);
+    const TFormField &original = window->ListField().at(0);
+    QCOMPARE(copy.typ(), original.typ());
+    QCOMPARE(copy.Name, original.Name);
+    QCOMPARE(copy.Beschriftung, original.Beschriftung);
+    QCOMPARE(copy.Pflicht, original.Pflicht);
+    QCOMPARE(copy.Meldung, original.Meldung);
+    if (kind == 1) {
+        const auto &items = static_cast<const TCheckBoxList &>(copy).ListCheckboxes;
+        QCOMPARE(items.size(), size_t(2));
+        QCOMPARE(items.at(1)->Name, QStringLiteral("offers"));
+        QCOMPARE(items.at(1)->Beschriftung, QStringLiteral("OFFERS"));
+    }
+    auto *grid = child<QTableWidget>(window.get(), "ItemList");
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("E-Mail"));
+
+    // The template is a copy: it does not follow the field, and can be saved again.
+    window->ListField().at(0).Beschriftung = QStringLiteral("Changed");
+    window->selectRow(0);
+    child<QAction>(window.get(), "mnuVorlage")->trigger();
+    QCOMPARE(templates->count(), 2);
+    QCOMPARE(templates->itemText(0), QStringLiteral("<b>E-Mail</b>"));
+    QCOMPARE(templates->itemText(1), QStringLiteral("Changed"));
+    QVERIFY(errorsShown().isEmpty());
+}
+
+void TestMainCommands::formMailerSelfTest_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("one letter") << "x";
+    QTest::newRow("address") << "https://www.example.com/cgi-bin/formmail.php";
+    QTest::newRow("shell characters stay text") << "https://example.com/a b;rm -rf ~ \"$(x)\"&y=1";
+    QTest::newRow("empty") << "";
+}
+
+void TestMainCommands::formMailerSelfTest()
+{
+    QFETCH(QString, address);
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    child<QComboBox>(window.get(), "cboFormMailer")->setEditText(address);
+    child<QToolButton>(window.get(), "SpeedButtonPrevFormmail")->click();
+    QCOMPARE(fixture.seams.opened, QStringList{address + QStringLiteral("?action=checkurl")});
+    QCOMPARE(formMailerCheckAddress(address), fixture.seams.opened.first());
+}
+
+// At the caret, selection or not; the caret ends behind the placeholder.
+void TestMainCommands::placeholderAtTheCaret()
+{
+    Fixture fixture;
+    const QString path = fixture.project(QStringLiteral("contact.qxf"), QStringLiteral("Contact"), contactFields());
+    auto window = fixture.shownWindow();
+    window->OpenFile(path);
+    auto *fields = child<QComboBox>(window.get(), "cboPlatzhalter");
+    auto *memo = child<QPlainTextEdit>(window.get(), "memoMailtext");
+    auto *insert = child<QPushButton>(window.get(), "btPlatzhalter");
+    memo->clear();
+
+    QCOMPARE(fields->currentIndex(), -1);
+    insert->click();
+    QCOMPARE(memo->toPlainText(), QString());
+
+    fields->setCurrentIndex(fields->findText(QStringLiteral("email")));
+    insert->click();
+    QCOMPARE(memo->toPlainText(), QStringLiteral("{#email#}"));
+    QCOMPARE(memo->textCursor().position(), 9);
+    insert->click();
+    QCOMPARE(memo->toPlainText(), QStringLiteral("{#email#}{#email#}"));
+    QCOMPARE(memo->textCursor().position(), 18);
+
+    memo->setPlainText(QStringLiteral("Hello world\nBye"));
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(2);
+    cursor.setPosition(5, QTextCursor::KeepAnchor); // "llo" selected, caret behind it
+    memo->setTextCursor(cursor);
+    insert->click();
+    QCOMPARE(memo->toPlainText(), QStringLiteral("Hello{#email#} world\nBye"));
+    QCOMPARE(memo->textCursor().position(), 14);
+    QVERIFY(!memo->textCursor().hasSelection());
+
+    cursor = memo->textCursor();
+    cursor.setPosition(20);
+    cursor.setPosition(15, QTextCursor::KeepAnchor); // caret before the selection
+    memo->setTextCursor(cursor);
+    fields->setCurrentIndex(fields->findText(QStringLiteral("name")));
+    insert->click();
+    QCOMPARE(memo->toPlainText(), QStringLiteral("Hello{#email#} {#name#}world\nBye"));
+    QCOMPARE(memo->textCursor().position(), 23);
+    // The mail text of the project follows, with its CR LF line ends.
+    QCOMPARE(window->Project().MainSettings.memoMailtext, QStringLiteral("Hello{#email#} {#name#}world\r\nBye"));
+}
+
+// The two hidden "..." buttons of the Design tab open the editor, which changes nothing.
+void TestMainCommands::hiddenEditorButtonsKeepTheTexts()
+{
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    auto *intro = child<QPlainTextEdit>(window.get(), "memoEinleitung");
+    auto *closing = child<QPlainTextEdit>(window.get(), "memoTextEnde");
+    intro->setPlainText(QStringLiteral("<p>Welcome</p>"));
+    closing->setPlainText(QStringLiteral("<p>Thanks</p>"));
+    for (const char *name : {"btEditEinleitungText", "btEditTextFormEnde"}) {
+        auto *button = child<QPushButton>(window.get(), name);
+        QVERIFY(button->isHidden());
+        bool missing = false;
+        int editors = 0;
+        velmora::test::onModal<TfrmHtmlEdit>(
+            [&editors](TfrmHtmlEdit *editor) {
+                ++editors;
+                editor->actExitExecute();
+            },
+            &missing);
+        button->click();
+        QVERIFY(!missing);
+        QCOMPARE(editors, 1);
+    }
+    QCOMPARE(intro->toPlainText(), QStringLiteral("<p>Welcome</p>"));
+    QCOMPARE(closing->toPlainText(), QStringLiteral("<p>Thanks</p>"));
+}
+
+void TestMainCommands::thankYouPageAndHelp_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("helpPage");
+    QTest::addColumn<QString>("onlineHelp");
+    QTest::newRow("Deutsch") << "Deutsch" << "de_formmailer.htm" << "https://www.example.com/velmora/help/de_osx/";
+    QTest::newRow("English") << "English" << "en_formmailer.htm" << "https://www.example.com/velmora/help/en_osx/";
+    QTest::newRow("Francais") << "Francais" << "en_formmailer.htm" << "https://www.example.com/velmora/help/fr_osx/";
+}
+
+void TestMainCommands::thankYouPageAndHelp()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, helpPage);
+    QFETCH(QString, onlineHelp);
+    Fixture fixture(language);
+    auto window = fixture.shownWindow();
+
+    child<QLineEdit>(window.get(), "edtDanke")->setText(QStringLiteral("https://example.com/thanks.html?a=1&b=2"));
+    child<QToolButton>(window.get(), "SpeedButtonPreviewThankYouPage")->click();
+    child<QLineEdit>(window.get(), "edtDanke")->clear();
+    child<QToolButton>(window.get(), "SpeedButtonPreviewThankYouPage")->click();
+    child<QPushButton>(window.get(), "btHelpFormmail")->click();
+    child<QToolButton>(window.get(), "ToolbarHelp")->click();
+    child<QAction>(window.get(), "Hilfe2")->trigger();
+
+    const QStringList expected{QStringLiteral("https://example.com/thanks.html?a=1&b=2"), QString(),
+                               TQXPlatform::GetApplicationFolder(helpPage), onlineHelp, onlineHelp};
+    QCOMPARE(fixture.seams.opened, expected);
+    QCOMPARE(QFileInfo(fixture.seams.opened.at(2)).fileName(), helpPage);
+    QVERIFY(ModalSeam::shown().isEmpty());
+}
+
+void TestMainCommands::menuItems_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("action"); // the action it runs; empty when none
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("New") << "Neu1" << 2 << "actNeu" << true << true;
+    QTest::newRow("Open") << "ffnen1" << 3 << "actLoad" << true << true;
+    QTest::newRow("Save") << "Speichern1" << 4 << "actSave" << true << true;
+    QTest::newRow("Save as") << "Speichernunter1" << 5 << "actSaveAs" << true << true;
+    QTest::newRow("Properties") << "Eigenschaften1" << 6 << "" << true << false;
+    QTest::newRow("Extended Settings") << "ErweiterteFormulareinstellungen1" << 7 << "" << true << false;
+    QTest::newRow("Exit") << "Programmverlassen1" << 8 << "actExit" << true << true;
+    QTest::newRow("Copy HTML Code") << "Quelltextkopieren1" << 10 << "actCopyHtml" << true << true;
+    QTest::newRow("Copy PHP Code") << "PHPCodekopieren1" << 11 << "actCopyPHP" << false << false;
+    QTest::newRow("HTML Export") << "HTMLExport1" << 13 << "actHTML" << true << true;
+    QTest::newRow("PHP Export") << "PHPExport2" << 15 << "actPHP" << false << false;
+    QTest::newRow("Manage Templates") << "Vorlagenverwalten1" << 17 << "actVorlagen" << true << false;
+    QTest::newRow("FTP profiles") << "FTPProfileverwalten1" << 18 << "" << false << false;
+    QTest::newRow("Manage Formmail-Links") << "mnuEditFormmailTemplates" << 19 << "" << true << false;
+    QTest::newRow("Program settings") << "mnProgramSettings" << 269 << "" << true << true;
+    QTest::newRow("Help") << "Hilfe2" << 22 << "actHelp" << true << true;
+    QTest::newRow("Check for new version") << "mnuNewVersionCheck" << 23 << "" << false << false;
+    QTest::newRow("Info") << "Info1" << 24 << "actInfo" << true << true;
+    QTest::newRow("Field as template") << "mnuVorlage" << 49 << "" << true << true;
+}
+
+// Each item carries its tag, shows its action's caption and state, and runs it.
+void TestMainCommands::menuItems()
+{
+    QFETCH(QString, item);
+    QFETCH(int, tag);
+    QFETCH(QString, action);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    Fixture fixture(QStringLiteral("English"), true);
+    auto window = fixture.shownWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(child<QMenu>(window.get(), "Bearbeiten1")->title(), languageText(QStringLiteral("9")), 300);
+
+    auto *menuItem = child<QAction>(window.get(), qPrintable(item));
+    QVERIFY(menuItem);
+    QCOMPARE(tagOf(menuItem), tag);
+    QCOMPARE(menuItem->isVisible(), visible);
+    QCOMPARE(menuItem->isEnabled(), enabled);
+    QVERIFY(!menuItem->text().isEmpty());
+    if (action.isEmpty())
+        return;
+    auto *bound = child<QAction>(window.get(), qPrintable(action));
+    QCOMPARE(menuItem->text(), bound->text());
+    QCOMPARE(menuItem->isEnabled(), bound->isEnabled());
+    if (!enabled)
+        return;
+    QSignalSpy ran(bound, &QAction::triggered);
+    menuItem->trigger();
+    QCOMPARE(ran.size(), 1);
+}
+
+void TestMainCommands::actions_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QKeySequence>("shortcut");
+#ifdef Q_OS_MACOS
+    const auto control = Qt::META;
+#else
+    const auto control = Qt::CTRL;
+#endif
+    QTest::newRow("actNeu") << "actNeu" << 2 << QKeySequence(control | Qt::Key_N);
+    QTest::newRow("actSave") << "actSave" << 4 << QKeySequence(control | Qt::Key_S);
+    QTest::newRow("actLoad") << "actLoad" << 3 << QKeySequence(control | Qt::Key_O);
+    QTest::newRow("actHTML") << "actHTML" << 13 << QKeySequence();
+    QTest::newRow("actHelp") << "actHelp" << 22 << QKeySequence();
+    QTest::newRow("actInfo") << "actInfo" << 24 << QKeySequence();
+    QTest::newRow("actExit") << "actExit" << 8 << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("actPHP") << "actPHP" << 15 << QKeySequence();
+    QTest::newRow("actVorlagen") << "actVorlagen" << 17 << QKeySequence();
+    QTest::newRow("actCopyHtml") << "actCopyHtml" << 0 << QKeySequence();
+    QTest::newRow("actSaveAs") << "actSaveAs" << 5 << QKeySequence();
+    QTest::newRow("actUpload") << "actUpload" << 25 << QKeySequence();
+    QTest::newRow("actCopyPHP") << "actCopyPHP" << 11 << QKeySequence();
+    QTest::newRow("actPreview") << "actPreview" << 26 << QKeySequence();
+}
+
+// The action list's captions come from the language file by each action's tag, 0 included.
+void TestMainCommands::actions()
+{
+    QFETCH(QString, action);
+    QFETCH(int, tag);
+    QFETCH(QKeySequence, shortcut);
+    for (const QString language : {"Deutsch", "English"}) {
+        Fixture fixture(language);
+        TfrmMain window;
+        auto *a = child<QAction>(&window, qPrintable(action));
+        QCOMPARE(tagOf(a), tag);
+        QCOMPARE(a->shortcut(), shortcut);
+        QCOMPARE(a->text(), languageText(QString::number(tag)));
+        QVERIFY(!a->text().isEmpty());
+    }
+}
+
+// Left to right, each button runs its action.
+void TestMainCommands::toolbarButtons()
+{
+    Fixture fixture(QStringLiteral("English"), true);
+    auto window = fixture.shownWindow();
+    const QList<QPair<const char *, const char *>> expected = {
+        {"ToolbarNew", "actNeu"},         {"ToolbarOpen", "actLoad"}, {"ToolbarSave", "actSave"},
+        {"SpeedButtonPreview", "actPreview"}, {"ToolbarHelp", "actHelp"}, {"ToolbarHTMLExport", "actHTML"},
+        {"ToolbarExit", "actExit"},
+    };
+    int lastX = -1;
+    for (const auto &[name, actionName] : expected) {
+        auto *button = child<QToolButton>(window.get(), name);
+        QVERIFY(button);
+        QVERIFY(button->isVisible());
+        QVERIFY2(button->mapTo(window.get(), QPoint()).x() > lastX, name);
+        lastX = button->mapTo(window.get(), QPoint()).x();
+        auto *action = child<QAction>(window.get(), actionName);
+        QCOMPARE(button->text(), action->text());
+        QVERIFY(button->isEnabled());
+        QSignalSpy ran(action, &QAction::triggered);
+        button->click();
+        QCOMPARE(ran.size(), 1);
+    }
+}
+
+void TestMainCommands::screenshots_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Deutsch") << "Deutsch";
+    QTest::newRow("English") << "English";
+}
+
+// Pictures for a person to look at: run by hand with VELMORA_SCREENSHOTS set to a folder.
+void TestMainCommands::screenshots()
+{
+    const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+    if (folder.isEmpty())
+        QSKIP("VELMORA_SCREENSHOTS is not set");
+    QFETCH(QString, language);
+    Fixture fixture(language, true);
+    const QString path = fixture.project(QStringLiteral("contact.qxf"), QStringLiteral("Contact"), contactFields());
+    auto window = fixture.shownWindow();
+    window->resize(980, 700);
+    window->OpenFile(path);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(400);
+    clickTab(window.get(), "tsHTML");
+    QTest::qWait(100);
+    QVERIFY(window->grab().save(QStringLiteral("%1/html-code-%2.png").arg(folder, language)));
+    clickTab(window.get(), "TabSheet2");
+    QTest::qWait(100);
+    QVERIFY(window->grab().save(QStringLiteral("%1/mail-text-%2.png").arg(folder, language)));
+
+    // The open menus, one by one.
+    int index = 0;
+    for (const char *name : {"Datei1", "Bearbeiten1", "Export1", "Einstellungen1", "Hilfe1"}) {
+        auto *menu = child<QMenu>(window.get(), name);
+        menu->popup(window->mapToGlobal(QPoint(10 + 90 * index, 30)));
+        QTest::qWait(150);
+        QVERIFY(menu->grab().save(QStringLiteral("%1/menu-%2-%3.png").arg(folder, language, QLatin1String(name))));
+        menu->hide();
+        ++index;
+    }
+
+    TfrmHtmlEdit editor(window.get());
+    editor.show();
+    QTest::qWait(150);
+    QVERIFY(editor.grab().save(QStringLiteral("%1/htmledit-%2.png").arg(folder, language)));
+    for (const char *button : {"tbLink", "ToolButton8"}) {
+        bool missing = false;
+        velmora::test::onModal<QDialog>(
+            [&](QDialog *dialog) {
+                QTest::qWait(150);
+                QVERIFY(dialog->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, dialog->objectName(), language)));
+                dialog->reject();
+            },
+            &missing);
+        child<QToolButton>(&editor, button)->click();
+        QVERIFY(!missing);
+    }
+}
+
+QTEST_MAIN(TestMainCommands)
+#include "tst_maincommands.moc"
