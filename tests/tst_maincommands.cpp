@@ -684,10 +684,9 @@ void TestMainCommands::screenshots()
         QSKIP("VELMORA_SCREENSHOTS is not set");
     QFETCH(QString, language);
     Fixture fixture(language, true);
-    const QString path = fixture.project(QStringLiteral("contact.qxf"), QStringLiteral("Contact"), contactFields());
     auto window = fixture.shownWindow();
     window->resize(980, 700);
-    window->OpenFile(path);
+    window->OpenFile(QStringLiteral(VELMORA_RESOURCES "/default_%1.qxf").arg(language));
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTest::qWait(400);
     clickTab(window.get(), "tsHTML");
