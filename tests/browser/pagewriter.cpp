@@ -1,7 +1,8 @@
 // Writes the pages the browser tests load: projects made in code, turned into pages by the real
-// generator and written as export writes them (UTF-8 with a byte-order mark), with a manifest
-// of the settings each page was made from.
+// generator and written by the export's own writer, with a manifest of the settings each page was
+// made from.
 //   pagewriter OUTPUT_FOLDER
+#include "PageFile.h"
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
 #include "uCalendarClass.h"
@@ -216,16 +217,6 @@ QJsonObject describe(const TMainSettings &s, const TExtSettings &ext)
     };
 }
 
-bool writePage(const QString &path, const QString &page)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QString text = page;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return file.write("\xEF\xBB\xBF") == 3 && file.write(text.toUtf8()) >= 0;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -256,7 +247,7 @@ int main(int argc, char **argv)
         TFieldList fields;
         build(s, ext, fields);
         TGenHTML generator(s, ext, fields);
-        if (!writePage(out + QLatin1Char('/') + name, generator.GenCode())) {
+        if (!velmora::writePageFile(out + QLatin1Char('/') + name, generator.GenCode())) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
             return false;
         }

@@ -4,12 +4,10 @@
 //   node run.js PAGEWRITER OUTPUT_FOLDER
 'use strict';
 
-const { chromium } = require('playwright-core');
-const { execFileSync, spawnSync } = require('child_process');
+const { execFileSync } = require('child_process');
 const fs = require('fs');
-const http = require('http');
-const os = require('os');
 const path = require('path');
+const { fromBase64, fromObscured, oneByte, test, check, equal, finish, openBrowser, htmlErrors } = require('./harness');
 
 const [writer, outDir] = process.argv.slice(2);
 if (!writer || !outDir) {
@@ -17,119 +15,13 @@ if (!writer || !outDir) {
   process.exit(2);
 }
 
-// A 1x1 PNG the intercepted form-mailer serves as captcha image.
-const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==', 'base64');
-const MIME = { '.html': 'text/html; charset=utf-8', '.json': 'application/json' };
-
-function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const file = path.join(folder, path.normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)));
-    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': MIME[path.extname(file)] || 'application/octet-stream' });
-    response.end(fs.readFileSync(file));
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-// The fields of a multipart/form-data body: name -> value (UTF-8 decoded) or file name.
-function parseMultipart(body, contentType) {
-  const boundary = '--' + /boundary=(.+)$/.exec(contentType)[1];
-  const text = body.toString('latin1');
-  const fields = {};
-  for (const part of text.split(boundary).slice(1, -1)) {
-    const split = part.indexOf('\r\n\r\n');
-    const head = part.substring(0, split);
-    const value = part.substring(split + 4, part.length - 2);
-    const name = /name="([^"]*)"/.exec(head)[1];
-    const file = /filename="([^"]*)"/.exec(head);
-    const decoded = Buffer.from(value, 'latin1').toString('utf8');
-    fields[name] = file ? { file: file[1], content: decoded } : decoded;
-  }
-  return fields;
-}
-
-// The form-mailer's decoding: Base64 to bytes, one character per byte; obscured values are
-// XORed with 0xC9 first.
-const fromBase64 = (text) => Buffer.from(text, 'base64').toString('latin1');
-const fromObscured = (text) => String.fromCharCode(...Buffer.from(text, 'base64').map((b) => b ^ 0xc9));
-// What survives the one-byte coding: characters above U+00FF become "?".
-const oneByte = (text) => text.replace(/[^\u0000-\u00ff]/g, '?');
-
-const results = [];
-async function test(name, body) {
-  const started = Date.now();
-  try {
-    await body();
-    results.push({ name, ok: true });
-    console.log(`PASS  ${name} (${Date.now() - started} ms)`);
-  } catch (error) {
-    results.push({ name, ok: false });
-    console.log(`FAIL  ${name}\n      ${String(error && error.stack || error).split('\n').join('\n      ')}`);
-  }
-}
-
-function check(condition, message) {
-  if (!condition)
-    throw new Error(message);
-}
-
-function equal(actual, expected, what) {
-  if (JSON.stringify(actual) !== JSON.stringify(expected))
-    throw new Error(`${what}: expected ${JSON.stringify(expected)}, got ${JSON.stringify(actual)}`);
-}
-
 async function main() {
   fs.rmSync(outDir, { recursive: true, force: true });
   execFileSync(writer, [outDir], { stdio: 'inherit' });
   const manifest = JSON.parse(fs.readFileSync(path.join(outDir, 'manifest.json'), 'utf8'));
   const T = manifest.texts;
-  const server = await serve(path.resolve(outDir));
-  const base = `http://127.0.0.1:${server.address().port}/`;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
-  });
-
-  // Everything not on the local server is answered here or refused.
-  const posts = [];
-  const captchaRequests = [];
-  const strayRequests = [];
-  await context.route('**/*', async (route) => {
-    const request = route.request();
-    const url = new URL(request.url());
-    if (url.origin === base.replace(/\/$/, ''))
-      return route.continue();
-    if (url.hostname === 'formmailer.test' && request.method() === 'POST') {
-      posts.push({ url: request.url(), fields: parseMultipart(request.postDataBuffer(), request.headers()['content-type']) });
-      return route.fulfill({ status: 200, contentType: 'text/html', body: '<!DOCTYPE html><title>sent</title><p>sent</p>' });
-    }
-    if (url.hostname === 'formmailer.test' && url.searchParams.get('action') === 'captcha') {
-      captchaRequests.push(request.url());
-      return route.fulfill({ status: 200, contentType: 'image/png', body: PNG });
-    }
-    strayRequests.push(request.url());
-    return route.abort();
-  });
-
-  const page = context.pages()[0] || await context.newPage();
-  const problems = [];
-  const dialogs = [];
-  page.on('console', (message) => { if (message.type() === 'error') problems.push('console: ' + message.text()); });
-  page.on('pageerror', (error) => problems.push('page error: ' + error.message));
-  page.on('dialog', async (dialog) => { dialogs.push(dialog.message()); await dialog.dismiss(); });
-
-  const open = async (name) => {
-    await page.goto(base + name);
-    await page.waitForLoadState('load');
-  };
-  const submit = () => page.click('input[type=submit]');
+  const browser = await openBrowser(outDir);
+  const { context, page, posts, captchaRequests, strayRequests, problems, dialogs, open, submit } = browser;
   const focused = () => page.evaluate(() => {
     const element = document.activeElement;
     return element && element.name ? element.name : element && element.type === 'submit' ? '(submit)' : null;
@@ -358,20 +250,13 @@ async function main() {
     equal(problems, [], 'console and page errors');
   });
 
-  await context.close();
-  server.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  await browser.close();
 
   await test('no request left the machine', async () => equal(strayRequests, [], 'stray requests'));
 
   await test('the Nu HTML checker finds no error that comes from the templates', async () => {
-    const jar = require.resolve('vnu-jar/build/dist/vnu.jar');
     const file = path.join(outDir, 'every-kind.html');
-    // The checker writes its report to the error stream.
-    const run = spawnSync('java', ['-jar', jar, '--format', 'json', '--exit-zero-always', '--errors-only', file],
-                          { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
-    check(run.status === 0, `the checker failed: ${run.error || run.stderr}`);
-    const errors = JSON.parse(run.stderr).messages.filter((m) => m.type === 'error');
+    const errors = htmlErrors(file);
     check(errors.every((m) => m.lastLine > 0), 'every error has its line');
     // The field rows are the generator's fixed row markup; everything else is ours.
     const lines = fs.readFileSync(file, 'utf8').split('\n');
@@ -385,9 +270,7 @@ async function main() {
     equal(fromTemplates.length, 0, 'errors from the templates');
   });
 
-  const failed = results.filter((r) => !r.ok).length;
-  console.log(`${results.length - failed} passed, ${failed} failed`);
-  process.exit(failed ? 1 : 0);
+  finish();
 }
 
 main().catch((error) => {
