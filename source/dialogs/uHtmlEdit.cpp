@@ -1,5 +1,6 @@
 #include "uHtmlEdit.h"
 
+#include "FieldTypeIcons.h"
 #include "FormHelper.h"
 #include "Localisation.h"
 #include "uHtmlTools.h"
@@ -17,21 +18,10 @@
 
 namespace {
 
-// The tool bar's pictures, drawn here: 16 by 16, dark strokes on a clear ground.
-QIcon drawnIcon(const std::function<void(QPainter &)> &draw)
+// The tool bar's pictures.
+QIcon letterIcon(const QString &letter, bool bold, bool italic, bool underline, const QColor &color = QColor(0x33, 0x44, 0x66))
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(40, 40, 40), 1.2));
-    draw(painter);
-    return QIcon(pixmap);
-}
-
-QIcon letterIcon(const QString &letter, bool bold, bool italic, bool underline, const QColor &color = QColor(40, 40, 40))
-{
-    return drawnIcon([=](QPainter &p) {
+    return velmora::drawIcon([=](QPainter &p) {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(13);
         font.setBold(bold);
@@ -46,7 +36,7 @@ QIcon letterIcon(const QString &letter, bool bold, bool italic, bool underline, 
 // Four lines, aligned left, centred or right.
 QIcon alignIcon(Qt::Alignment alignment)
 {
-    return drawnIcon([alignment](QPainter &p) {
+    return velmora::drawIcon([alignment](QPainter &p) {
         const int widths[] = {14, 9, 14, 9};
         for (int i = 0; i < 4; ++i) {
             const int w = widths[i];
@@ -58,7 +48,7 @@ QIcon alignIcon(Qt::Alignment alignment)
 
 QIcon listIcon(bool numbered)
 {
-    return drawnIcon([numbered](QPainter &p) {
+    return velmora::drawIcon([numbered](QPainter &p) {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(6);
         p.setFont(font);
@@ -67,7 +57,7 @@ QIcon listIcon(bool numbered)
             if (numbered)
                 p.drawText(QRectF(0, y - 3.5, 5, 7), Qt::AlignCenter, QString::number(i + 1));
             else
-                p.drawEllipse(QPointF(2.5, y), 1.2, 1.2);
+                p.fillRect(QRectF(1.5, y - 1, 2, 2), p.pen().color());
             p.drawLine(QPointF(6, y), QPointF(15, y));
         }
     });
@@ -75,7 +65,7 @@ QIcon listIcon(bool numbered)
 
 QIcon fontSizeIcon(bool larger)
 {
-    return drawnIcon([larger](QPainter &p) {
+    return velmora::drawIcon([larger](QPainter &p) {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(12);
         font.setBold(true);
@@ -124,20 +114,20 @@ void TfrmHtmlEdit::setUpIcons()
 {
     auto *ui = m_ui.get();
     ui->actNew->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    ui->actCut->setIcon(drawnIcon([](QPainter &p) {
+    ui->actCut->setIcon(velmora::drawIcon([](QPainter &p) {
         p.drawEllipse(QPointF(4.5, 12), 2.5, 2.5);
         p.drawEllipse(QPointF(11.5, 12), 2.5, 2.5);
         p.drawLine(QPointF(6, 10), QPointF(12, 1));
         p.drawLine(QPointF(10, 10), QPointF(4, 1));
     }));
-    ui->actCopy->setIcon(drawnIcon([](QPainter &p) {
+    ui->actCopy->setIcon(velmora::drawIcon([](QPainter &p) {
         p.drawRect(QRectF(1.5, 1.5, 8, 10));
         p.setBrush(Qt::white);
         p.drawRect(QRectF(6.5, 4.5, 8, 10));
     }));
-    ui->actPaste->setIcon(drawnIcon([](QPainter &p) {
+    ui->actPaste->setIcon(velmora::drawIcon([](QPainter &p) {
         p.drawRect(QRectF(2.5, 2.5, 11, 12));
-        p.setBrush(QColor(40, 40, 40));
+        p.setBrush(p.pen().color());
         p.drawRect(QRectF(5.5, 1, 5, 3));
     }));
     ui->actBold->setIcon(letterIcon(QStringLiteral("B"), true, false, false));
@@ -149,12 +139,12 @@ void TfrmHtmlEdit::setUpIcons()
     ui->actBullet->setIcon(listIcon(false));
     ui->actNumbering->setIcon(listIcon(true));
     ui->actHyperlink->setIcon(letterIcon(QStringLiteral("a"), false, false, true, QColor(20, 70, 190)));
-    ui->actPopup->setIcon(drawnIcon([](QPainter &p) {
+    ui->actPopup->setIcon(velmora::drawIcon([](QPainter &p) {
         p.drawRect(QRectF(1.5, 3.5, 13, 10));
         p.setBrush(QColor(20, 70, 190));
         p.drawRect(QRectF(1.5, 3.5, 13, 3));
     }));
-    ui->actInsertPic->setIcon(drawnIcon([](QPainter &p) {
+    ui->actInsertPic->setIcon(velmora::drawIcon([](QPainter &p) {
         p.drawRect(QRectF(1.5, 2.5, 13, 11));
         QPainterPath hills;
         hills.moveTo(2, 13);
@@ -168,7 +158,7 @@ void TfrmHtmlEdit::setUpIcons()
     }));
     ui->actFontUp->setIcon(fontSizeIcon(true));
     ui->actFontMin->setIcon(fontSizeIcon(false));
-    ui->actFontColor->setIcon(drawnIcon([](QPainter &p) {
+    ui->actFontColor->setIcon(velmora::drawIcon([](QPainter &p) {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(12);
         font.setBold(true);

@@ -8,9 +8,7 @@
 
 namespace velmora {
 
-namespace {
-
-// Drawn on a 16 by 16 grid at twice the resolution, so the pictures stay sharp on dense screens.
+// Drawn at twice the resolution, so the pictures stay sharp on dense screens.
 QIcon drawIcon(const std::function<void(QPainter &)> &draw)
 {
     QPixmap pixmap(32, 32);
@@ -24,6 +22,8 @@ QIcon drawIcon(const std::function<void(QPainter &)> &draw)
     painter.end();
     return QIcon(pixmap);
 }
+
+namespace {
 
 void box(QPainter &p, const QRectF &r)
 {
