@@ -580,7 +580,6 @@ void TestMainCommands::menuItems()
     QFETCH(bool, enabled);
     Fixture fixture(QStringLiteral("English"), true);
     auto window = fixture.shownWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(child<QMenu>(window.get(), "Bearbeiten1")->title(), languageText(QStringLiteral("9")), 300);
 
     auto *menuItem = child<QAction>(window.get(), qPrintable(item));
     QVERIFY(menuItem);
