@@ -1,10 +1,9 @@
 #include "DesktopServices.h"
 
+#include "QXMessageBox.h"
 #include "Seams.h"
 
-#include <QApplication>
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QRegularExpression>
 
 namespace velmora {
@@ -22,9 +21,7 @@ QUrl urlForTarget(const QString &target)
 void installDesktopServices()
 {
     setOpenHandler([](const QString &target) { QDesktopServices::openUrl(urlForTarget(target)); });
-    setMessageHandler([](const QString &text) {
-        QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
-    });
+    setMessageHandler([](const QString &text) { TQXMessageBox::ShowMessage(text); });
 }
 
 } // namespace velmora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QValidator>
+
+class QLineEdit;
+class QWidget;
+
+namespace velmora {
+
+// Dynamic properties the window designs carry on their widgets, actions and menus.
+inline constexpr char kTagProperty[] = "tag";                 // the text key of a caption; 0: not translated
+inline constexpr char kHelpContextProperty[] = "helpContext"; // the place in the Tab order; 0: none
+// The design placement of a window: "poMainFormCenter" or "poOwnerFormCenter"; anything else
+// leaves the window where it is.
+inline constexpr char kPositionProperty[] = "position";
+
+int tagOf(const QObject *object);
+int helpContextOf(const QObject *object);
+
+// A frame is a group of controls embedded in windows as one piece (the colour frame, the cookie
+// frame, ...): the Tab rule and the localisation of all windows do not look inside it.
+void markAsFrame(QWidget *frame);
+bool isFrame(const QObject *object);
+
+// Keeps a field name a valid script name whether typed or pasted: a letter or "_" first, then
+// letters, digits and "_" (ASCII letters only). An empty text is let through: the dialog's OK
+// check asks for a name.
+class NameValidator : public QValidator
+{
+    Q_OBJECT
+
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override;
+    static bool isName(const QString &text);
+};
+
+// The name filter of the field dialogs' name edits.
+void installNameFilter(QLineEdit *edit);
+
+} // namespace velmora
+
+// Window helpers shared by the program's windows.
+class TFormHelper
+{
+public:
+    TFormHelper() = delete;
+
+    // Centres the window over the main window or its owner window, as its design placement says.
+    static void UpdateFormPosition(QWidget *window);
+    // Gives the focus to the window's control with the next larger help-context number above
+    // tabOrder; among controls with that number the last in the design. Controls that cannot take
+    // the focus (hidden, disabled, or not reached by Tab) and controls inside frames are passed by.
+    static void DoTabHandlingXE(QWidget *window, int tabOrder);
+
+    // Tab and Shift+Tab in this window follow DoTabHandlingXE instead of the usual tab order.
+    static void installTabHandling(QWidget *window);
+
+    // The window that "poMainFormCenter" centres on.
+    static void setMainForm(QWidget *window);
+    static QWidget *mainForm();
+
+    // Half of a whole number, a half rounded to the even neighbour (5 gives 2, 7 gives 4).
+    static int halfToEven(int value);
+};

@@ -1,0 +1,5 @@
+#include "Logger.h"
+
+void TLogger::Log(const QString &, const QString &) {}
+
+void TLogger::Log(const QString &) {}

@@ -1,0 +1,66 @@
+#include "OpenSaveDialogHelper.h"
+
+#include <QFileDialog>
+
+namespace {
+const QString kPageFilter = QStringLiteral("HTML Datei|*.html");
+const QString kProjectFilter = QStringLiteral("Velmora Datei (*.qxf)|*.qxf|Alle Dateien (*.*)|*.*");
+} // namespace
+
+QString TOpenSaveDialogHelper::GetFileName(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::prepare(QWidget *owner, bool save, const QString &defaultExt,
+                                                           const QString &filter, const QString &initialFile,
+                                                           const QString &suggestedName)
+{
+    auto dialog = std::make_unique<QFileDialog>(owner);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The dialog wants the bare suffix: "*.qxf" becomes "qxf".
+    dialog->setDefaultSuffix(QString(defaultExt).remove(QStringLiteral("*.")));
+    dialog->setNameFilters(nameFilters(filter));
+    if (initialFile.isEmpty()) {
+        dialog->selectFile(suggestedName);
+        return dialog;
+    }
+    const QString name = GetFileName(initialFile);
+    const QString folder = initialFile.left(initialFile.size() - name.size());
+    if (!folder.isEmpty())
+        dialog->setDirectory(folder);
+    dialog->selectFile(name);
+    return dialog;
+}
+
+QStringList TOpenSaveDialogHelper::nameFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString &description = parts.at(i);
+        const QString pattern = parts.at(i + 1);
+        const QString bracketed = QStringLiteral("(%1)").arg(pattern);
+        filters.append(description.endsWith(bracketed) ? description : QStringLiteral("%1 %2").arg(description, bracketed));
+    }
+    return filters;
+}
+
+std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::SaveDialogQXF(QWidget *Owner, const QString &InitialFile)
+{
+    return prepare(Owner, true, QStringLiteral("*.qxf"), kProjectFilter, InitialFile,
+                   QStringLiteral("formular.qxf"));
+}
+
+std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::OpenDialogQXF(QWidget *Owner, const QString &InitialFile)
+{
+    return prepare(Owner, false, QStringLiteral("*.qxf"), kProjectFilter, InitialFile,
+                   QStringLiteral("formular.qxf"));
+}
+
+std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::ExportHTML(QWidget *Owner, const QString &InitialFile)
+{
+    return prepare(Owner, true, QStringLiteral("*.html"), kPageFilter, InitialFile,
+                   QStringLiteral("formular.html"));
+}

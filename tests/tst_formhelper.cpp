@@ -1,0 +1,211 @@
+#include "FormHelper.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QtTest>
+
+using namespace velmora;
+
+// Centring a dialog, the Tab rule and the name filter.
+class TestFormHelper : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void centre_data();
+    void centre();
+    void tabRule_data();
+    void tabRule();
+    void nameFilter_data();
+    void nameFilter();
+    void nameEditShortcuts();
+};
+
+void TestFormHelper::centre_data()
+{
+    QTest::addColumn<QString>("placement");
+    QTest::addColumn<bool>("owned");      // the dialog has an owner window
+    QTest::addColumn<bool>("mainForm");   // a main window is known
+    QTest::addColumn<QRect>("reference"); // the main window's or the owner's place
+    QTest::addColumn<QSize>("size");      // the dialog's
+    QTest::addColumn<QPoint>("expected");
+    const QPoint stays(10, 20);
+    QTest::newRow("half 200.5 becomes 200") << "poMainFormCenter" << false << true << QRect(100, 50, 801, 600)
+                                            << QSize(400, 300) << QPoint(300, 200);
+    QTest::newRow("half 201.5 becomes 202") << "poMainFormCenter" << false << true << QRect(100, 50, 803, 603)
+                                            << QSize(400, 300) << QPoint(302, 202);
+    QTest::newRow("larger than the main window, -52.5 becomes -52")
+        << "poMainFormCenter" << false << true << QRect(100, 50, 300, 200) << QSize(405, 200) << QPoint(48, 50);
+    QTest::newRow("larger, -2.5 becomes -2") << "poMainFormCenter" << false << true << QRect(100, 50, 300, 200)
+                                             << QSize(305, 200) << QPoint(98, 50);
+    QTest::newRow("over the owner") << "poOwnerFormCenter" << true << false << QRect(0, 0, 500, 400) << QSize(100, 100)
+                                    << QPoint(200, 150);
+    QTest::newRow("owner is the application") << "poOwnerFormCenter" << false << true << QRect(0, 0, 500, 400)
+                                              << QSize(100, 100) << stays;
+    QTest::newRow("no main window known") << "poMainFormCenter" << false << false << QRect(0, 0, 500, 400)
+                                          << QSize(100, 100) << stays;
+    QTest::newRow("other placement") << "poScreenCenter" << true << true << QRect(0, 0, 500, 400) << QSize(100, 100)
+                                     << stays;
+}
+
+void TestFormHelper::centre()
+{
+    QFETCH(QString, placement);
+    QFETCH(bool, owned);
+    QFETCH(bool, mainForm);
+    QFETCH(QRect, reference);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, expected);
+    QWidget main;
+    main.setGeometry(reference);
+    TFormHelper::setMainForm(mainForm ? &main : nullptr);
+    QDialog dialog(owned ? &main : nullptr);
+    dialog.setProperty(kPositionProperty, placement);
+    dialog.setGeometry(QRect(QPoint(10, 20), size));
+
+    TFormHelper::UpdateFormPosition(&dialog);
+    QCOMPARE(dialog.pos(), expected);
+    QCOMPARE(dialog.size(), size);
+    TFormHelper::setMainForm(nullptr);
+}
+
+void TestFormHelper::tabRule_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("expected");
+    const int tab = Qt::Key_Tab;
+    const int none = Qt::NoModifier;
+    QTest::newRow("to the later of two equal numbers") << "edt1" << tab << none << "edt2b";
+    QTest::newRow("past hidden, disabled and unfocusable controls") << "edt2a" << tab << none << "spin5";
+    QTest::newRow("controls inside a frame are not chosen") << "spin5" << tab << none << "memo7";
+    QTest::newRow("no wrap-around, no tab in the memo") << "memo7" << tab << none << "memo7";
+    QTest::newRow("Shift+Tab moves forward") << "edt1" << tab << int(Qt::ShiftModifier) << "edt2b";
+    QTest::newRow("Backtab moves forward") << "edt1" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "edt2b";
+    QTest::newRow("Shift+Tab at the end stays") << "memo7" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier)
+                                                << "memo7";
+    QTest::newRow("a numbered control inside a frame counts its number") << "frameEdit" << tab << none << "memo7";
+    QTest::newRow("from an unnumbered control inside a frame") << "frameCheck" << tab << none << "edt1";
+    QTest::newRow("from an unnumbered control to the smallest number") << "plain" << tab << none << "edt1";
+}
+
+void TestFormHelper::tabRule()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, expected);
+
+    QWidget window;
+    const auto add = [&window](QWidget *control, const char *name, int number) {
+        control->setParent(&window);
+        control->setObjectName(QString::fromLatin1(name));
+        control->setProperty(kHelpContextProperty, number);
+        control->move(0, window.children().size() * 25);
+        return control;
+    };
+    add(new QLineEdit, "edt1", 1);
+    add(new QLineEdit, "edt2a", 2);
+    add(new QLineEdit, "edt2b", 2);
+    add(new QLineEdit, "hidden3", 3)->hide();
+    add(new QLineEdit, "disabled3", 3)->setEnabled(false);
+    add(new QLabel(QStringLiteral("label")), "label4", 4);
+    add(new QSpinBox, "spin5", 5);
+    QWidget *frame = add(new QWidget, "frame", 0);
+    markAsFrame(frame);
+    auto *frameEdit = new QLineEdit(frame);
+    frameEdit->setObjectName(QStringLiteral("frameEdit"));
+    frameEdit->setProperty(kHelpContextProperty, 6);
+    auto *frameCheck = new QLineEdit(frame);
+    frameCheck->setObjectName(QStringLiteral("frameCheck"));
+    frameCheck->move(0, 25);
+    auto *memo = static_cast<QPlainTextEdit *>(add(new QPlainTextEdit, "memo7", 7));
+    add(new QLineEdit, "plain", 0);
+    TFormHelper::installTabHandling(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    auto *start = window.findChild<QWidget *>(from);
+    QVERIFY(start);
+    start->setFocus();
+    QCOMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+    QCOMPARE(memo->toPlainText(), QString());
+}
+
+void TestFormHelper::nameFilter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letter first") << "" << 0 << false << "a" << "a";
+    QTest::newRow("capital first") << "" << 0 << false << "Z" << "Z";
+    QTest::newRow("underscore first") << "" << 0 << false << "_" << "_";
+    QTest::newRow("digit first") << "" << 0 << false << "1" << "";
+    QTest::newRow("minus") << "" << 0 << false << "-" << "";
+    QTest::newRow("umlaut") << "" << 0 << false << QStringLiteral("ä") << "";
+    QTest::newRow("space") << "" << 0 << false << " " << "";
+    QTest::newRow("digit after a letter") << "a" << 1 << false << "1" << "a1";
+    QTest::newRow("a name typed, the bad keys dropped") << "" << 0 << false << "1my-name 2" << "myname2";
+    QTest::newRow("digit before the first letter") << "abc" << 0 << false << "1" << "abc";
+    QTest::newRow("underscore before the first letter") << "abc" << 0 << false << "_" << "_abc";
+    QTest::newRow("digit in the middle") << "abc" << 1 << false << "9" << "a9bc";
+    QTest::newRow("pasted name") << "" << 0 << true << "my_name2" << "my_name2";
+    QTest::newRow("pasted digit first") << "" << 0 << true << "2abc" << "";
+    QTest::newRow("pasted blank") << "" << 0 << true << "a b" << "";
+    QTest::newRow("pasted umlaut") << "ab" << 2 << true << QStringLiteral("ö") << "ab";
+    QTest::newRow("pasted into the middle") << "abc" << 1 << true << "ok" << "aokbc";
+    QTest::newRow("pasted digit before the first letter") << "abc" << 0 << true << "9" << "abc";
+}
+
+void TestFormHelper::nameFilter()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QLineEdit edit;
+    installNameFilter(&edit);
+    edit.setText(text);
+    edit.setCursorPosition(caret);
+    if (paste) {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        // Typed one key at a time, with the character the keyboard sends.
+        for (const QChar c : input)
+            QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QCOMPARE(edit.text(), expected);
+}
+
+void TestFormHelper::nameEditShortcuts()
+{
+    QLineEdit edit;
+    installNameFilter(&edit);
+    QTest::keyClicks(&edit, QStringLiteral("feld_1"));
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(edit.selectedText(), QStringLiteral("feld_1"));
+    QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("feld_1"));
+    QTest::keyClick(&edit, Qt::Key_End);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit.text(), QStringLiteral("feld_1feld_1"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(edit.text(), QStringLiteral("feld_1feld_"));
+}
+
+QTEST_MAIN(TestFormHelper)
+#include "tst_formhelper.moc"
