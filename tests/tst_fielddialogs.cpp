@@ -1,7 +1,12 @@
 #include "DialogDriver.h"
+#include "GuiTestSupport.h"
 #include "TestSupport.h"
 
 #include "FieldDialog.h"
+#include "FormHelper.h"
+#include "GlobalFunctions.h"
+#include "Localisation.h"
+#include "ModalSeam.h"
 #include "ProgramSettings.h"
 #include "XmlElement.h"
 #include "uCheckBox.h"
@@ -15,6 +20,8 @@
 #include "uRadioButtons.h"
 #include "uZwText.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -63,6 +70,14 @@ std::unique_ptr<TCheckBoxFieldSimple> item(const QString &name, int variant)
     return box;
 }
 
+// The check-box dialog that the check-box-list dialogs edit their items with, as the main window
+// holds one for the whole run.
+TfrmCheckBox *itemDialog()
+{
+    static TfrmCheckBox *dialog = new TfrmCheckBox;
+    return dialog;
+}
+
 // One field kind and its dialog, as the tests drive them.
 struct Kind
 {
@@ -81,7 +96,8 @@ template<class Dialog, class Field>
 Kind kind(std::function<void(Field &, int)> fill, std::function<void(Field &, const Field &)> keep = {})
 {
     Kind k;
-    k.create = [] { return std::make_unique<Dialog>(); };
+    if constexpr (std::is_default_constructible_v<Dialog>)
+        k.create = [] { return std::make_unique<Dialog>(); };
     k.sample = [fill](int variant, const QString &name) {
         auto field = std::make_unique<Field>();
         fillBase(*field, variant, name);
@@ -159,10 +175,30 @@ const std::map<QString, Kind> &kinds()
                 f.singleline = v == 0;
             },
             [](TRadioField &expected, const TRadioField &edited) { expected.Vorgabewert = edited.Vorgabewert; });
+        m["check-box list"] = kind<TfrmCheckBoxList, TCheckBoxList>([](TCheckBoxList &f, int v) {
+            for (int i = 0; i < v + 1; ++i)
+                f.ListCheckboxes.push_back(item(QStringLiteral("item%1").arg(i), (v + i) % 3));
+        });
+        m["check-box list"].create = [] { return std::make_unique<TfrmCheckBoxList>(itemDialog()); };
         m["check box"] = kind<TfrmCheckBox, TCheckBoxField>([](TCheckBoxField &f, int v) { f.Vorgabewert = text(v, "Wert"); });
         return m;
     }();
     return all;
+}
+
+QPushButton *okButton(QDialog &dialog)
+{
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("btOk"));
+    return ok ? ok : dialog.findChild<QPushButton *>(QStringLiteral("btOK"));
+}
+
+QString cancelButtonName(QDialog &dialog)
+{
+    for (const char *name : {"buttonCancel", "btCancel", "Button1"}) {
+        if (dialog.findChild<QPushButton *>(QLatin1String(name)))
+            return QLatin1String(name);
+    }
+    return {};
 }
 
 QString lang(const char *key)
@@ -180,7 +216,6 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void init();
-    void cleanup();
 
     void roundTrip_data();
     void roundTrip();
@@ -198,40 +233,56 @@ private Q_SLOTS:
     void checkBoxDefaultValueWarning();
     void checkBoxItemModeSkipsNameInUse();
 
+    void listItemCommands();
+    void listCommandsNeedAnItem();
+    void listItemNames_data();
+    void listItemNames();
+    void listCancelKeepsItems();
+    void listDeleteAsks();
+
+    void tabOrder_data();
+    void tabOrder();
+    void captionsInBothLanguages_data();
+    void captionsInBothLanguages();
+    void checkKindSurvivesLanguageChange();
+
 private:
     // The fields the dialogs check names against: a single-line field, a check-box list with
     // two items, a text row (empty name) and a field whose old name is no script name.
     void fillForm();
 
     std::unique_ptr<Sandbox> m_sandbox;
-    std::unique_ptr<TProgramSettings> m_settings;
+    std::unique_ptr<SettingsScope> m_settings;
     TFieldList m_form;
-    std::unique_ptr<SeamRecorder> m_seams;
+    static QStringList notices();
 };
 
 void TestFieldDialogs::initTestCase()
 {
     m_sandbox = std::make_unique<Sandbox>();
     m_sandbox->useRealLanguageFile();
-    m_settings = std::make_unique<TProgramSettings>();
-    m_settings->SetLanguage(QStringLiteral("English"));
-    Settings = m_settings.get();
+    m_settings = std::make_unique<SettingsScope>(QStringLiteral("English"));
     fillForm();
 }
 
 void TestFieldDialogs::cleanupTestCase()
 {
-    Settings = nullptr;
+    m_settings.reset();
 }
 
 void TestFieldDialogs::init()
 {
-    m_seams = std::make_unique<SeamRecorder>();
+    velmora::ModalSeam::reset();
 }
 
-void TestFieldDialogs::cleanup()
+QStringList TestFieldDialogs::notices()
 {
-    m_seams.reset();
+    QStringList texts;
+    for (const velmora::ModalRecord &box : velmora::ModalSeam::shown()) {
+        if (box.kind == velmora::ModalRecord::Notice)
+            texts.append(box.text);
+    }
+    return texts;
 }
 
 void TestFieldDialogs::fillForm()
@@ -309,7 +360,8 @@ void TestFieldDialogs::nameRules()
     const Kind &k = kinds().at(kindName);
     auto dialog = k.create();
     dialog->setFieldList(&m_form);
-    k.clear(*dialog);
+    if (k.clear)
+        k.clear(*dialog);
     dialog->show();
     auto *tabs = dialog->findChild<QTabWidget *>();
     if (tabs)
@@ -318,12 +370,12 @@ void TestFieldDialogs::nameRules()
     dialog->findChild<QLineEdit *>(QStringLiteral("edtBeschriftung"))->setText(QStringLiteral("x"));
     if (auto *value = dialog->findChild<QLineEdit *>(QStringLiteral("edtVorgabewert")))
         value->setText(QStringLiteral("X"));
-    dialog->findChild<QPushButton *>(QStringLiteral("btOk"))->click();
+    okButton(*dialog)->click();
 
     QStringList expected;
     for (const QString &key : messages)
         expected.append(lang(qPrintable(key)));
-    QCOMPARE(m_seams->messages, expected);
+    QCOMPARE(notices(), expected);
     QCOMPARE(dialog->isVisible(), !messages.isEmpty());
     QCOMPARE(dialog->result(), messages.isEmpty() ? int(QDialog::Accepted) : 0);
     // OK switches to the first tab, where the name is.
@@ -363,9 +415,9 @@ void TestFieldDialogs::keepsOwnName()
     k.load(*dialog, form.at(1));
     dialog->show();
     dialog->findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(newName);
-    dialog->findChild<QPushButton *>(QStringLiteral("btOk"))->click();
+    okButton(*dialog)->click();
     QCOMPARE(dialog->isVisible(), !accepted);
-    QCOMPARE(m_seams->messages.isEmpty(), accepted);
+    QCOMPARE(notices().isEmpty(), accepted);
 }
 
 void TestFieldDialogs::cancelChangesNothing_data()
@@ -383,8 +435,7 @@ void TestFieldDialogs::cancelChangesNothing()
     dialog->setFieldList(&m_form);
     dialog->feldNr = 0;
     k.load(*dialog, *field);
-    const QString cancel = dialog->findChild<QPushButton *>(QStringLiteral("buttonCancel")) ? QStringLiteral("buttonCancel")
-                                                                                               : QStringLiteral("Button1");
+    const QString cancel = cancelButtonName(*dialog);
     DialogDriver driver(dialog.get());
     driver.then([&](QDialog *d) {
         for (QLineEdit *edit : d->findChildren<QLineEdit *>())
@@ -396,7 +447,7 @@ void TestFieldDialogs::cancelChangesNothing()
         // A refused OK before the Cancel changes nothing either.
         if (auto *name = d->findChild<QLineEdit *>(QStringLiteral("edtName"))) {
             name->clear();
-            press(QStringLiteral("btOk"))(d);
+            okButton(*d)->click();
         }
     });
     driver.then(press(cancel));
@@ -542,13 +593,13 @@ void TestFieldDialogs::checkBoxDefaultValueWarning()
     dialog.findChild<QLineEdit *>(QStringLiteral("edtVorgabewert"))->clear();
     // With an empty name only the name texts appear.
     dialog.findChild<QPushButton *>(QStringLiteral("btOk"))->click();
-    QCOMPARE(m_seams->messages, QStringList({lang("txtCalender0"), lang("txtCalender1")}));
+    QCOMPARE(notices(), QStringList({lang("txtCalender0"), lang("txtCalender1")}));
     QVERIFY(dialog.isVisible());
-    m_seams->messages.clear();
+    velmora::ModalSeam::reset();
     // A warning only: the box closes and is saved without a value.
     name->setText(QStringLiteral("agb"));
     dialog.findChild<QPushButton *>(QStringLiteral("btOk"))->click();
-    QCOMPARE(m_seams->messages, QStringList(warning));
+    QCOMPARE(notices(), QStringList(warning));
     QVERIFY(!dialog.isVisible());
     TCheckBoxField field;
     dialog.SaveToObject(field);
@@ -566,7 +617,7 @@ void TestFieldDialogs::checkBoxItemModeSkipsNameInUse()
     QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("LabelTextAfterField"))->isVisible());
     dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("vorname"));
     dialog.findChild<QPushButton *>(QStringLiteral("btOk"))->click();
-    QVERIFY(m_seams->messages.isEmpty());
+    QVERIFY(notices().isEmpty());
     QVERIFY(!dialog.isVisible());
     // ClearAll leaves the item mode's hidden controls as they are; the main window's own call
     // shows them again.
@@ -574,6 +625,369 @@ void TestFieldDialogs::checkBoxItemModeSkipsNameInUse()
     QVERIFY(!dialog.findChild<QLineEdit *>(QStringLiteral("edtTextNach"))->isVisibleTo(&dialog));
     dialog.SetCallFromCheckboxList(false);
     QVERIFY(dialog.findChild<QLineEdit *>(QStringLiteral("edtTextNach"))->isVisibleTo(&dialog));
+}
+
+namespace {
+
+// The grid's texts, one line per row: name, caption, value and mandatory mark.
+QStringList gridRows(QDialog &dialog)
+{
+    auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("ListItems"));
+    QStringList rows;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            cells.append(grid->item(row, column) ? grid->item(row, column)->text() : QStringLiteral("?"));
+        rows.append(cells.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+void selectRow(QDialog &dialog, int row)
+{
+    dialog.findChild<QTableWidget *>(QStringLiteral("ListItems"))->selectRow(row);
+}
+
+void click(QDialog &dialog, const char *name)
+{
+    dialog.findChild<QAbstractButton *>(QLatin1String(name))->click();
+}
+
+// An item dialog step: type a name and caption, tick mandatory, press OK.
+DialogDriver::Step typeItem(const QString &name, const QString &caption = QString(), bool mandatory = false)
+{
+    return [=](QDialog *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(name);
+        if (!caption.isNull())
+            d->findChild<QLineEdit *>(QStringLiteral("edtBeschriftung"))->setText(caption);
+        d->findChild<TMandatoryCheck *>(QStringLiteral("MandatoryCheck"))->SetChecked(mandatory);
+        press(QStringLiteral("btOk"))(d);
+    };
+}
+
+} // namespace
+
+void TestFieldDialogs::listItemCommands()
+{
+    TfrmCheckBoxList dialog(itemDialog());
+    dialog.setFieldList(&m_form);
+    dialog.show();
+    QVERIFY(gridRows(dialog).isEmpty());
+    DialogDriver items(itemDialog());
+    items.then([](QDialog *d) {
+        // A new item starts empty with the small "x" of a list item, text after it hidden.
+        QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("edtName"))->text(), QString());
+        QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("edtVorgabewert"))->text(), QStringLiteral("x"));
+        QVERIFY(!d->findChild<QLineEdit *>(QStringLiteral("edtTextNach"))->isVisible());
+        typeItem(QStringLiteral("rot"), QStringLiteral("Rot"), true)(d);
+    });
+    click(dialog, "sbNew");
+    items.then(typeItem(QStringLiteral("gruen"), QStringLiteral("Grün")));
+    click(dialog, "sbNew");
+    items.then(typeItem(QStringLiteral("blau"), QStringLiteral("Blau")));
+    click(dialog, "sbNew");
+    QCOMPARE(gridRows(dialog), QStringList({"rot|Rot|x|x", "gruen|Grün|x|", "blau|Blau|x|"}));
+
+    // Edit keeps the item's own name acceptable.
+    selectRow(dialog, 1);
+    items.then([](QDialog *d) {
+        QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("edtName"))->text(), QStringLiteral("gruen"));
+        d->findChild<QLineEdit *>(QStringLiteral("edtVorgabewert"))->setText(QStringLiteral("ja"));
+        press(QStringLiteral("btOk"))(d);
+    });
+    click(dialog, "sbEditField");
+    QCOMPARE(gridRows(dialog).at(1), QStringLiteral("gruen|Grün|ja|"));
+
+    // Moving: the first item up and the last item down stay where they are.
+    selectRow(dialog, 0);
+    click(dialog, "sbUp");
+    selectRow(dialog, 2);
+    click(dialog, "sbDown");
+    QCOMPARE(gridRows(dialog), QStringList({"rot|Rot|x|x", "gruen|Grün|ja|", "blau|Blau|x|"}));
+    click(dialog, "sbUp");
+    QCOMPARE(gridRows(dialog), QStringList({"rot|Rot|x|x", "blau|Blau|x|", "gruen|Grün|ja|"}));
+    click(dialog, "sbUp");
+    QCOMPARE(gridRows(dialog), QStringList({"blau|Blau|x|", "rot|Rot|x|x", "gruen|Grün|ja|"}));
+    click(dialog, "sbDown");
+    QCOMPARE(gridRows(dialog), QStringList({"rot|Rot|x|x", "blau|Blau|x|", "gruen|Grün|ja|"}));
+
+    // A cancelled new item adds nothing.
+    items.then(press(QStringLiteral("Button1")));
+    click(dialog, "sbNew");
+    QCOMPARE(gridRows(dialog).size(), 3);
+    QVERIFY(items.finished());
+    QCOMPARE(items.unplanned, 0);
+
+    dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("farben"));
+    okButton(dialog)->click();
+    QVERIFY(!dialog.isVisible());
+    TCheckBoxList list;
+    dialog.SaveToObject(list);
+    QCOMPARE(list.Name, QStringLiteral("farben"));
+    QCOMPARE(int(list.ListCheckboxes.size()), 3);
+    QCOMPARE(list.ListCheckboxes[2]->Vorgabewert, QStringLiteral("ja"));
+    QVERIFY(list.ListCheckboxes[0]->Pflicht);
+}
+
+// Without a selected item the item commands change nothing and raise nothing.
+void TestFieldDialogs::listCommandsNeedAnItem()
+{
+    TfrmCheckBoxList dialog(itemDialog());
+    dialog.show();
+    DialogDriver items(itemDialog());
+    for (const char *command : {"sbEditField", "sbDelField", "sbUp", "sbDown"})
+        click(dialog, command);
+    QCOMPARE(items.shows, 0);
+    TCheckBoxList stored;
+    stored.ListCheckboxes.push_back(item(QStringLiteral("a"), 2));
+    stored.ListCheckboxes.push_back(item(QStringLiteral("b"), 2));
+    dialog.LoadFromObject(stored);
+    dialog.findChild<QTableWidget *>(QStringLiteral("ListItems"))->clearSelection();
+    for (const char *command : {"sbEditField", "sbDelField", "sbUp", "sbDown"})
+        click(dialog, command);
+    QCOMPARE(items.shows, 0);
+    QCOMPARE(gridRows(dialog).size(), 2);
+    QCOMPARE(dialog.ListField.size(), size_t(2));
+}
+
+void TestFieldDialogs::listItemNames_data()
+{
+    QTest::addColumn<bool>("asNew");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("free");
+    const struct
+    {
+        const char *what;
+        const char *name;
+        bool freeOnEdit;
+    } rows[] = {
+        {"another field's", "vorname", false},
+        {"another list's item", "zwei", false},
+        {"another list's name", "liste", false},
+        {"this list's current name", "neu", false},
+        {"another item of this list", "b", false},
+        {"the edited item's own", "a", true},
+        {"the stored name of this list", "gespeichert", false},
+        {"other case", "Vorname", true},
+        {"free", "c", true},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("edit, %s", row.what) << false << QString::fromLatin1(row.name) << row.freeOnEdit;
+        // For a new item the first item's name is another item's.
+        QTest::addRow("new, %s", row.what) << true << QString::fromLatin1(row.name)
+                                           << (row.freeOnEdit && qstrcmp(row.name, "a") != 0);
+    }
+}
+
+void TestFieldDialogs::listItemNames()
+{
+    QFETCH(bool, asNew);
+    QFETCH(QString, name);
+    QFETCH(bool, free);
+    TFieldList form;
+    for (const auto &field : m_form)
+        form.append(field->clone());
+    auto stored = std::make_unique<TCheckBoxList>();
+    stored->Name = QStringLiteral("gespeichert");
+    stored->ListCheckboxes.push_back(item(QStringLiteral("a"), 2));
+    stored->ListCheckboxes.push_back(item(QStringLiteral("b"), 2));
+    form.append(std::move(stored));
+    const int index = form.count() - 1;
+
+    TfrmCheckBoxList dialog(itemDialog());
+    dialog.setFieldList(&form);
+    dialog.feldNr = index;
+    dialog.LoadFromObject(static_cast<const TCheckBoxList &>(form.at(index)));
+    dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("neu"));
+    dialog.show();
+    selectRow(dialog, 0);
+    DialogDriver items(itemDialog());
+    QStringList messages;
+    if (asNew) {
+        // An empty name is refused by the item dialog itself.
+        items.then(typeItem(QString()));
+        messages << lang("txtCalender0");
+    }
+    items.then(typeItem(name));
+    if (!free) {
+        // Refused: the item dialog comes back with the entries; the user cancels.
+        items.then([&](QDialog *d) {
+            QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("edtName"))->text(), name);
+            press(QStringLiteral("Button1"))(d);
+        });
+        messages << lang("txtCalender1");
+    }
+    click(dialog, asNew ? "sbNew" : "sbEditField");
+    QCOMPARE(notices(), messages);
+    QCOMPARE(items.unplanned, 0);
+    QVERIFY(items.finished());
+    if (asNew) {
+        QCOMPARE(dialog.ListField.size(), size_t(free ? 3 : 2));
+        QCOMPARE(dialog.ListField.back()->Name, free ? name : QStringLiteral("b"));
+    } else {
+        QCOMPARE(dialog.ListField[0]->Name, free ? name : QStringLiteral("a"));
+    }
+}
+
+void TestFieldDialogs::listCancelKeepsItems()
+{
+    TFieldList form;
+    auto stored = std::make_unique<TCheckBoxList>();
+    stored->Name = QStringLiteral("liste");
+    for (int i = 0; i < 4; ++i)
+        stored->ListCheckboxes.push_back(item(QStringLiteral("item%1").arg(i), i % 3));
+    form.append(std::move(stored));
+    const QByteArray before = nodeOf(form.at(0));
+
+    TfrmCheckBoxList dialog(itemDialog());
+    dialog.setFieldList(&form);
+    dialog.feldNr = 0;
+    dialog.LoadFromObject(static_cast<const TCheckBoxList &>(form.at(0)));
+    DialogDriver items(itemDialog());
+    DialogDriver driver(&dialog);
+    driver.then([&](QDialog *d) {
+        items.then(typeItem(QStringLiteral("neu"), QStringLiteral("Neu"), true));
+        click(*d, "sbNew");
+        for (int row = 0; row < 4; ++row) {
+            selectRow(*d, row);
+            items.then(typeItem(QStringLiteral("umbenannt%1").arg(row), QStringLiteral("anders")));
+            click(*d, "sbEditField");
+        }
+        selectRow(*d, 3);
+        click(*d, "sbUp");
+        click(*d, "sbUp");
+        press(QStringLiteral("btCancel"))(d);
+    });
+    const int result = dialog.exec();
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(items.shows, 5);
+    QCOMPARE(gridRows(dialog).size(), 5);
+    QCOMPARE(nodeOf(form.at(0)), before);
+}
+
+void TestFieldDialogs::listDeleteAsks()
+{
+    TfrmCheckBoxList dialog(itemDialog());
+    TCheckBoxList stored;
+    for (const char *name : {"a", "b", "c"})
+        stored.ListCheckboxes.push_back(item(QLatin1String(name), 2));
+    dialog.LoadFromObject(stored);
+    dialog.show();
+    selectRow(dialog, 1);
+    velmora::ModalSeam::setNextAnswer(velmora::ModalAnswer::Button2); // No
+    click(dialog, "sbDelField");
+    QCOMPARE(gridRows(dialog).size(), 3);
+    velmora::ModalSeam::setNextAnswer(velmora::ModalAnswer::Button1); // Yes
+    click(dialog, "sbDelField");
+    QCOMPARE(gridRows(dialog).size(), 2);
+    QCOMPARE(dialog.ListField[1]->Name, QStringLiteral("c"));
+    const auto &boxes = velmora::ModalSeam::shown();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(0).text, lang("txtMainFrmDelete"));
+    QCOMPARE(boxes.at(0).buttons, QStringList({lang("txtYes"), lang("txtNo")}));
+}
+
+namespace {
+
+// The named control that has the focus: a spin box's or combo box's inner edit counts as the box.
+QString focusedControl()
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    }
+    return {};
+}
+
+} // namespace
+
+void TestFieldDialogs::tabOrder_data()
+{
+    QTest::addColumn<QString>("kindName");
+    QTest::addColumn<QStringList>("order");
+    const QStringList head = {"edtName", "edtBeschriftung", "edtTextNach"};
+    // The hidden minimum-length box is passed by; the frames' controls are never reached.
+    QTest::newRow("single-line") << "single-line"
+                                 << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtGroesse", "edtLaenge",
+                                                       "chkPflicht", "cboCheckType", "edtMeldung", "btOk", "buttonCancel"};
+    QTest::newRow("multi-line") << "multi-line"
+                                << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtHoehe", "edtBreite", "btOk", "Button1"};
+    QTest::newRow("password") << "password"
+                              << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtGroesse", "edtLaenge", "btOk", "Button1"};
+    QTest::newRow("file upload") << "file upload" << head + QStringList{"edtGroesse", "btOk", "Button1"};
+    QTest::newRow("drop-down") << "drop-down" << head + QStringList{"edtGroesse", "edtFelder", "btOk", "Button1"};
+    QTest::newRow("radio buttons") << "radio buttons" << head + QStringList{"edtFelder", "btOk", "Button1"};
+    QTest::newRow("check box") << "check box" << head + QStringList{"edtVorgabewert", "btOk", "Button1"};
+    QTest::newRow("check-box list") << "check-box list" << QStringList{"edtName", "edtBeschriftung", "btOK", "btCancel"};
+    // Every control of the text row has number 0: Tab does nothing, the memo gets no tab.
+    QTest::newRow("text row") << "text row" << QStringList{"edtZwischentext"};
+}
+
+void TestFieldDialogs::tabOrder()
+{
+    QFETCH(QString, kindName);
+    QFETCH(QStringList, order);
+    const Kind &k = kinds().at(kindName);
+    auto dialog = k.create();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->findChild<QWidget *>(order.first())->setFocus();
+    QStringList visited = {focusedControl()};
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (focusedControl() != visited.last())
+            visited.append(focusedControl());
+    }
+    QCOMPARE(visited, order);
+    if (auto *memo = dialog->findChild<QPlainTextEdit *>())
+        QCOMPARE(memo->toPlainText(), QString());
+}
+
+void TestFieldDialogs::captionsInBothLanguages_data()
+{
+    QTest::addColumn<QString>("kindName");
+    QTest::addColumn<QString>("language");
+    for (const auto &[name, k] : kinds()) {
+        for (const char *language : {"Deutsch", "English"})
+            QTest::addRow("%s, %s", qPrintable(name), language) << name << QString::fromLatin1(language);
+    }
+}
+
+// Every caption has a text in each language, and the window shows the language's title.
+void TestFieldDialogs::captionsInBothLanguages()
+{
+    QFETCH(QString, kindName);
+    QFETCH(QString, language);
+    Settings->SetLanguage(language);
+    auto dialog = kinds().at(kindName).create();
+    Settings->SetLanguage(QStringLiteral("English"));
+    verifyLanguageTexts(dialog.get());
+    const QString title = ReadLanguageIniFile(language, QString::number(velmora::tagOf(dialog.get())));
+    QVERIFY(!title.isEmpty());
+    QCOMPARE(dialog->windowTitle(), title);
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("LabelFormFields"))->text(), title);
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        if (velmora::tagOf(button) != 0)
+            QVERIFY2(!button->text().isEmpty(), qPrintable(button->objectName()));
+    }
+}
+
+void TestFieldDialogs::checkKindSurvivesLanguageChange()
+{
+    TfrmEinzField dialog;
+    auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("cboCheckType"));
+    QCOMPARE(combo->itemText(3), lang("cboCheckType3"));
+    combo->setCurrentIndex(2);
+    Settings->SetLanguage(QStringLiteral("Deutsch"));
+    SetLanguage(&dialog);
+    Settings->SetLanguage(QStringLiteral("English"));
+    QCOMPARE(combo->currentIndex(), 2);
+    QCOMPARE(combo->count(), 4);
+    QCOMPARE(combo->itemText(2), ReadLanguageIniFile(QStringLiteral("Deutsch"), QStringLiteral("cboCheckType2")));
+    TEinzField field;
+    dialog.SaveToObject(field);
+    QCOMPARE(field.PflichtFeldTyp, 2);
 }
 
 QTEST_MAIN(TestFieldDialogs)

@@ -1,24 +1,17 @@
 #include "FieldDialog.h"
 
+#include "FormHelper.h"
+#include "Localisation.h"
 #include "ProgramSettings.h"
-#include "Seams.h"
+#include "QXMessageBox.h"
 #include "qxform2.h"
 #include "uFieldList.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace velmora {
-
-namespace {
-bool isScriptName(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return pattern.match(text).hasMatch();
-}
-} // namespace
 
 QString controlValue(const QPlainTextEdit *memo)
 {
@@ -41,17 +34,22 @@ void FieldDialog::setUpFieldDialog(QAbstractButton *ok, QAbstractButton *cancel,
     connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
     m_nameEdit = nameEdit;
     m_tabs = tabs;
+    if (nameEdit)
+        installNameFilter(nameEdit);
+    TFormHelper::installTabHandling(this);
     selectFirstTab();
+    SetLanguage(this);
 }
 
 void FieldDialog::UpdateFormPosition()
 {
+    TFormHelper::UpdateFormPosition(this);
 }
 
 void FieldDialog::DoTabHandlingXE(QWidget *comp, int tabOrder)
 {
     Q_UNUSED(comp);
-    Q_UNUSED(tabOrder);
+    TFormHelper::DoTabHandlingXE(this, tabOrder);
 }
 
 void FieldDialog::selectFirstTab()
@@ -84,13 +82,13 @@ bool FieldDialog::nameAccepted(bool testInUse)
     const QString name = m_nameEdit->text();
     bool failed = false;
     const auto refuse = [&](const QString &key) {
-        showMessage(languageText(key));
+        TQXMessageBox::ShowMessage(languageText(key));
         m_nameEdit->setFocus();
         failed = true;
     };
     if (name.isEmpty())
         refuse(QStringLiteral("txtCalender0"));
-    else if (!isScriptName(name) && name != m_loadedName)
+    else if (!NameValidator::isName(name) && name != m_loadedName)
         refuse(QStringLiteral("txtFieldNameInvalid"));
     if (testInUse) {
         const int n = fieldNrOf(name);

@@ -1,5 +1,7 @@
 #include "uCookie.h"
 
+#include "FormHelper.h"
+
 #include "ui_uCookie.h"
 
 TCookie::TCookie(QWidget *parent)
@@ -7,6 +9,7 @@ TCookie::TCookie(QWidget *parent)
     , m_ui(std::make_unique<Ui::TCookie>())
 {
     m_ui->setupUi(this);
+    velmora::markAsFrame(this);
 }
 
 TCookie::~TCookie() = default;

@@ -1,5 +1,7 @@
 #include "uMandatoryCheck.h"
 
+#include "FormHelper.h"
+
 #include "ui_uMandatoryCheck.h"
 
 TMandatoryCheck::TMandatoryCheck(QWidget *parent)
@@ -7,6 +9,7 @@ TMandatoryCheck::TMandatoryCheck(QWidget *parent)
     , m_ui(std::make_unique<Ui::TMandatoryCheck>())
 {
     m_ui->setupUi(this);
+    velmora::markAsFrame(this);
 }
 
 TMandatoryCheck::~TMandatoryCheck() = default;
