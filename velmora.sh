@@ -31,7 +31,7 @@ install_node_modules() {
     # Debian's nodejs comes without npm; other nodejs builds bring their own.
     command -v npm >/dev/null || install_packages npm
     if [ -f package-lock.json ]; then
-        npm ci --no-audit --no-fund --loglevel=error
+        npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
     fi
 }
 

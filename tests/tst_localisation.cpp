@@ -52,6 +52,7 @@ const QByteArray kLanguageFile = QByteArrayLiteral("\xEF\xBB\xBF"
                                                    "cboCheckType2=Zahl\n"
                                                    "cboCheckType3=Mindestlaenge\n"
                                                    "[English]\n"
+                                                   "0=\n"
                                                    "2=New\n"
                                                    "6=Caption\n"
                                                    "13=Column A\n"
@@ -205,11 +206,11 @@ void TestLocalisation::oneWindow()
     // The one-window form enters frames.
     QCOMPARE(w.frameLabel->text(), QStringLiteral("Beschriftung"));
 
-    // English has no key "0": the untagged action reads "Text-Error!", tagged captions without a
-    // text become empty.
+    // English holds key "0" with an empty text: the action takes it as it is (only a missing key
+    // reads "Text-Error!"); tagged captions without a text become empty.
     Settings->SetLanguage(QStringLiteral("English"));
     SetLanguage(&w.window);
-    QCOMPARE(w.actCopyHtml->text(), QStringLiteral("Text-Error!"));
+    QCOMPARE(w.actCopyHtml->text(), QString());
     QCOMPARE(w.actNeu->text(), QStringLiteral("New"));
     QCOMPARE(w.check->text(), QString());
     QCOMPARE(w.checkType->currentIndex(), 2);
@@ -282,7 +283,7 @@ void TestLocalisation::timer()
     Settings->SetLanguage(QStringLiteral("English"));
     QVERIFY(applied.wait());
     QCOMPARE(w.label->text(), QStringLiteral("Caption"));
-    QCOMPARE(w.actCopyHtml->text(), QStringLiteral("Text-Error!"));
+    QCOMPARE(w.actCopyHtml->text(), QString());
 }
 
 void TestLocalisation::aboutSplashLogger_data()

@@ -51,6 +51,11 @@ bool LanguageTexts::hasSection(const QString &section) const
     return m_data && m_data->hasSection(section);
 }
 
+bool LanguageTexts::hasKey(const QString &section, const QString &key) const
+{
+    return m_data && m_data->hasKey(section, key);
+}
+
 QStringList LanguageTexts::sections() const
 {
     return m_data ? m_data->sections() : QStringList();

@@ -23,6 +23,8 @@ public:
     // Empty when the file, the section or the key is missing.
     QString text(const QString &section, const QString &key) const;
     bool hasSection(const QString &section) const;
+    // Tells a missing key from one whose text is empty.
+    bool hasKey(const QString &section, const QString &key) const;
     // Section names in file order; empty when the file is missing.
     QStringList sections() const;
 

@@ -227,9 +227,7 @@ void apply(const Target &target, const ScopedLanguageSnapshot &language)
     case Kind::Actions: {
         const QList<QAction *> actions = static_cast<ActionList *>(object)->actions();
         for (qsizetype i = 0; i < actions.size() && i < keys.size(); ++i) {
-            QString caption = text(i);
-            if (caption.isEmpty())
-                caption = kActionTextMissing;
+            const QString caption = language.texts().hasKey(language.language(), keys.at(i)) ? text(i) : kActionTextMissing;
             if (actions.at(i)->text() != caption)
                 actions.at(i)->setText(caption);
         }

@@ -1,0 +1,288 @@
+#include "uCodeExport.h"
+
+#include "GlobalFunctions.h"
+#include "ProgramSettings.h"
+#include "QXPlatform.h"
+#include "uCheckBoxListClass.h"
+#include "uFieldList.h"
+#include "uMainSettings.h"
+#include "uMultiLineClass.h"
+
+#include <QByteArray>
+#include <QRandomGenerator>
+
+using velmora::CRLF;
+
+namespace {
+
+QString flagText(bool value)
+{
+    return value ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+QByteArray latin1Bytes(const QString &text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        bytes[i] = unit > 0xFF ? '?' : char(unit);
+    }
+    return bytes;
+}
+
+} // namespace
+
+TCodeExport::TCodeExport(const TMainSettings &settings, const TExtSettings &extSettings, const TFieldList &fields)
+    : m_settings(settings)
+    , m_extSettings(extSettings)
+    , m_fields(fields)
+{
+}
+
+TCodeExport::~TCodeExport() = default;
+
+QString TCodeExport::GenerateFormID()
+{
+    // The global generator is seeded once per run of the program, so two pages generated in
+    // the same instant still get ids of their own.
+    return QString::number(QRandomGenerator::global()->bounded(10000000));
+}
+
+QString TCodeExport::CryptXOR(const QString &text)
+{
+    QString result(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        result[i] = QChar(char16_t((unit > 0xFF ? u'?' : unit) ^ 0xC9));
+    }
+    return result;
+}
+
+QString TCodeExport::base64(const QString &text)
+{
+    return QString::fromLatin1(latin1Bytes(text).toBase64());
+}
+
+QString TCodeExport::obscured(const QString &text)
+{
+    return base64(CryptXOR(text));
+}
+
+QString TCodeExport::RemovePart(const QString &sectionName, const QString &text)
+{
+    const QString begin = QStringLiteral("<!-- ") + sectionName + QStringLiteral("_BEGIN -->");
+    const QString end = QStringLiteral("<!-- ") + sectionName + QStringLiteral("_END -->");
+    const qsizetype from = text.indexOf(begin);
+    const qsizetype to = text.indexOf(end);
+    if (from < 0 || to < 0 || from > to)
+        return text;
+    QString result = text;
+    result.remove(from, to + end.size() - from);
+    return result;
+}
+
+QString TCodeExport::dateFormatExpression(int dateFormat)
+{
+    switch (dateFormat) {
+    case 1: return QStringLiteral("day + \"-\" + month + \"-\" + year");
+    case 2: return QStringLiteral("month + \"/\" + day + \"/\" + year");
+    case 3: return QStringLiteral("day + \"/\" + month + \"/\" + year");
+    case 4: return QStringLiteral("year + \"-\" + month + \"-\" + day");
+    default: return QStringLiteral("day + \".\" + month + \".\" + year");
+    }
+}
+
+QString TCodeExport::GenerateCalendarCSS(const TCalendarDesign &calDesign)
+{
+    QString css = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("cal/cal.css"));
+    css.replace(QStringLiteral("{#cboFont#}"), calDesign.cboFont);
+    css.replace(QStringLiteral("{#edtFontSize#}"), calDesign.edtFontSize);
+    css.replace(QStringLiteral("{#edtTextColorHeader#}"), calDesign.edtTextColorHeader);
+    css.replace(QStringLiteral("{#edtBGColorHeader#}"), calDesign.edtBGColorHeader);
+    css.replace(QStringLiteral("{#edtTextColor#}"), calDesign.edtTextColor);
+    css.replace(QStringLiteral("{#edtBGColorDay#}"), calDesign.edtBGColorDay);
+    css.replace(QStringLiteral("{#edtBGColorCal#}"), calDesign.edtBGColorCal);
+    css.replace(QStringLiteral("{#edtBorderSize#}"), calDesign.edtBorderSize);
+    css.replace(QStringLiteral("{#edtBorderType#}"), calDesign.edtBorderType);
+    css.replace(QStringLiteral("{#edtBorderColor#}"), calDesign.edtBorderColor);
+    return css;
+}
+
+QString TCodeExport::buttonRules() const
+{
+    const TMainSettings &s = m_settings;
+    return QStringLiteral("input.button {background-color: #") + s.edtHintergrundButton + QStringLiteral(";")
+           + QStringLiteral("border-color: #") + s.edtFarbeButton + QStringLiteral(";") + CRLF
+           + QStringLiteral("border-style:") + s.cboRahmenButton + QStringLiteral(";") + CRLF
+           + QStringLiteral("border-width:") + s.edtStaerkeButton + s.cboStaerkeRahmen + QStringLiteral(";") + CRLF
+           + QStringLiteral("color: #") + s.edtFarbeButton + QStringLiteral(";}") + CRLF;
+}
+
+QString TCodeExport::fieldRules() const
+{
+    const TMainSettings &s = m_settings;
+    return QStringLiteral(".field {background-color: #") + s.edtHGFormField + QStringLiteral(";") + CRLF
+           + QStringLiteral("border-color: #") + s.edtColorFormField + QStringLiteral(";") + CRLF
+           + QStringLiteral("border-style:") + s.edtRahmenFormField + QStringLiteral(";") + CRLF
+           + QStringLiteral("border-width:") + s.edtStaerkeFormField + s.cboRahmenFormField + QStringLiteral(";") + CRLF
+           + QStringLiteral("font-Family:") + s.cboFontFormField + QStringLiteral(";") + CRLF
+           + QStringLiteral("font-Size:") + s.edtSizeFormField + s.cboSchriftFormEinheit + QStringLiteral(";") + CRLF
+           + QStringLiteral("color: #") + s.edtFontColorFormField + QStringLiteral(";") + CRLF
+           + QStringLiteral("}") + CRLF;
+}
+
+QString TCodeExport::GenerateStyleSheet() const
+{
+    const TMainSettings &s = m_settings;
+    QString css = QStringLiteral("<style type=\"text/css\">") + CRLF + QStringLiteral("<!--") + CRLF;
+    css += QStringLiteral("body { background-color:#") + s.edtHGColor + QStringLiteral("; ");
+    if (!s.edtBGPicture.isEmpty())
+        css += QStringLiteral("background-image:url(") + s.edtBGPicture + QStringLiteral("); }");
+    else
+        css += QStringLiteral(" }");
+    css += CRLF;
+    css += QStringLiteral("h1 { color:#") + s.edtHeaderColor + QStringLiteral("; font-family:") + s.cboFontHeader
+           + QStringLiteral("; font-size:") + s.edtSizeHeader + QStringLiteral("pt; }") + CRLF;
+    const QString textRule = QStringLiteral(" { color:#") + s.edtTextColor + QStringLiteral("; font-family:")
+                             + s.cboFontForm + QStringLiteral("; font-size:") + s.edtSizeForm + QStringLiteral("pt; }") + CRLF;
+    css += QStringLiteral("p,li") + textRule;
+    css += QStringLiteral("TD  ") + textRule;
+    css += QStringLiteral("td.my { background-color:#") + s.edtTabColor + QStringLiteral("}") + CRLF;
+    if (!s.cboStandardButton)
+        css += buttonRules();
+    if (!s.cboStandardFeld)
+        css += fieldRules();
+    if (m_fields.ContainsCalendarField())
+        css += GenerateCalendarCSS(m_extSettings.CalendarDesign);
+    css += QStringLiteral("-->") + CRLF + QStringLiteral("</style>") + CRLF;
+    return css;
+}
+
+QString TCodeExport::GenerateJavaScriptForTextFields() const
+{
+    QString scripts;
+    for (const auto &field : m_fields)
+        if (const auto *textArea = dynamic_cast<const TMehrzField *>(field.get()))
+            scripts += textArea->GenScriptLength();
+    return scripts;
+}
+
+QString TCodeExport::GenerateSetCookieValues() const
+{
+    QString code;
+    for (const auto &field : m_fields)
+        if (field->Cookie || dynamic_cast<const TCheckBoxList *>(field.get()))
+            code += field->GenSetCookieValues();
+    return code;
+}
+
+QString TCodeExport::GenerateSetCookies() const
+{
+    QString code;
+    for (const auto &field : m_fields)
+        if (field->Cookie || dynamic_cast<const TCheckBoxList *>(field.get()))
+            code += field->GenSetCookie();
+    return code;
+}
+
+QString TCodeExport::GetCaptchaPictureLink() const
+{
+    return m_settings.cboFormMailer + QStringLiteral("?action=captcha&amp;id=") + strFormID;
+}
+
+QString TCodeExport::InsertJSCalendar(const QString &page) const
+{
+    static const char *const nameKeys[] = {"calJan", "calFeb", "calMar", "calApr", "calMay", "calJun", "calJul",
+                                           "calAug", "calSep", "calOkt", "calNov", "calDez", "calMo",  "calTu",
+                                           "calWe",  "calTh",  "calFr",  "calSa",  "calSu"};
+    QString script = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("cal/cal.js"));
+    // The names stand inside script strings.
+    for (const char *key : nameKeys) {
+        const QString name = QString::fromLatin1(key);
+        script.replace(QStringLiteral("{#") + name + QStringLiteral("#}"), velmora::jsStringBody(velmora::languageText(name)));
+    }
+    script.replace(QStringLiteral("{#FORMMAILURL#}"), GetFormmailerBaseUrl(m_settings.cboFormMailer));
+    script.replace(QStringLiteral("{#calDateFormat#}"), dateFormatExpression(m_extSettings.CalendarDesign.cboDateFormat));
+    QString result = page;
+    result.replace(QStringLiteral("<!-- JSCAL -->"), script);
+    return result;
+}
+
+QString TCodeExport::InsertJSCaptchaRefresh(const QString &page) const
+{
+    QString script = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("captcha/captcha_refresh.js"));
+    QString link = GetCaptchaPictureLink();
+    link.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    // The address stands inside a script string.
+    script.replace(QStringLiteral("{#CAPTCHALINK#}"), velmora::jsStringBody(link));
+    QString result = page;
+    result.replace(QStringLiteral("<!-- JSCAPTCHAREFRESH -->"), script);
+    return result;
+}
+
+QString TCodeExport::GenCodeFromTemplate(const QString &templateName)
+{
+    using velmora::attributeValue;
+    const TMainSettings &s = m_settings;
+    const TExtSettings &ext = m_extSettings;
+    QString page = TQXPlatform::OpenTextFileFromAppPath(templateName);
+    const auto put = [&page](const char *placeholder, const QString &value) {
+        page.replace(QLatin1String(placeholder), value);
+    };
+    // What the template places inside an attribute value gets its double quotes as &quot;, so
+    // that the form-mailer receives the whole value; page text stays as typed.
+    const auto putAttribute = [&put](const char *placeholder, const QString &value) {
+        put(placeholder, attributeValue(value));
+    };
+    const auto recipient = [&s](const QString &address) { return s.cbCryptAddr ? obscured(address) : address; };
+
+    put("<!-- CSS -->", GenerateStyleSheet());
+    put("<!-- JSCRIPT2 -->", GenerateJavaScriptForTextFields());
+    put("<!-- SETCOOKIEVALUES -->", GenerateSetCookieValues());
+    put("<!-- SETCOOKIES -->", GenerateSetCookies());
+    strFormID = GenerateFormID();
+    put("<!-- FORMID -->", strFormID);
+    put("<!-- SETTINGS -->", obscured(s.chkCaptcha ? QStringLiteral("true") : QStringLiteral("false")));
+    put("<!-- TITLE -->", s.edtTitel);
+    if (s.edtTitel.isEmpty())
+        page = RemovePart(QStringLiteral("FORMTITLE"), page);
+    putAttribute("<!--TARGET-->", s.cboTarget);
+    putAttribute("<!-- DANKE -->", s.edtDanke);
+    putAttribute("<!-- SUBJECT -->", s.edtBetreff);
+    put("<!-- COPYFIELDS -->", flagText(ext.kopie_absender));
+    put("<!-- IP -->", flagText(ext.ip_informationen));
+    put("<!-- HIDEEMPTYFIELDS -->", flagText(ext.hide_empty_fields));
+    putAttribute("<!-- ENCODING -->", ext.encoding);
+    put("<!-- CRYPTMAIL -->", s.cbCryptAddr ? QStringLiteral("1") : QStringLiteral("0"));
+    putAttribute("<!-- ADMIN -->", recipient(s.edtEMail));
+    putAttribute("<!-- ADMIN1 -->", recipient(s.edtEMail1));
+    putAttribute("<!-- ADMIN2 -->", recipient(s.edtEMail2));
+    QString mailText = s.memoMailtext;
+    mailText.replace(CRLF, QStringLiteral("#br#"));
+    put("<!-- EINLEITTEXT -->", obscured(mailText));
+    putAttribute("<!-- TYPEMAIL -->", s.cboMailFormatText());
+    put("<!-- RETURNTOSENDER -->", QStringLiteral("<input type=\"hidden\" name=\"ReturnToSender\" value=\"")
+                                       + flagText(s.chkAbsender) + QStringLiteral("\">") + CRLF);
+    putAttribute("<!-- BEITE -->", s.edtTabWidth);
+    const QStringList &alignments = TMainSettings::tabAlignmentItems();
+    if (s.cboTabAusrichtung >= 0 && s.cboTabAusrichtung < alignments.size())
+        put("<!-- AUSRICHTUNG -->", alignments.at(s.cboTabAusrichtung));
+    put("<!-- FORMTITLE -->", s.edtFormTitel);
+    put("<!-- EINLEITUNGTEXT -->", s.memoEinleitung);
+    if (s.memoEinleitung.isEmpty())
+        page = RemovePart(QStringLiteral("EINLEITUNGTEXT"), page);
+    put("<!-- TEXTENDE -->", s.memoTextEnde);
+    putAttribute("<!-- SENDBUTTON -->", s.edtSendenButton);
+    if (s.chkResetButton)
+        put("<!-- RESETBUTTON -->", QStringLiteral("<input type=\"reset\" name=\"next\" value=\"")
+                                        + attributeValue(s.edtCancelButton) + QStringLiteral("\" <!-- CLASS -->>") + CRLF);
+    if (s.chkPrintButton)
+        put("<!-- PRINTBUTTON -->", QStringLiteral("<input type=\"button\" name=\"print\" value=\"") + attributeValue(s.edtPrint)
+                                        + QStringLiteral("\" onClick=\"javascript:window.print()\" class=\"button\">") + CRLF);
+    put("<!-- CLASS -->", s.cboStandardButton ? QString() : QStringLiteral("class=\"button\""));
+    if (m_fields.ContainsCalendarField())
+        page = InsertJSCalendar(page);
+    if (s.chkCaptcha)
+        page = InsertJSCaptchaRefresh(page);
+    return page;
+}

@@ -1,0 +1,84 @@
+#include "uHTMLGen.h"
+
+#include "GlobalFunctions.h"
+#include "ProgramSettings.h"
+#include "QXPlatform.h"
+#include "uCheckBoxListClass.h"
+#include "uFieldList.h"
+#include "uMainSettings.h"
+
+using velmora::CRLF;
+
+QString TGenHTML::GenCode()
+{
+    const velmora::ScopedLanguageSnapshot snapshot;
+    return GenCodeFromTemplate(QStringLiteral("template.htm"));
+}
+
+QString TGenHTML::GenerateFieldRows() const
+{
+    const bool bCSS = !m_settings.cboStandardFeld;
+    // Joined once: a large form's rows are megabytes, and every regrowth would copy them.
+    QStringList rows;
+    rows.reserve(m_fields.count());
+    for (const auto &field : m_fields)
+        rows.append(field->GenCode(bCSS) + CRLF);
+    return rows.join(QString());
+}
+
+QString TGenHTML::GenerateValidationScript() const
+{
+    QStringList parts{QStringLiteral("<script type=\"text/javascript\">") + CRLF + QStringLiteral("<!--") + CRLF
+                      + QStringLiteral("function chkFormular()") + CRLF + QStringLiteral("{") + CRLF};
+    for (const auto &field : m_fields)
+        if (field->Pflicht || dynamic_cast<const TCheckBoxList *>(field.get()))
+            parts.append(field->GenScript() + CRLF);
+    parts.append(QStringLiteral(" return(true); }") + CRLF + QStringLiteral("//-->") + CRLF + QStringLiteral("</script>") + CRLF);
+    return parts.join(QString());
+}
+
+QString TGenHTML::GenerateErrorPages() const
+{
+    const TErrorPages &pages = m_extSettings.ErrorPages;
+    const struct
+    {
+        const char *name;
+        const QString &address;
+    } inputs[] = {{"settings_error_iplock", pages.IPErrorPage},
+                  {"settings_error_fileerror", pages.FileErrorPage},
+                  {"settings_error_captcha", pages.CaptchaErrorPage}};
+    QString lines;
+    for (const auto &input : inputs)
+        if (!input.address.isEmpty())
+            lines += QStringLiteral("  <input type=\"hidden\" name=\"") + QLatin1String(input.name) + QStringLiteral("\" value=\"")
+                     + base64(input.address) + QStringLiteral("\">") + CRLF;
+    return lines;
+}
+
+QString TGenHTML::GenerateCaptchaCode()
+{
+    QString block = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("captcha/captcha_html.html"));
+    block.replace(QStringLiteral("{#CAPTCHA_TEXT#}"), m_settings.edtCaptchaText1);
+    // The image address stands in the src attribute.
+    block.replace(QStringLiteral("{#CAPTCHALINK#}"), velmora::attributeValue(GetCaptchaPictureLink()));
+    block.replace(QStringLiteral("{#FORMMAILERPATH}"), velmora::attributeValue(GetFormmailerBaseUrl(m_settings.cboFormMailer)));
+    return block;
+}
+
+QString TGenHTML::GenCodeFromTemplate(const QString &templateName)
+{
+    QString page = TCodeExport::GenCodeFromTemplate(templateName);
+    const QString rows = GenerateFieldRows();
+    const QString script = GenerateValidationScript();
+    const QString captcha = m_settings.chkCaptcha ? GenerateCaptchaCode() : QString();
+    // Room for what the last steps insert, so that they move text in place instead of copying
+    // a page of megabytes into a new buffer at every step.
+    page.reserve(page.size() + rows.size() + script.size() + captcha.size() + 4096);
+    page.replace(QStringLiteral("<!-- FIELDS -->"), rows);
+    page.replace(QStringLiteral("<!-- JSCRIPT -->"), script);
+    if (m_settings.chkCaptcha)
+        page.replace(QStringLiteral("<!-- CAPTCHA -->"), captcha);
+    page.replace(QStringLiteral("<!-- FORMMAIL -->"), velmora::attributeValue(m_settings.cboFormMailer));
+    page.replace(QStringLiteral("<!-- ERRORPAGES -->"), GenerateErrorPages());
+    return page;
+}

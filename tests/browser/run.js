@@ -1,0 +1,396 @@
+// Browser tests of generated pages: headless Chromium over pages that the real generator made
+// from projects built in code (pagewriter.cpp). Pages come from a server on 127.0.0.1; every
+// request to the form-mailer address is intercepted, and nothing else may leave the machine.
+//   node run.js PAGEWRITER OUTPUT_FOLDER
+'use strict';
+
+const { chromium } = require('playwright-core');
+const { execFileSync, spawnSync } = require('child_process');
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+
+const [writer, outDir] = process.argv.slice(2);
+if (!writer || !outDir) {
+  console.error('usage: node run.js PAGEWRITER OUTPUT_FOLDER');
+  process.exit(2);
+}
+
+// A 1x1 PNG the intercepted form-mailer serves as captcha image.
+const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==', 'base64');
+const MIME = { '.html': 'text/html; charset=utf-8', '.json': 'application/json' };
+
+function serve(folder) {
+  const server = http.createServer((request, response) => {
+    const file = path.join(folder, path.normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)));
+    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': MIME[path.extname(file)] || 'application/octet-stream' });
+    response.end(fs.readFileSync(file));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// The fields of a multipart/form-data body: name -> value (UTF-8 decoded) or file name.
+function parseMultipart(body, contentType) {
+  const boundary = '--' + /boundary=(.+)$/.exec(contentType)[1];
+  const text = body.toString('latin1');
+  const fields = {};
+  for (const part of text.split(boundary).slice(1, -1)) {
+    const split = part.indexOf('\r\n\r\n');
+    const head = part.substring(0, split);
+    const value = part.substring(split + 4, part.length - 2);
+    const name = /name="([^"]*)"/.exec(head)[1];
+    const file = /filename="([^"]*)"/.exec(head);
+    const decoded = Buffer.from(value, 'latin1').toString('utf8');
+    fields[name] = file ? { file: file[1], content: decoded } : decoded;
+  }
+  return fields;
+}
+
+// The form-mailer's decoding: Base64 to bytes, one character per byte; obscured values are
+// XORed with 0xC9 first.
+const fromBase64 = (text) => Buffer.from(text, 'base64').toString('latin1');
+const fromObscured = (text) => String.fromCharCode(...Buffer.from(text, 'base64').map((b) => b ^ 0xc9));
+// What survives the one-byte coding: characters above U+00FF become "?".
+const oneByte = (text) => text.replace(/[^\u0000-\u00ff]/g, '?');
+
+const results = [];
+async function test(name, body) {
+  const started = Date.now();
+  try {
+    await body();
+    results.push({ name, ok: true });
+    console.log(`PASS  ${name} (${Date.now() - started} ms)`);
+  } catch (error) {
+    results.push({ name, ok: false });
+    console.log(`FAIL  ${name}\n      ${String(error && error.stack || error).split('\n').join('\n      ')}`);
+  }
+}
+
+function check(condition, message) {
+  if (!condition)
+    throw new Error(message);
+}
+
+function equal(actual, expected, what) {
+  if (JSON.stringify(actual) !== JSON.stringify(expected))
+    throw new Error(`${what}: expected ${JSON.stringify(expected)}, got ${JSON.stringify(actual)}`);
+}
+
+async function main() {
+  fs.rmSync(outDir, { recursive: true, force: true });
+  execFileSync(writer, [outDir], { stdio: 'inherit' });
+  const manifest = JSON.parse(fs.readFileSync(path.join(outDir, 'manifest.json'), 'utf8'));
+  const T = manifest.texts;
+  const server = await serve(path.resolve(outDir));
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
+  });
+
+  // Everything not on the local server is answered here or refused.
+  const posts = [];
+  const captchaRequests = [];
+  const strayRequests = [];
+  await context.route('**/*', async (route) => {
+    const request = route.request();
+    const url = new URL(request.url());
+    if (url.origin === base.replace(/\/$/, ''))
+      return route.continue();
+    if (url.hostname === 'formmailer.test' && request.method() === 'POST') {
+      posts.push({ url: request.url(), fields: parseMultipart(request.postDataBuffer(), request.headers()['content-type']) });
+      return route.fulfill({ status: 200, contentType: 'text/html', body: '<!DOCTYPE html><title>sent</title><p>sent</p>' });
+    }
+    if (url.hostname === 'formmailer.test' && url.searchParams.get('action') === 'captcha') {
+      captchaRequests.push(request.url());
+      return route.fulfill({ status: 200, contentType: 'image/png', body: PNG });
+    }
+    strayRequests.push(request.url());
+    return route.abort();
+  });
+
+  const page = context.pages()[0] || await context.newPage();
+  const problems = [];
+  const dialogs = [];
+  page.on('console', (message) => { if (message.type() === 'error') problems.push('console: ' + message.text()); });
+  page.on('pageerror', (error) => problems.push('page error: ' + error.message));
+  page.on('dialog', async (dialog) => { dialogs.push(dialog.message()); await dialog.dismiss(); });
+
+  const open = async (name) => {
+    await page.goto(base + name);
+    await page.waitForLoadState('load');
+  };
+  const submit = () => page.click('input[type=submit]');
+  const focused = () => page.evaluate(() => {
+    const element = document.activeElement;
+    return element && element.name ? element.name : element && element.type === 'submit' ? '(submit)' : null;
+  });
+
+  const fillValid = async () => {
+    await page.fill('[name=name]', 'Jürgen € Test');
+    await page.fill('[name=email]', 'j.test@example.com');
+    await page.fill('[name=age]', '12,5');
+    await page.fill('[name=zip]', '12345');
+    await page.fill('[name=city]', 'Hamburg');
+    await page.fill('[name=password]', 'secret');
+    await page.fill('[name=message]', 'Hello');
+    await page.selectOption('[name=country]', { index: 2 });
+    await page.selectOption('[name=topics]', { index: 1 });
+    await page.check('[name=salutation][value=Ms]');
+    await page.check('[name=terms]');
+    await page.check('[name=news]');
+    await page.uncheck('[name=offers]');
+    await page.setInputFiles('[name=attachment]', { name: 'note.txt', mimeType: 'text/plain', buffer: Buffer.from('note') });
+    await page.fill('[name=start]', '01.02.2025');
+    await page.fill('[name=captcha_answer]', 'abc12');
+  };
+
+  const everyKind = manifest['every-kind.html'];
+
+  await test('every kind of field, calendar, captcha, reset and print load without errors', async () => {
+    problems.length = 0;
+    await context.clearCookies();
+    await open('every-kind.html');
+    for (const selector of ['input[type=text][name=name]', 'input[type=password]', 'textarea[name=message]',
+                            'select[name=country]', 'select[name=topics]', 'input[type=radio][name=salutation]',
+                            'input[name=terms]', 'input[name=news]', 'input[type=file]', 'input[name=start]',
+                            '#start_Cal_trigger', '#end_Cal_trigger', '#captcha_image', 'input[type=reset]',
+                            'input[name=print]'])
+      check(await page.locator(selector).count() > 0, 'missing ' + selector);
+    equal(await page.title(), 'Contact', 'title');
+    equal(await page.inputValue('input[type=submit]'), 'Send "now"', 'send caption');
+    equal(await page.$eval('#captcha_image', (img) => img.naturalWidth), 1, 'captcha image loaded');
+    equal(problems, [], 'console and page errors');
+  });
+
+  await test('the form stays usable on a narrow screen', async () => {
+    await page.setViewportSize({ width: 360, height: 640 });
+    await open('every-kind.html');
+    let width = await page.evaluate(() => document.documentElement.scrollWidth);
+    check(width <= 360, `page is ${width}px wide on a 360px screen`);
+    await page.click('#start_Cal_trigger');
+    width = await page.evaluate(() => document.documentElement.scrollWidth);
+    check(width <= 360, `page with the calendar open is ${width}px wide on a 360px screen`);
+    await page.setViewportSize({ width: 1024, height: 768 });
+  });
+
+  await test('each check shows its alert, puts the focus where it belongs and sends nothing', async () => {
+    const field = (caption) => `${T.txtCalender3} ${caption} ${T.txtCalender4}`;
+    const cases = [
+      ['empty text', (p) => p.fill('[name=name]', ''), field('Name <b>*</b>'), 'name'],
+      ['invalid e-mail, own message', (p) => p.fill('[name=email]', 'no-address@x'), 'Please give a "valid" <e-mail> address', 'email'],
+      ['not a number', (p) => p.fill('[name=age]', '12a'), field('Age'), 'age'],
+      ['empty number', (p) => p.fill('[name=age]', ''), field('Age'), 'age'],
+      ['too short', (p) => p.fill('[name=zip]', '1234'), field('Postcode'), 'zip'],
+      ['empty password', (p) => p.fill('[name=password]', ''), field('Password'), 'password'],
+      ['empty text area', (p) => p.fill('[name=message]', ''), field('Message'), 'message'],
+      ['drop-down on its first line', (p) => p.selectOption('[name=country]', { index: 0 }), 'Bitte wählen Sie etwas im Feld Country aus!', 'country'],
+      ['list box without selection', (p) => p.evaluate(() => { document.QXFORM.topics.selectedIndex = -1; }), 'Bitte wählen Sie etwas im Feld Topics aus!', 'topics'],
+      ['no radio button', (p) => p.evaluate(() => { for (const r of document.QXFORM.salutation) r.checked = false; }), `${T.txtRadioButtons0} Salutation `, '(submit)'],
+      ['check box not ticked', (p) => p.uncheck('[name=terms]'), `${T.txtCheckbox1} Terms ${T.txtCheckbox2}`, 'terms'],
+      ['check-box list without a tick', (p) => p.uncheck('[name=news]'), `${T.txtCheckboxList0} "Extras" ${T.txtCheckboxList1}`, '(submit)'],
+      ['no file', (p) => p.setInputFiles('[name=attachment]', []), field('Attachment'), 'attachment'],
+      ['empty date', (p) => p.fill('[name=start]', ''), field('Start'), 'start'],
+    ];
+    await context.clearCookies();
+    await open('every-kind.html');
+    posts.length = 0;
+    for (const [name, spoil, alert, focus] of cases) {
+      await fillValid();
+      await spoil(page);
+      dialogs.length = 0;
+      await submit();
+      await page.waitForTimeout(50);
+      equal(dialogs, [alert], `${name}: alert`);
+      equal(await focused(), focus, `${name}: focus`);
+      equal(posts.length, 0, `${name}: posts`);
+    }
+    problems.length = 0;
+  });
+
+  let sent;
+  await test('valid values post every hidden value, decodable to the project settings', async () => {
+    await context.clearCookies();
+    await open('every-kind.html');
+    await fillValid();
+    posts.length = 0;
+    dialogs.length = 0;
+    await Promise.all([page.waitForURL('https://formmailer.test/**'), submit()]);
+    equal(dialogs, [], 'alerts');
+    equal(posts.length, 1, 'posts');
+    sent = posts[0].fields;
+    const s = everyKind;
+    equal(sent.settings_formid, s.formId, 'form id');
+    equal(fromObscured(sent.settings_captcha), 'true', 'captcha flag');
+    equal(sent.settings_cryptmail, '1', 'crypt flag');
+    equal([sent.settings_recipient, sent.settings_recipient1, sent.settings_recipient2].map(fromObscured),
+          s.recipients.map(oneByte), 'recipients');
+    equal(sent.settings_subject, s.subject, 'subject with quotes');
+    equal(sent.settings_thankyou, s.thankYou, 'thank-you page');
+    equal(fromObscured(sent.settings_mailtext), oneByte(s.mailText.split('\r\n').join('#br#')), 'mail text');
+    equal(sent.settings_mailformat, s.mailFormat, 'mail format');
+    equal(sent.settings_copyfields, '-1', 'copy to sender');
+    equal(sent.settings_ip, '0', 'IP');
+    equal(sent.settings_hideemptyfields, '-1', 'hide empty fields');
+    equal(sent.settings_encoding, s.encoding, 'encoding');
+    equal(sent.ReturnToSender, '-1', 'return to sender');
+    equal(fromBase64(sent.settings_error_iplock), s.errorPages.iplock, 'IP-lock page');
+    equal(fromBase64(sent.settings_error_fileerror), s.errorPages.fileerror, 'file error page');
+    equal(fromBase64(sent.settings_error_captcha), s.errorPages.captcha, 'captcha error page');
+    equal(sent.captcha_answer, 'abc12', 'captcha answer');
+    // The visitor's values arrive as UTF-8.
+    equal(sent.name, 'Jürgen € Test', 'name');
+    equal(sent.country, 'France', 'country');
+    equal(sent.salutation, 'Ms', 'salutation');
+    equal(sent.attachment.file, 'note.txt', 'file');
+    equal(problems, [], 'console and page errors');
+  });
+
+  await test('recipients as typed when they are not obscured', async () => {
+    await open('plain.html');
+    posts.length = 0;
+    await Promise.all([page.waitForURL('https://formmailer.test/**'), submit()]);
+    const s = manifest['plain.html'];
+    const fields = posts[0].fields;
+    equal([fields.settings_recipient, fields.settings_recipient1, fields.settings_recipient2], s.recipients, 'recipients');
+    equal(fields.settings_cryptmail, '0', 'crypt flag');
+    equal(fromObscured(fields.settings_captcha), 'false', 'captcha flag');
+    equal(fromObscured(fields.settings_mailtext), 'Line one#br#Line two', 'mail text');
+    equal(fields.settings_ip, '-1', 'IP');
+    equal(fields.settings_encoding, 'iso-8859-1', 'encoding');
+    for (const name of ['settings_error_iplock', 'settings_error_fileerror', 'settings_error_captcha'])
+      check(!(name in fields), 'no ' + name);
+    equal(problems, [], 'console and page errors');
+  });
+
+  await test('remembered values survive a reload; a first visit keeps the defaults', async () => {
+    // The previous test sent the every-kind page, which stored its cookies.
+    check(sent, 'needs the sent page');
+    await open('every-kind.html');
+    equal(await page.inputValue('[name=name]'), 'Jürgen € Test', 'name');
+    equal(await page.inputValue('[name=city]'), 'Hamburg', 'city');
+    equal(await page.inputValue('[name=message]'), 'Hello', 'message');
+    equal(await page.$eval('[name=country]', (e) => e.selectedIndex), 2, 'country');
+    equal(await page.isChecked('[name=salutation][value=Ms]'), true, 'salutation');
+    equal(await page.isChecked('[name=news]'), true, 'news');
+    equal(await page.isChecked('[name=offers]'), false, 'offers');
+    await context.clearCookies();
+    await open('every-kind.html');
+    equal(await page.inputValue('[name=name]'), '', 'name on a first visit');
+    equal(await page.inputValue('[name=city]'), 'Berlin', 'city on a first visit');
+    equal(await page.$eval('[name=country]', (e) => e.selectedIndex), 0, 'country on a first visit');
+    equal(problems, [], 'console and page errors');
+  });
+
+  await test('the text area stops at its limit and counts down', async () => {
+    await open('every-kind.html');
+    await page.click('[name=message]');
+    await page.keyboard.type('hello');
+    equal(await page.inputValue('[name=anzeige_message]'), '15', 'counter after 5 characters');
+    await page.keyboard.type('abcdefghijklmnopqrstuvwxyz');
+    equal((await page.inputValue('[name=message]')).length, 20, 'text length at the limit');
+    equal(await page.inputValue('[name=message]'), 'helloabcdefghijklmno', 'text kept');
+    equal(await page.inputValue('[name=anzeige_message]'), '0', 'counter at the limit');
+  });
+
+  await test('the captcha image comes from the form-mailer and reloads', async () => {
+    await open('every-kind.html');
+    const link = `${everyKind.formMailer}?action=captcha&id=${everyKind.formId}`;
+    equal(await page.$eval('#captcha_image', (img) => img.getAttribute('src')), link, 'image address');
+    captchaRequests.length = 0;
+    await Promise.all([page.waitForRequest((r) => r.url().startsWith(link + '&t=')), page.click('.captcha-refresh')]);
+    check(captchaRequests.some((url) => url.startsWith(link + '&t=')), 'refresh loads a new image');
+    equal(problems, [], 'console and page errors');
+  });
+
+  const format = (day, month, year, kind) => {
+    const d = String(day).padStart(2, '0');
+    const m = String(month).padStart(2, '0');
+    return [`${d}.${m}.${year}`, `${d}-${m}-${year}`, `${m}/${d}/${year}`, `${d}/${m}/${year}`, `${year}-${m}-${d}`][kind];
+  };
+
+  await test('the calendar writes the picked day in each of the five formats into its own field', async () => {
+    for (let kind = 0; kind <= 4; kind++) {
+      await open(`calendar-${kind}.html`);
+      await page.click('#second_Cal_trigger');
+      check(await page.isVisible('#second_Cal_popup'), `format ${kind}: pop-up opens`);
+      check(!(await page.isVisible('#first_Cal_popup')), `format ${kind}: the other pop-up stays closed`);
+      equal(await page.$eval('#second_Cal_popup .dyncal-month option', (o) => o.textContent), T.calJan, 'month names');
+      equal(await page.$eval('#second_Cal_popup th', (o) => o.textContent), T.calMo, 'day names');
+      await page.selectOption('#second_Cal_popup .dyncal-year', '2025');
+      await page.selectOption('#second_Cal_popup .dyncal-month', '2');
+      await page.click('#second_Cal_popup button[data-day="7"]');
+      equal(await page.inputValue('[name=second]'), format(7, 3, 2025, kind), `format ${kind}`);
+      equal(await page.inputValue('[name=first]'), '', `format ${kind}: the other field`);
+      check(!(await page.isVisible('#second_Cal_popup')), `format ${kind}: pop-up closes`);
+    }
+    equal(problems, [], 'console and page errors');
+  });
+
+  await test('the calendar works with the keyboard', async () => {
+    await open('calendar-4.html');
+    await page.focus('#first_Cal_trigger');
+    await page.keyboard.press('Enter');
+    check(await page.isVisible('#first_Cal_popup'), 'Enter opens the pop-up');
+    await page.keyboard.press('PageDown');
+    await page.keyboard.press('ArrowRight');
+    const state = await page.evaluate(() => ({
+      day: Number(document.activeElement.getAttribute('data-day')),
+      month: Number(document.querySelector('#first_Cal_popup .dyncal-month').value) + 1,
+      year: Number(document.querySelector('#first_Cal_popup .dyncal-year').value),
+    }));
+    check(state.day > 0, 'the focus is on a day');
+    await page.keyboard.press('Enter');
+    equal(await page.inputValue('[name=first]'), format(state.day, state.month, state.year, 4), 'picked by keyboard');
+    equal(await page.evaluate(() => document.activeElement.id), 'first_Cal_trigger', 'focus back on the trigger');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Escape');
+    check(!(await page.isVisible('#first_Cal_popup')), 'Escape closes the pop-up');
+    equal(problems, [], 'console and page errors');
+  });
+
+  await context.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+
+  await test('no request left the machine', async () => equal(strayRequests, [], 'stray requests'));
+
+  await test('the Nu HTML checker finds no error that comes from the templates', async () => {
+    const jar = require.resolve('vnu-jar/build/dist/vnu.jar');
+    const file = path.join(outDir, 'every-kind.html');
+    // The checker writes its report to the error stream.
+    const run = spawnSync('java', ['-jar', jar, '--format', 'json', '--exit-zero-always', '--errors-only', file],
+                          { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+    check(run.status === 0, `the checker failed: ${run.error || run.stderr}`);
+    const errors = JSON.parse(run.stderr).messages.filter((m) => m.type === 'error');
+    check(errors.every((m) => m.lastLine > 0), 'every error has its line');
+    // The field rows are the generator's fixed row markup; everything else is ours.
+    const lines = fs.readFileSync(file, 'utf8').split('\n');
+    const first = lines.findIndex((l) => l.includes('<!-- EINLEITUNGTEXT_END -->')) + 1;
+    const last = lines.findIndex((l) => l.includes('class="my qxcaption"')) + 1;
+    const fromTemplates = errors.filter((m) => !(m.lastLine > first && m.lastLine < last));
+    console.log(`      Nu HTML checker: ${errors.length} errors on every-kind.html, ` +
+                `${errors.length - fromTemplates.length} from the row markup, ${fromTemplates.length} from the templates`);
+    for (const m of fromTemplates)
+      console.log(`      line ${m.lastLine}: ${m.message}`);
+    equal(fromTemplates.length, 0, 'errors from the templates');
+  });
+
+  const failed = results.filter((r) => !r.ok).length;
+  console.log(`${results.length - failed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,604 @@
+#include "ProgramSettings.h"
+#include "QXPlatform.h"
+#include "TestSupport.h"
+#include "uCalendarClass.h"
+#include "uCheckBoxListClass.h"
+#include "uFieldList.h"
+#include "uFileUploadClass.h"
+#include "uHTMLGen.h"
+#include "uMainSettings.h"
+#include "uMultiLineClass.h"
+#include "uSingleLineClass.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+// A field of the simplest kind: its row and check say which field wrote them.
+class TTestField : public TFormField
+{
+public:
+    explicit TTestField(const QString &name, bool mandatory = false)
+    {
+        Name = name;
+        Pflicht = mandatory;
+    }
+    QString GenCode(bool bCSS) const override { return QStringLiteral("row ") + Name + (bCSS ? QStringLiteral(" css") : QString()); }
+    QString GenScript() const override { return QStringLiteral("check ") + Name; }
+    QString GenSetCookieValues() const override { return QStringLiteral("restore ") + Name + CRLF; }
+    QString GenSetCookie() const override { return QStringLiteral("store ") + Name + CRLF; }
+    void SetXMLNode(XmlElement &) const override {}
+    void GetXMLNode(const XmlElement &) override {}
+    QString typ() const override { return QStringLiteral("TTestField"); }
+    std::unique_ptr<TFormField> clone() const override { return std::make_unique<TTestField>(*this); }
+};
+
+// Opens the protected template step for a template of the test's own.
+class TTestGen : public TGenHTML
+{
+public:
+    using TGenHTML::GenCodeFromTemplate;
+    using TGenHTML::GenerateCaptchaCode;
+    using TGenHTML::TGenHTML;
+};
+
+void copyResources(const QString &to)
+{
+    const QString from = QStringLiteral(VELMORA_RESOURCES);
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::remove(target);
+        QVERIFY(QFile::copy(path, target));
+    }
+}
+
+// The form id of a run is random; goldens hold "ID" in its place.
+QString withoutFormId(QString text, const QString &id)
+{
+    return text.replace(id, QStringLiteral("ID"));
+}
+
+} // namespace
+
+class TestGenerator : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void coding_data();
+    void coding();
+    void removePart_data();
+    void removePart();
+    void dateFormat_data();
+    void dateFormat();
+
+    void replacementOrder();
+    void conditionalPlaceholders_data();
+    void conditionalPlaceholders();
+    void settingsInAttributes();
+    void mailTextLineEnds();
+    void fieldRowsAndValidation();
+    void errorPages();
+    void collectedFieldCode();
+
+    void styleSheet_data();
+    void styleSheet();
+    void calendarStyle();
+    void calendarOnlyWithCalendarField();
+
+    void captchaAddresses_data();
+    void captchaAddresses();
+    void calendarScript();
+    void calendarPreviewSharesTheScript();
+
+    void formIdsDiffer();
+    void missingTemplate();
+
+private:
+    std::unique_ptr<test::Sandbox> m_sandbox;
+    std::unique_ptr<TProgramSettings> m_programSettings;
+    TMainSettings m_settings;
+    TExtSettings m_ext;
+    TFieldList m_fields;
+};
+
+void TestGenerator::initTestCase()
+{
+    m_sandbox = std::make_unique<test::Sandbox>();
+    QDir().mkpath(TQXPlatform::GetApplicationDataFolder());
+    m_programSettings = std::make_unique<TProgramSettings>();
+    Settings = m_programSettings.get();
+    Settings->SetLanguage(QStringLiteral("English"));
+}
+
+void TestGenerator::cleanupTestCase()
+{
+    Settings = nullptr;
+    m_programSettings.reset();
+    m_sandbox.reset();
+}
+
+void TestGenerator::init()
+{
+    // Tests replace templates with their own; each starts from the shipped ones.
+    copyResources(m_sandbox->resources());
+    m_settings = TMainSettings();
+    m_settings.cboFormMailer = QStringLiteral("https://mail.example.com/formmail.php");
+    m_ext = TExtSettings::defaultsForMissing(QStringLiteral("Wrong"));
+    m_fields.clear();
+}
+
+void TestGenerator::coding_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("base64");
+    QTest::addColumn<QString>("obscured");
+    QTest::newRow("captcha on") << "true" << "dHJ1ZQ==" << "vbu8rA==";
+    QTest::newRow("captcha off") << "false" << "ZmFsc2U=" << "r6iluqw=";
+    QTest::newRow("address") << "info@example.com" << "aW5mb0BleGFtcGxlLmNvbQ==" << "oKevpomssaikuaWs56qmpA==";
+    QTest::newRow("a umlaut, one byte") << QStringLiteral("ä") << "5A==" << "LQ==";
+    // Above U+00FF the form-mailer gets "?", not the character whose low byte matches.
+    QTest::newRow("euro becomes ?") << QStringLiteral("€") << "Pw==" << "9g==";
+    QTest::newRow("mail text, two lines") << "Zeile 1#br#Zeile 2" << "WmVpbGUgMSNiciNaZWlsZSAy" << "k6ygpazp+Oqru+qTrKClrOn7";
+    QTest::newRow("empty") << "" << "" << "";
+}
+
+void TestGenerator::coding()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, base64);
+    QFETCH(QString, obscured);
+    QCOMPARE(TCodeExport::base64(text), base64);
+    QCOMPARE(TCodeExport::obscured(text), obscured);
+    // The XOR keeps the length and is its own inverse for texts up to U+00FF.
+    QCOMPARE(TCodeExport::CryptXOR(text).size(), text.size());
+    if (!text.contains(QStringLiteral("€")))
+        QCOMPARE(TCodeExport::CryptXOR(TCodeExport::CryptXOR(text)), text);
+}
+
+void TestGenerator::removePart_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("section removed with its markers")
+        << "a<!-- X_BEGIN -->b<!-- X_END -->c" << "ac";
+    QTest::newRow("first begin through first end")
+        << "a<!-- X_BEGIN -->b<!-- X_END -->c<!-- X_BEGIN -->d<!-- X_END -->e" << "ac<!-- X_BEGIN -->d<!-- X_END -->e";
+    QTest::newRow("no end marker") << "a<!-- X_BEGIN -->b" << "a<!-- X_BEGIN -->b";
+    QTest::newRow("no begin marker") << "a<!-- X_END -->b" << "a<!-- X_END -->b";
+    QTest::newRow("end before begin") << "a<!-- X_END -->b<!-- X_BEGIN -->c" << "a<!-- X_END -->b<!-- X_BEGIN -->c";
+    QTest::newRow("other section untouched") << "a<!-- Y_BEGIN -->b<!-- Y_END -->c" << "a<!-- Y_BEGIN -->b<!-- Y_END -->c";
+    QTest::newRow("case matters") << "a<!-- x_BEGIN -->b<!-- x_END -->c" << "a<!-- x_BEGIN -->b<!-- x_END -->c";
+}
+
+void TestGenerator::removePart()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(TCodeExport::RemovePart(QStringLiteral("X"), text), expected);
+}
+
+void TestGenerator::dateFormat_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("expression");
+    QTest::newRow("0 dd.mm.yyyy") << 0 << R"(day + "." + month + "." + year)";
+    QTest::newRow("1 dd-mm-yyyy") << 1 << R"(day + "-" + month + "-" + year)";
+    QTest::newRow("2 mm/dd/yyyy") << 2 << R"(month + "/" + day + "/" + year)";
+    QTest::newRow("3 dd/mm/yyyy") << 3 << R"(day + "/" + month + "/" + year)";
+    QTest::newRow("4 yyyy-mm-dd") << 4 << R"(year + "-" + month + "-" + day)";
+    QTest::newRow("-1 as 0") << -1 << R"(day + "." + month + "." + year)";
+    QTest::newRow("7 as 0") << 7 << R"(day + "." + month + "." + year)";
+}
+
+void TestGenerator::dateFormat()
+{
+    QFETCH(int, format);
+    QFETCH(QString, expression);
+    QCOMPARE(TCodeExport::dateFormatExpression(format), expression);
+}
+
+void TestGenerator::replacementOrder()
+{
+    // Every placeholder once, each on its own line; settings that name a later placeholder
+    // show that each step works on the text the earlier steps left.
+    test::writeFile(m_sandbox->resource(QStringLiteral("order.htm")),
+                    "<!-- FORMID -->|<!-- SETTINGS -->|<!-- TITLE -->|<!--TARGET-->|<!-- DANKE -->|<!-- SUBJECT -->\n"
+                    "<!-- COPYFIELDS -->|<!-- IP -->|<!-- HIDEEMPTYFIELDS -->|<!-- ENCODING -->|<!-- CRYPTMAIL -->\n"
+                    "<!-- ADMIN -->|<!-- ADMIN1 -->|<!-- ADMIN2 -->|<!-- EINLEITTEXT -->|<!-- TYPEMAIL -->\n"
+                    "<!-- RETURNTOSENDER --><!-- BEITE -->|<!-- AUSRICHTUNG -->|<!-- FORMTITLE -->\n"
+                    "<!-- EINLEITUNGTEXT -->|<!-- TEXTENDE -->|<!-- SENDBUTTON -->\n"
+                    "<!-- RESETBUTTON --><!-- PRINTBUTTON --><!-- CLASS -->\n"
+                    "<!-- SETCOOKIEVALUES --><!-- SETCOOKIES --><!-- FIELDS --><!-- CAPTCHA -->|<!-- FORMMAIL -->\n"
+                    "<!-- ERRORPAGES -->|<!-- JSCAL -->|<!-- JSCAPTCHAREFRESH -->|<!-- JSCRIPT2 -->\n");
+    TMainSettings &s = m_settings;
+    s.edtTitel = QStringLiteral("Title <!-- CLASS -->");
+    s.cboTarget = QStringLiteral("_blank");
+    s.edtDanke = QStringLiteral("https://example.com/thanks.html");
+    s.edtBetreff = QStringLiteral("Subject <!-- FORMMAIL -->");
+    s.edtEMail = QStringLiteral("a@example.com");
+    s.edtEMail1 = QStringLiteral("b@example.com");
+    s.edtEMail2.clear();
+    s.memoMailtext = QStringLiteral("Hello");
+    s.cboMailFormat = 1;
+    s.chkAbsender = true;
+    s.edtTabWidth = QStringLiteral("80%");
+    s.cboTabAusrichtung = 2;
+    s.edtFormTitel = QStringLiteral("Form <b>title</b>");
+    s.memoEinleitung = QStringLiteral("Intro");
+    s.memoTextEnde = QStringLiteral("End");
+    s.edtSendenButton = QStringLiteral("Send");
+    s.chkResetButton = true;
+    s.edtCancelButton = QStringLiteral("Reset");
+    s.chkPrintButton = true;
+    s.edtPrint = QStringLiteral("Print");
+    s.cboStandardFeld = true;
+    m_ext.kopie_absender = true;
+    m_ext.encoding = QStringLiteral("utf-8");
+    auto field = std::make_unique<TTestField>(QStringLiteral("f<!-- TITLE --><!-- FORMMAIL -->"), true);
+    field->Cookie = true;
+    m_fields.append(std::move(field));
+
+    TTestGen gen(m_settings, m_ext, m_fields);
+    const QString page = gen.GenCodeFromTemplate(QStringLiteral("order.htm"));
+    const QString expected = QStringLiteral(
+        "ID|r6iluqw=|Title class=\"button\"|_blank|https://example.com/thanks.html|Subject https://mail.example.com/formmail.php\r\n"
+        "-1|0|0|utf-8|0\r\n"
+        "a@example.com|b@example.com||gaylpaY=|plain\r\n"
+        "<input type=\"hidden\" name=\"ReturnToSender\" value=\"-1\">\r\n80%|left|Form <b>title</b>\r\n"
+        "Intro|End|Send\r\n"
+        "<input type=\"reset\" name=\"next\" value=\"Reset\" class=\"button\">\r\n"
+        "<input type=\"button\" name=\"print\" value=\"Print\" onClick=\"javascript:window.print()\" class=\"button\">\r\n"
+        "class=\"button\"\r\n"
+        // Cookie code is in the page before the settings, field rows after them.
+        "restore fTitle class=\"button\"https://mail.example.com/formmail.php\r\n"
+        "store fTitle class=\"button\"https://mail.example.com/formmail.php\r\n"
+        "row f<!-- TITLE -->https://mail.example.com/formmail.php\r\n<!-- CAPTCHA -->|https://mail.example.com/formmail.php\r\n"
+        "|<!-- JSCAL -->|<!-- JSCAPTCHAREFRESH -->|\r\n");
+    QCOMPARE(withoutFormId(page, gen.formID()), expected);
+}
+
+void TestGenerator::conditionalPlaceholders_data()
+{
+    QTest::addColumn<QString>("placeholder");
+    QTest::newRow("reset") << "<!-- RESETBUTTON -->";
+    QTest::newRow("print") << "<!-- PRINTBUTTON -->";
+    QTest::newRow("captcha") << "<!-- CAPTCHA -->";
+    QTest::newRow("captcha refresh") << "<!-- JSCAPTCHAREFRESH -->";
+    QTest::newRow("calendar") << "<!-- JSCAL -->";
+    QTest::newRow("alignment") << "<!-- AUSRICHTUNG -->";
+}
+
+void TestGenerator::conditionalPlaceholders()
+{
+    // Unmet conditions leave their placeholder; empty title and introduction drop their
+    // sections, markers included.
+    QFETCH(QString, placeholder);
+    m_settings.chkResetButton = false;
+    m_settings.chkPrintButton = false;
+    m_settings.chkCaptcha = false;
+    m_settings.cboTabAusrichtung = -1;
+    m_settings.edtTitel.clear();
+    m_settings.memoEinleitung.clear();
+    const QString page = TGenHTML(m_settings, m_ext, m_fields).GenCode();
+    QVERIFY(page.contains(placeholder));
+    QVERIFY(!page.contains(QStringLiteral("FORMTITLE_")));
+    QVERIFY(!page.contains(QStringLiteral("EINLEITUNGTEXT_")));
+    QVERIFY(!page.contains(QStringLiteral("<h1>")));
+}
+
+void TestGenerator::settingsInAttributes()
+{
+    // A double quote in a setting that stands in an attribute must not end the attribute; page
+    // text keeps its markup and quotes.
+    m_settings.edtBetreff = QStringLiteral("Say \"hi\"");
+    m_settings.edtDanke = QStringLiteral("thanks.html?a=\"1\"");
+    m_settings.edtEMail = QStringLiteral("\"Info\" <info@example.com>");
+    m_settings.cboTarget = QStringLiteral("_\"x");
+    m_settings.cboFormMailer = QStringLiteral("https://example.com/f\"m.php");
+    m_settings.edtSendenButton = QStringLiteral("Go \"now\"");
+    m_settings.edtCancelButton = QStringLiteral("Re\"set");
+    m_settings.chkPrintButton = true;
+    m_settings.edtPrint = QStringLiteral("Pr\"int");
+    m_settings.edtTitel = QStringLiteral("A \"quoted\" <i>title</i>");
+    m_settings.edtFormTitel = QStringLiteral("Form \"heading\"");
+    m_settings.memoEinleitung = QStringLiteral("<p class=\"intro\">Hi</p>");
+    m_settings.chkCaptcha = true;
+    m_settings.edtCaptchaText1 = QStringLiteral("Type \"the\" <b>code</b>");
+    const QString page = TGenHTML(m_settings, m_ext, m_fields).GenCode();
+    for (const char *expected : {"name=\"settings_subject\" value=\"Say &quot;hi&quot;\"",
+                                 "name=\"settings_thankyou\" value=\"thanks.html?a=&quot;1&quot;\"",
+                                 "name=\"settings_recipient\" value=\"&quot;Info&quot; <info@example.com>\"",
+                                 "target=\"_&quot;x\"", "action=\"https://example.com/f&quot;m.php\"",
+                                 "value=\"Go &quot;now&quot;\"", "value=\"Re&quot;set\"", "value=\"Pr&quot;int\"",
+                                 "src=\"https://example.com/f&quot;m.php?action=captcha&amp;id=",
+                                 "<title>A \"quoted\" <i>title</i></title>", "<h1>Form \"heading\"</h1>",
+                                 "<p class=\"intro\">Hi</p>", "Type \"the\" <b>code</b></label>",
+                                 "\"https://example.com/f\\\"m.php?action=captcha&id="})
+        QVERIFY2(page.contains(QString::fromUtf8(expected)), expected);
+}
+
+void TestGenerator::mailTextLineEnds()
+{
+    // Only CR LF pairs become "#br#"; the mail text travels obscured whatever cbCryptAddr says.
+    m_settings.memoMailtext = QStringLiteral("Zeile 1\r\nZeile 2\nZeile 3\rZeile 4");
+    m_settings.cbCryptAddr = false;
+    const QString page = TGenHTML(m_settings, m_ext, m_fields).GenCode();
+    const QString expected = TCodeExport::obscured(QStringLiteral("Zeile 1#br#Zeile 2\nZeile 3\rZeile 4"));
+    QVERIFY(page.contains(QStringLiteral("name=\"settings_mailtext\" value=\"") + expected + QStringLiteral("\"")));
+}
+
+void TestGenerator::fieldRowsAndValidation()
+{
+    TFieldList fields;
+    QCOMPARE(TGenHTML(m_settings, m_ext, fields).GenerateFieldRows(), QString());
+    QCOMPARE(TGenHTML(m_settings, m_ext, fields).GenerateValidationScript(),
+             QStringLiteral("<script type=\"text/javascript\">\r\n<!--\r\nfunction chkFormular()\r\n{\r\n"
+                            " return(true); }\r\n//-->\r\n</script>\r\n"));
+    fields.append(std::make_unique<TTestField>(QStringLiteral("a"), true));
+    fields.append(std::make_unique<TTestField>(QStringLiteral("b"), false));
+    fields.append(std::make_unique<TTestField>(QStringLiteral("c"), true));
+    TGenHTML gen(m_settings, m_ext, fields);
+    QCOMPARE(gen.GenerateFieldRows(), QStringLiteral("row a css\r\nrow b css\r\nrow c css\r\n"));
+    QCOMPARE(gen.GenerateValidationScript(),
+             QStringLiteral("<script type=\"text/javascript\">\r\n<!--\r\nfunction chkFormular()\r\n{\r\n"
+                            "check a\r\ncheck c\r\n return(true); }\r\n//-->\r\n</script>\r\n"));
+    m_settings.cboStandardFeld = true;
+    QCOMPARE(TGenHTML(m_settings, m_ext, fields).GenerateFieldRows(), QStringLiteral("row a\r\nrow b\r\nrow c\r\n"));
+}
+
+void TestGenerator::errorPages()
+{
+    QCOMPARE(TGenHTML(m_settings, m_ext, m_fields).GenerateErrorPages(), QString());
+    m_ext.ErrorPages.IPErrorPage = QStringLiteral("ip.html");
+    m_ext.ErrorPages.CaptchaErrorPage = QStringLiteral("captcha.html");
+    QCOMPARE(TGenHTML(m_settings, m_ext, m_fields).GenerateErrorPages(),
+             QStringLiteral("  <input type=\"hidden\" name=\"settings_error_iplock\" value=\"aXAuaHRtbA==\">\r\n"
+                            "  <input type=\"hidden\" name=\"settings_error_captcha\" value=\"Y2FwdGNoYS5odG1s\">\r\n"));
+}
+
+void TestGenerator::collectedFieldCode()
+{
+    // Limiters of every text area in list order; cookie code of the fields that want it and of
+    // every check-box list, which decides per item; a non-mandatory check-box list still checks.
+    TFieldList fields;
+    const auto textArea = [&fields](const QString &name, const QString &limit) {
+        auto field = std::make_unique<TMehrzField>();
+        field->Name = name;
+        field->maxLaenge = limit;
+        fields.append(std::move(field));
+    };
+    textArea(QStringLiteral("first"), QStringLiteral("10"));
+    textArea(QStringLiteral("unlimited"), QString());
+    textArea(QStringLiteral("second"), QStringLiteral("20"));
+    auto file = std::make_unique<TFileField>();
+    file->Name = QStringLiteral("upload");
+    file->Cookie = true;
+    fields.append(std::move(file));
+    auto list = std::make_unique<TCheckBoxList>();
+    list->Name = QStringLiteral("extras");
+    auto item = std::make_unique<TCheckBoxFieldSimple>();
+    item->Name = QStringLiteral("news");
+    item->Cookie = true;
+    list->ListCheckboxes.push_back(std::move(item));
+    fields.append(std::move(list));
+    auto remembered = std::make_unique<TEinzField>();
+    remembered->Name = QStringLiteral("city");
+    remembered->Cookie = true;
+    fields.append(std::move(remembered));
+
+    TGenHTML gen(m_settings, m_ext, fields);
+    const auto &first = static_cast<const TMehrzField &>(fields.at(0));
+    const auto &second = static_cast<const TMehrzField &>(fields.at(2));
+    QCOMPARE(gen.GenerateJavaScriptForTextFields(), first.GenScriptLength() + second.GenScriptLength());
+    QCOMPARE(gen.GenerateSetCookieValues(), fields.at(4).GenSetCookieValues() + fields.at(5).GenSetCookieValues());
+    QCOMPARE(gen.GenerateSetCookies(), fields.at(4).GenSetCookie() + fields.at(5).GenSetCookie());
+    QVERIFY(gen.GenerateSetCookies().contains(QStringLiteral("cookie_news")));
+    QCOMPARE(gen.GenerateValidationScript(),
+             QStringLiteral("<script type=\"text/javascript\">\r\n<!--\r\nfunction chkFormular()\r\n{\r\n")
+                 + fields.at(4).GenScript() + CRLF + QStringLiteral(" return(true); }\r\n//-->\r\n</script>\r\n"));
+}
+
+void TestGenerator::styleSheet_data()
+{
+    QTest::addColumn<bool>("standardButton");
+    QTest::addColumn<bool>("standardField");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("expected");
+    const QString head = QStringLiteral("<style type=\"text/css\">\r\n<!--\r\n");
+    const QString fonts = QStringLiteral("h1 { color:#000080; font-family:Verdana; font-size:14pt; }\r\n"
+                                         "p,li { color:#111111; font-family:Arial; font-size:10pt; }\r\n"
+                                         "TD   { color:#111111; font-family:Arial; font-size:10pt; }\r\n"
+                                         "td.my { background-color:#EEEEEE}\r\n");
+    const QString buttons = QStringLiteral("input.button {background-color: #CCCCCC;border-color: #333333;\r\n"
+                                           "border-style:solid;\r\nborder-width:2px;\r\ncolor: #333333;}\r\n");
+    const QString fields = QStringLiteral(".field {background-color: #FFFFEE;\r\nborder-color: #444444;\r\n"
+                                          "border-style:dashed;\r\nborder-width:1pt;\r\nfont-Family:Courier;\r\n"
+                                          "font-Size:12px;\r\ncolor: #555555;\r\n}\r\n");
+    const QString tail = QStringLiteral("-->\r\n</style>\r\n");
+    const QString plainBody = QStringLiteral("body { background-color:#FFFFFF;  }\r\n");
+    QTest::newRow("standard buttons and fields") << true << true << "" << head + plainBody + fonts + tail;
+    QTest::newRow("own buttons") << false << true << "" << head + plainBody + fonts + buttons + tail;
+    QTest::newRow("own fields") << true << false << "" << head + plainBody + fonts + fields + tail;
+    QTest::newRow("both, with picture")
+        << false << false << "bg.png"
+        << head + QStringLiteral("body { background-color:#FFFFFF; background-image:url(bg.png); }\r\n") + fonts + buttons + fields + tail;
+}
+
+void TestGenerator::styleSheet()
+{
+    QFETCH(bool, standardButton);
+    QFETCH(bool, standardField);
+    QFETCH(QString, picture);
+    QFETCH(QString, expected);
+    TMainSettings &s = m_settings;
+    s.edtHGColor = QStringLiteral("FFFFFF");
+    s.edtBGPicture = picture;
+    s.edtHeaderColor = QStringLiteral("000080");
+    s.cboFontHeader = QStringLiteral("Verdana");
+    s.edtSizeHeader = QStringLiteral("14");
+    s.edtTextColor = QStringLiteral("111111");
+    s.cboFontForm = QStringLiteral("Arial");
+    s.edtSizeForm = QStringLiteral("10");
+    s.edtTabColor = QStringLiteral("EEEEEE");
+    s.cboStandardButton = standardButton;
+    s.edtHintergrundButton = QStringLiteral("CCCCCC");
+    s.edtFarbeButton = QStringLiteral("333333");
+    s.cboRahmenButton = QStringLiteral("solid");
+    s.edtStaerkeButton = QStringLiteral("2");
+    s.cboStaerkeRahmen = QStringLiteral("px");
+    s.cboStandardFeld = standardField;
+    s.edtHGFormField = QStringLiteral("FFFFEE");
+    s.edtColorFormField = QStringLiteral("444444");
+    s.edtRahmenFormField = QStringLiteral("dashed");
+    s.edtStaerkeFormField = QStringLiteral("1");
+    s.cboRahmenFormField = QStringLiteral("pt");
+    s.cboFontFormField = QStringLiteral("Courier");
+    s.edtSizeFormField = QStringLiteral("12");
+    s.cboSchriftFormEinheit = QStringLiteral("px");
+    s.edtFontColorFormField = QStringLiteral("555555");
+    QCOMPARE(TGenHTML(m_settings, m_ext, m_fields).GenerateStyleSheet(), expected);
+}
+
+void TestGenerator::calendarStyle()
+{
+    test::writeFile(m_sandbox->resource(QStringLiteral("cal/cal.css")),
+                    "{#cboFont#}|{#edtFontSize#}|{#edtTextColorHeader#}|{#edtBGColorHeader#}|{#edtTextColor#}|"
+                    "{#edtBGColorDay#}|{#edtBGColorCal#}|{#edtBorderSize#}|{#edtBorderType#}|{#edtBorderColor#}|{#edtBorderColor#}");
+    TCalendarDesign design;
+    design.cboFont = QStringLiteral("Arial");
+    design.edtFontSize = QStringLiteral("9");
+    design.edtTextColorHeader = QStringLiteral("000001");
+    design.edtBGColorHeader = QStringLiteral("000002");
+    design.edtTextColor = QStringLiteral("000003");
+    design.edtBGColorDay = QStringLiteral("000004");
+    design.edtBGColorCal = QStringLiteral("000005");
+    design.edtBorderSize = QStringLiteral("2");
+    design.edtBorderType = QStringLiteral("dotted");
+    design.edtBorderColor = QStringLiteral("000006");
+    QCOMPARE(TCodeExport::GenerateCalendarCSS(design),
+             QStringLiteral("Arial|9|000001|000002|000003|000004|000005|2|dotted|000006|000006\r\n"));
+}
+
+void TestGenerator::calendarOnlyWithCalendarField()
+{
+    // A single-line field is no calendar field: neither the calendar rules nor its script.
+    auto single = std::make_unique<TEinzField>();
+    single->Name = QStringLiteral("plain");
+    m_fields.append(std::move(single));
+    const QString rules = TCodeExport::GenerateCalendarCSS(m_ext.CalendarDesign);
+    QString page = TGenHTML(m_settings, m_ext, m_fields).GenCode();
+    QVERIFY(!page.contains(rules));
+    QVERIFY(page.contains(QStringLiteral("<!-- JSCAL -->")));
+
+    auto date = std::make_unique<TCalField>();
+    date->Name = QStringLiteral("date");
+    m_fields.append(std::move(date));
+    TGenHTML gen(m_settings, m_ext, m_fields);
+    const QString style = gen.GenerateStyleSheet();
+    QVERIFY(style.endsWith(rules + QStringLiteral("-->\r\n</style>\r\n")));
+    page = gen.GenCode();
+    QVERIFY(!page.contains(QStringLiteral("<!-- JSCAL -->")));
+    QVERIFY(page.contains(QStringLiteral("function DynCal(")));
+    QVERIFY(page.indexOf(QStringLiteral("function DynCal(")) < page.indexOf(QStringLiteral("date_Cal = new DynCal(")));
+}
+
+void TestGenerator::captchaAddresses_data()
+{
+    QTest::addColumn<QString>("formMailer");
+    QTest::addColumn<QString>("inPage");
+    QTest::addColumn<QString>("inScript");
+    QTest::newRow("plain address") << "https://example.com/formmail.php"
+                                   << "https://example.com/formmail.php?action=captcha&amp;id=ID"
+                                   << "https://example.com/formmail.php?action=captcha&id=ID";
+    // An address that already holds "&amp;" loses it in the script too: the script needs plain "&".
+    QTest::newRow("address with &amp;") << "https://example.com/f.php?x=1&amp;y=2"
+                                        << "https://example.com/f.php?x=1&amp;y=2?action=captcha&amp;id=ID"
+                                        << "https://example.com/f.php?x=1&y=2?action=captcha&id=ID";
+    QTest::newRow("address with &") << "https://example.com/f.php?x=1&y=2"
+                                    << "https://example.com/f.php?x=1&y=2?action=captcha&amp;id=ID"
+                                    << "https://example.com/f.php?x=1&y=2?action=captcha&id=ID";
+}
+
+void TestGenerator::captchaAddresses()
+{
+    QFETCH(QString, formMailer);
+    QFETCH(QString, inPage);
+    QFETCH(QString, inScript);
+    m_settings.cboFormMailer = formMailer;
+    m_settings.chkCaptcha = true;
+    TTestGen gen(m_settings, m_ext, m_fields);
+    const QString page = gen.GenCode();
+    QCOMPARE(withoutFormId(gen.GetCaptchaPictureLink(), gen.formID()), inPage);
+    QVERIFY(withoutFormId(page, gen.formID()).contains(QStringLiteral("src=\"") + inPage + QStringLiteral("\"")));
+    QVERIFY(withoutFormId(page, gen.formID()).contains(QStringLiteral("image.src = \"") + inScript + QStringLiteral("&t=\"")));
+}
+
+void TestGenerator::calendarScript()
+{
+    test::writeFile(m_sandbox->resource(QStringLiteral("cal/cal.js")),
+                    "[\"{#calJan#}\",\"{#calOkt#}\",\"{#calDez#}\",\"{#calMo#}\",\"{#calSu#}\"]|{#FORMMAILURL#}|{#calDateFormat#}");
+    test::writeFile(m_sandbox->resource(QStringLiteral("lang.ini")),
+                    "[English]\ncalJan=Jan \"1\"\ncalDez=December\ncalMo=Mon\ncalSu=Sun\n");
+    m_ext.CalendarDesign.cboDateFormat = 4;
+    const QString page = TGenHTML(m_settings, m_ext, m_fields).InsertJSCalendar(QStringLiteral("a<!-- JSCAL -->b"));
+    // A missing name is empty; a quote in a name cannot end the script string.
+    QCOMPARE(page, QStringLiteral("a[\"Jan \\\"1\\\"\",\"\",\"December\",\"Mon\",\"Sun\"]|https://mail.example.com/|"
+                                  "year + \"-\" + month + \"-\" + day\r\nb"));
+}
+
+void TestGenerator::calendarPreviewSharesTheScript()
+{
+    // The preview page carries its own copy of the pop-up script; it must not drift from the
+    // page's.
+    const auto block = [](const QString &text) {
+        const qsizetype from = text.indexOf(QStringLiteral("// -- DynCal begin --"));
+        const qsizetype to = text.indexOf(QStringLiteral("// -- DynCal end --"));
+        return from >= 0 && to > from ? text.mid(from, to - from) : QString();
+    };
+    const QString script = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("cal/cal.js"));
+    const QString preview = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("cal/cal_preview.html"));
+    QVERIFY(!block(script).isEmpty());
+    QCOMPARE(block(preview), block(script));
+    for (const char *placeholder : {"<!-- CALCSS -->", "{#StartYear#}", "{#EndYear#}", "{#calJan#}", "{#calSu#}"})
+        QVERIFY2(preview.contains(QLatin1String(placeholder)), placeholder);
+    // The preview is read and written as 7-bit ASCII.
+    for (const QChar c : preview)
+        QVERIFY(c.unicode() < 0x80);
+}
+
+void TestGenerator::formIdsDiffer()
+{
+    TGenHTML first(m_settings, m_ext, m_fields);
+    TGenHTML second(m_settings, m_ext, m_fields);
+    first.GenCode();
+    second.GenCode();
+    QVERIFY(QRegularExpression(QStringLiteral("^(0|[1-9][0-9]{0,6})$")).match(first.formID()).hasMatch());
+    QVERIFY(first.formID() != second.formID());
+    QVERIFY(TCodeExport::GenerateFormID() != TCodeExport::GenerateFormID());
+}
+
+void TestGenerator::missingTemplate()
+{
+    QFile::remove(m_sandbox->resource(QStringLiteral("template.htm")));
+    QVERIFY_THROWS_EXCEPTION(IoError, TGenHTML(m_settings, m_ext, m_fields).GenCode());
+    m_settings.chkCaptcha = true;
+    copyResources(m_sandbox->resources());
+    QFile::remove(m_sandbox->resource(QStringLiteral("captcha/captcha_html.html")));
+    QVERIFY_THROWS_EXCEPTION(IoError, TGenHTML(m_settings, m_ext, m_fields).GenCode());
+}
+
+QTEST_GUILESS_MAIN(TestGenerator)
+#include "tst_generator.moc"
