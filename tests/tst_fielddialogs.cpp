@@ -12,6 +12,8 @@
 #include "uCheckBox.h"
 #include "uCheckBoxList.h"
 #include "uEinzField.h"
+#include "uColorSelection.h"
+#include "uFrmCalender.h"
 #include "uFieldList.h"
 #include "uFileUpload.h"
 #include "uListBox.h"
@@ -21,6 +23,9 @@
 #include "uZwText.h"
 
 #include <QAbstractButton>
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -76,6 +81,13 @@ TfrmCheckBox *itemDialog()
 {
     static TfrmCheckBox *dialog = new TfrmCheckBox;
     return dialog;
+}
+
+// The project's calendar design, as the main window holds it.
+TCalendarDesign &sharedDesign()
+{
+    static TCalendarDesign design;
+    return design;
 }
 
 // One field kind and its dialog, as the tests drive them.
@@ -180,6 +192,25 @@ const std::map<QString, Kind> &kinds()
                 f.ListCheckboxes.push_back(item(QStringLiteral("item%1").arg(i), (v + i) % 3));
         });
         m["check-box list"].create = [] { return std::make_unique<TfrmCheckBoxList>(itemDialog()); };
+        m["calendar"] = kind<TfrmCalender, TCalField>(
+            [](TCalField &f, int v) {
+                f.Vorgabewert = text(v, "Datum");
+                f.Groesse = f.Vorgabewert;
+                f.maxLaenge = text(v, "Laenge");
+                f.VorgabeLoeschen = v == 0;
+                f.PflichtFeldTyp = v;
+                f.MinPflichtLaenge = v + 7;
+                f.StartYear = 1990 + v;
+                f.EndYear = 2030 - v;
+            },
+            // The size follows the default value; the rest of the single-line values stay.
+            [](TCalField &expected, const TCalField &edited) {
+                expected.Groesse = expected.Vorgabewert;
+                expected.maxLaenge = edited.maxLaenge;
+                expected.PflichtFeldTyp = edited.PflichtFeldTyp;
+                expected.MinPflichtLaenge = edited.MinPflichtLaenge;
+            });
+        m["calendar"].create = [] { return std::make_unique<TfrmCalender>(&sharedDesign()); };
         m["check box"] = kind<TfrmCheckBox, TCheckBoxField>([](TCheckBoxField &f, int v) { f.Vorgabewert = text(v, "Wert"); });
         return m;
     }();
@@ -245,6 +276,13 @@ private Q_SLOTS:
     void captionsInBothLanguages_data();
     void captionsInBothLanguages();
     void checkKindSurvivesLanguageChange();
+
+    void calendarYears();
+    void calendarYearCheck_data();
+    void calendarYearCheck();
+    void calendarDesign();
+    void calendarPreview();
+    void calendarPreviewFails();
 
 private:
     // The fields the dialogs check names against: a single-line field, a check-box list with
@@ -919,6 +957,9 @@ void TestFieldDialogs::tabOrder_data()
     QTest::newRow("radio buttons") << "radio buttons" << head + QStringList{"edtFelder", "btOk", "Button1"};
     QTest::newRow("check box") << "check box" << head + QStringList{"edtVorgabewert", "btOk", "Button1"};
     QTest::newRow("check-box list") << "check-box list" << QStringList{"edtName", "edtBeschriftung", "btOK", "btCancel"};
+    // The design tab's controls are not on the shown tab.
+    QTest::newRow("calendar") << "calendar"
+                              << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtStartYear", "edtEndYear", "btOk", "btCancel"};
     // Every control of the text row has number 0: Tab does nothing, the memo gets no tab.
     QTest::newRow("text row") << "text row" << QStringList{"edtZwischentext"};
 }
@@ -988,6 +1029,168 @@ void TestFieldDialogs::checkKindSurvivesLanguageChange()
     TEinzField field;
     dialog.SaveToObject(field);
     QCOMPARE(field.PflichtFeldTyp, 2);
+}
+
+namespace {
+
+TCalendarDesign exampleDesign()
+{
+    TCalendarDesign design;
+    design.cboFont = QStringLiteral("Verdana,Arial,Geneva");
+    design.edtFontSize = QStringLiteral("9");
+    design.edtTextColor = QStringLiteral("112233");
+    design.edtBGColorDay = QStringLiteral("445566");
+    design.edtBGColorHeader = QStringLiteral("778899");
+    design.edtTextColorHeader = QStringLiteral("AABBCC");
+    design.edtBGColorCal = QStringLiteral("DDEEFF");
+    design.edtBorderSize = QStringLiteral("2");
+    design.edtBorderType = QStringLiteral("dashed");
+    design.edtBorderColor = QStringLiteral("123456");
+    design.cboDateFormat = 4;
+    return design;
+}
+
+QSpinBox *spin(QDialog &dialog, const char *name)
+{
+    return dialog.findChild<QSpinBox *>(QLatin1String(name));
+}
+
+} // namespace
+
+void TestFieldDialogs::calendarYears()
+{
+    TCalendarDesign design;
+    TfrmCalender dialog(&design);
+    const int year = QDate::currentDate().year();
+    QCOMPARE(spin(dialog, "edtStartYear")->value(), year - 5);
+    QCOMPARE(spin(dialog, "edtEndYear")->value(), year + 5);
+    QCOMPARE(dialog.feldNr, -1);
+    QCOMPARE(dialog.findChild<QTabWidget *>()->currentIndex(), 0);
+}
+
+void TestFieldDialogs::calendarYearCheck_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("equal years") << 2020 << 2020 << "datum" << QStringList();
+    QTest::newRow("end before start") << 2021 << 2020 << "datum" << QStringList{"txtCalender2"};
+    QTest::newRow("and a name in use") << 2021 << 2020 << "vorname" << QStringList{"txtCalender1", "txtCalender2"};
+}
+
+void TestFieldDialogs::calendarYearCheck()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, name);
+    QFETCH(QStringList, messages);
+    TCalendarDesign design;
+    TfrmCalender dialog(&design);
+    dialog.setFieldList(&m_form);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(name);
+    spin(dialog, "edtStartYear")->setValue(start);
+    spin(dialog, "edtEndYear")->setValue(end);
+    okButton(dialog)->click();
+    QStringList expected;
+    for (const QString &key : messages)
+        expected.append(lang(qPrintable(key)));
+    QCOMPARE(notices(), expected);
+    QCOMPARE(dialog.isVisible(), !messages.isEmpty());
+    if (messages.contains(QStringLiteral("txtCalender2")))
+        QCOMPARE(focusedControl(), QStringLiteral("edtStartYear"));
+}
+
+// Every calendar field shares one design: the dialog shows it and OK writes it, also when the
+// field itself is refused; Cancel does not.
+void TestFieldDialogs::calendarDesign()
+{
+    TCalendarDesign design = exampleDesign();
+    const TCalendarDesign stored = design;
+    {
+        TfrmCalender dialog(&design);
+        dialog.setFieldList(&m_form);
+        dialog.show();
+        QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("cboFont"))->currentText(), design.cboFont);
+        QCOMPARE(spin(dialog, "edtFontSize")->value(), 9);
+        QCOMPARE(dialog.findChild<TQXColorText *>(QStringLiteral("edtBGColorCal"))->GetText(), QStringLiteral("DDEEFF"));
+        QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("cboDateFormat"))->currentIndex(), 4);
+        dialog.findChild<TQXColorText *>(QStringLiteral("edtBorderColor"))->SetText(QStringLiteral("ff0000"));
+        dialog.findChild<QComboBox *>(QStringLiteral("edtBorderType"))->setCurrentText(QStringLiteral("double"));
+        spin(dialog, "edtBorderSize")->setValue(3);
+        dialog.findChild<QPushButton *>(QStringLiteral("btCancel"))->click();
+        QCOMPARE(design, stored);
+
+        dialog.show();
+        dialog.findChild<TQXColorText *>(QStringLiteral("edtBorderColor"))->SetText(QStringLiteral("ff0000"));
+        dialog.findChild<QComboBox *>(QStringLiteral("cboDateFormat"))->setCurrentIndex(1);
+        dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("vorname"));
+        okButton(dialog)->click();
+        QVERIFY(dialog.isVisible());
+    }
+    TCalendarDesign changed = stored;
+    changed.edtBorderColor = QStringLiteral("FF0000");
+    changed.cboDateFormat = 1;
+    QCOMPARE(design, changed);
+
+    // A date format outside the list stays as stored.
+    design.cboDateFormat = 9;
+    TfrmCalender dialog(&design);
+    dialog.show();
+    QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("cboDateFormat"))->currentIndex(), -1);
+    dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("datum"));
+    okButton(dialog)->click();
+    QCOMPARE(design.cboDateFormat, 9);
+}
+
+void TestFieldDialogs::calendarPreview()
+{
+    for (const char *file : {"cal/cal_preview.html", "cal/cal.css"}) {
+        QFile::remove(m_sandbox->resource(QLatin1String(file)));
+        writeFile(m_sandbox->resource(QLatin1String(file)), readFile(QStringLiteral(VELMORA_RESOURCES "/") + QLatin1String(file)));
+    }
+    SeamRecorder opened;
+    TCalendarDesign design = exampleDesign();
+    Settings->SetLanguage(QStringLiteral("Deutsch"));
+    TfrmCalender dialog(&design);
+    dialog.show();
+    // The design on screen counts, not the stored one.
+    dialog.findChild<TQXColorText *>(QStringLiteral("edtBGColorHeader"))->SetText(QStringLiteral("0A0B0C"));
+    spin(dialog, "edtStartYear")->setValue(2021);
+    spin(dialog, "edtEndYear")->setValue(2020);
+    dialog.findChild<QPushButton *>(QStringLiteral("buttonPreview"))->click();
+    Settings->SetLanguage(QStringLiteral("English"));
+
+    QCOMPARE(opened.opened, QStringList(TfrmCalender::previewPath()));
+    QVERIFY(notices().isEmpty());
+    const QString page = QString::fromUtf8(readFile(TfrmCalender::previewPath()));
+    QVERIFY2(!page.contains(QLatin1String("{#")), qPrintable(page.mid(page.indexOf(QLatin1String("{#")), 40)));
+    QVERIFY(!page.contains(QLatin1String("<!-- CALCSS -->")));
+    QVERIFY(page.contains(QStringLiteral("\"Januar\", \"Februar\", \"März\"")));
+    QVERIFY(page.contains(QStringLiteral("\"Mo\", \"Di\", \"Mi\"")));
+    QVERIFY(page.contains(QStringLiteral("new DynCal('preview_Cal', 'preview_Callback', 2015, 2020)")));
+    QVERIFY(page.contains(QStringLiteral("background-color: #0A0B0C")));
+    QVERIFY(page.contains(QStringLiteral("border: 2px dashed #123456")));
+    QVERIFY(page.contains(QStringLiteral("font-family: Verdana,Arial,Geneva; font-size: 9pt")));
+    QCOMPARE(design, exampleDesign());
+}
+
+void TestFieldDialogs::calendarPreviewFails()
+{
+    QFile::remove(m_sandbox->resource(QStringLiteral("cal/cal_preview.html")));
+    SeamRecorder opened;
+    TCalendarDesign design;
+    TfrmCalender dialog(&design);
+    QCOMPARE(dialog.ShowPreview(), QString());
+    QVERIFY(opened.opened.isEmpty());
+    const QStringList shown = notices();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(0), QStringLiteral("Exception class name = IoError"));
+    QVERIFY(shown.at(1).startsWith(QLatin1String("Exception message = ")));
+    QVERIFY(shown.at(1).contains(QLatin1String("cal_preview.html")));
 }
 
 QTEST_MAIN(TestFieldDialogs)
