@@ -2,6 +2,7 @@
 // generator and written as export writes them (UTF-8 with a byte-order mark), with a manifest
 // of the settings each page was made from.
 //   pagewriter OUTPUT_FOLDER
+#include "PageWriting.h"
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
 #include "uCalendarClass.h"
@@ -28,10 +29,11 @@
 
 #include <cstdio>
 
-namespace {
+using velmora::test::baseExt;
+using velmora::test::baseSettings;
+using velmora::test::writePage;
 
-// The address the tests intercept; nothing is ever sent there.
-const QString kFormMailer = QStringLiteral("https://formmailer.test/cgi-bin/formmail.php");
+namespace {
 
 template<class Field>
 Field &add(TFieldList &fields, const QString &name, const QString &caption, bool mandatory = false)
@@ -61,41 +63,6 @@ TCalField &addDate(TFieldList &fields, const QString &name, const QString &capti
     field.StartYear = 2020;
     field.EndYear = 2030;
     return field;
-}
-
-TMainSettings baseSettings()
-{
-    TMainSettings s;
-    s.cboFormMailer = kFormMailer;
-    s.edtTitel = QStringLiteral("Contact");
-    s.edtFormTitel = QStringLiteral("Contact <i>us</i>");
-    s.cboTarget = QStringLiteral("_self");
-    s.edtHGColor = QStringLiteral("FFFFFF");
-    s.edtHeaderColor = QStringLiteral("000080");
-    s.cboFontHeader = QStringLiteral("Arial,Helvetica,Geneva");
-    s.edtTextColor = QStringLiteral("000000");
-    s.cboFontForm = QStringLiteral("Verdana,Arial,Geneva");
-    s.edtTabColor = QStringLiteral("F0F0F0");
-    s.edtHintergrundButton = QStringLiteral("DDDDDD");
-    s.edtFarbeButton = QStringLiteral("333333");
-    s.cboRahmenButton = QStringLiteral("solid");
-    s.cboStaerkeRahmen = QStringLiteral("px");
-    s.edtHGFormField = QStringLiteral("FFFFFF");
-    s.edtColorFormField = QStringLiteral("666666");
-    s.edtRahmenFormField = QStringLiteral("solid");
-    s.cboRahmenFormField = QStringLiteral("px");
-    s.cboFontFormField = QStringLiteral("Verdana,Arial,Geneva");
-    s.cboSchriftFormEinheit = QStringLiteral("px");
-    s.edtFontColorFormField = QStringLiteral("000000");
-    s.memoTextEnde = QStringLiteral("<p>Thank you.</p>");
-    return s;
-}
-
-TExtSettings baseExt()
-{
-    TExtSettings ext = TExtSettings::defaultsForMissing(QStringLiteral("Wrong code"));
-    ext.encoding = QStringLiteral("utf-8");
-    return ext;
 }
 
 // Every field kind, each check kind, two calendars, captcha, reset and print buttons.
@@ -214,16 +181,6 @@ QJsonObject describe(const TMainSettings &s, const TExtSettings &ext)
         {QStringLiteral("formMailer"), s.cboFormMailer},
         {QStringLiteral("dateFormat"), ext.CalendarDesign.cboDateFormat},
     };
-}
-
-bool writePage(const QString &path, const QString &page)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QString text = page;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return file.write("\xEF\xBB\xBF") == 3 && file.write(text.toUtf8()) >= 0;
 }
 
 } // namespace
