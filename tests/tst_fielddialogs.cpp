@@ -254,6 +254,7 @@ private Q_SLOTS:
     void nameRules();
     void keepsOwnName_data();
     void keepsOwnName();
+    void sharedNameRefusedOnTheEarlierField();
     void cancelChangesNothing_data();
     void cancelChangesNothing();
     void returnAndEscapeDoNothing_data();
@@ -456,6 +457,28 @@ void TestFieldDialogs::keepsOwnName()
     okButton(*dialog)->click();
     QCOMPARE(dialog->isVisible(), !accepted);
     QCOMPARE(notices().isEmpty(), accepted);
+}
+
+// The lookup answers with the last field bearing a name: of two fields that already share one,
+// the earlier cannot keep it.
+void TestFieldDialogs::sharedNameRefusedOnTheEarlierField()
+{
+    TFieldList form;
+    for (int i = 0; i < 2; ++i) {
+        auto field = std::make_unique<TEinzField>();
+        field->Name = QStringLiteral("doppelt");
+        form.append(std::move(field));
+    }
+    for (const int row : {0, 1}) {
+        velmora::ModalSeam::reset();
+        TfrmEinzField dialog;
+        dialog.setFieldList(&form);
+        dialog.feldNr = row;
+        dialog.LoadFromObject(static_cast<const TEinzField &>(form.at(row)));
+        dialog.show();
+        okButton(dialog)->click();
+        QCOMPARE(notices(), row == 0 ? QStringList(lang("txtCalender1")) : QStringList());
+    }
 }
 
 void TestFieldDialogs::cancelChangesNothing_data()
