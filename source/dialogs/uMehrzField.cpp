@@ -1,8 +1,8 @@
 #include "uMehrzField.h"
 
-#include "ui_uMehrzField.h"
-
 #include "ProgramSettings.h"
+
+#include "ui_uMehrzField.h"
 
 TfrmMehrzField::TfrmMehrzField(QWidget *parent)
     : FieldDialogOf(parent)
