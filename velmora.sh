@@ -41,9 +41,32 @@ build() {
     cmake --build "$BUILD_DIR" -j"$(nproc)"
 }
 
+# The project reader's fuzz target, built with clang's libFuzzer and sanitizers, on a copy of the
+# seed corpus (libFuzzer adds the inputs it finds to its corpus folder).
+run_fuzz() {
+    local dir="$BUILD_DIR/fuzz" runs=50000
+    echo "== Fuzzing the project reader"
+    CC=clang CXX=clang++ cmake -S fuzz -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || return 1
+    cmake --build "$dir" -j"$(nproc)" --target fuzz_projectfile || return 1
+    local corpus="$dir/corpus" log="$dir/fuzz_projectfile.log"
+    rm -rf "$corpus" && mkdir -p "$corpus"
+    cp resources/default_*.qxf tests/data/projects/*.qxf "$corpus"/
+    if ! "$dir/fuzz_projectfile" -runs="$runs" -timeout=10 -dict=fuzz/projectfile.dict -print_final_stats=1 \
+            -artifact_prefix="$dir/" "$corpus" >"$log" 2>&1; then
+        tail -n 60 "$log"
+        echo "fuzz_projectfile: FAILED (the input that failed is in $dir)"
+        return 1
+    fi
+    local executed
+    executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    echo "fuzz_projectfile: ${executed:-0} inputs run, no crash, hang or sanitizer report"
+    [ "${executed:-0}" -ge 20000 ]
+}
+
 run_tests() {
     local failed=0
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" || failed=1
+    run_fuzz || failed=1
     echo "== Benchmarks (smoke run)"
     for bench in "$BUILD_DIR"/bench/bench_*; do
         [ -f "$bench" ] && [ -x "$bench" ] || continue

@@ -15,6 +15,11 @@ private Q_SLOTS:
     void treeShape();
     void readsUtf16AndLayout();
     void malformedThrows();
+    void lineFeedPairs_data();
+    void lineFeedPairs();
+    void writtenLineFeedsAreNoPairs();
+    void attributes();
+    void writerMatchesTree();
     void unwritableText_data();
     void unwritableText();
     void boolText_data();
@@ -88,6 +93,88 @@ void TestXml::malformedThrows()
         }
         QVERIFY2(threw, bad.constData());
     }
+}
+
+void TestXml::lineFeedPairs_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("folded");
+    QTest::newRow("three literal feeds") << QByteArray("<x><a>a\n\n\nb</a></x>") << "a\n\n\nb" << "a\r\n\nb";
+    QTest::newRow("literal CR LF pairs") << QByteArray("<x><a>a\r\n\r\nb</a></x>") << "a\n\nb" << "a\r\nb";
+    QTest::newRow("references stay") << QByteArray("<x><a>a&#10;&#10;b</a></x>") << "a\n\nb" << "a\n\nb";
+    QTest::newRow("reference then literal pair") << QByteArray("<x><a>a&#10;\n\nb</a></x>") << "a\n\n\nb" << "a\n\r\nb";
+    QTest::newRow("literal then reference") << QByteArray("<x><a>a\n&#10;b</a></x>") << "a\n\nb" << "a\n\nb";
+    QTest::newRow("CDATA is literal") << QByteArray("<x><a><![CDATA[a\n\nb]]></a></x>") << "a\n\nb" << "a\r\nb";
+    QTest::newRow("blank lines only") << QByteArray("<x><a>\n\n</a></x>") << "\n\n" << "\r\n";
+    const QString utf16 = QStringLiteral("<x>\n<a>ä\n\n&#10;&#10;€</a></x>");
+    QByteArray bytes("\xFF\xFE");
+    bytes += QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
+    QTest::newRow("UTF-16") << bytes << "ä\n\n\n\n€" << "ä\r\n\n\n€";
+}
+
+void TestXml::lineFeedPairs()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, text);
+    QFETCH(QString, folded);
+    const XmlElement root = XmlElement::parse(document);
+    QCOMPARE(root.child(QStringLiteral("a"))->text(), text);
+    QCOMPARE(root.child(QStringLiteral("a"))->textWithLineFeedPairsAsCrLf(), folded);
+}
+
+void TestXml::writtenLineFeedsAreNoPairs()
+{
+    const QString text = QStringLiteral("a\n\n\nb\r\n\r\n\n\nc\n\n");
+    XmlElement root(QStringLiteral("xml"));
+    root.addChild(QStringLiteral("a"), text);
+    QCOMPARE(root.child(QStringLiteral("a"))->textWithLineFeedPairsAsCrLf(), text);
+    const XmlElement back = XmlElement::parse(root.toDocument());
+    QCOMPARE(back.child(QStringLiteral("a"))->text(), text);
+    QCOMPARE(back.child(QStringLiteral("a"))->textWithLineFeedPairsAsCrLf(), text);
+}
+
+void TestXml::attributes()
+{
+    XmlElement root(QStringLiteral("history"));
+    XmlElement &entry = root.addChild(QStringLiteral("HistoryFile"), QStringLiteral("/a/b.qxf"));
+    entry.setAttribute(QStringLiteral("ID"), QStringLiteral("1.2.2024 <10:00> & \"x\""));
+    entry.setAttribute(QStringLiteral("ID"), QStringLiteral("2.2.2024 \"11:00\" & <y>"));
+    const XmlElement back = XmlElement::parse(root.toDocument());
+    const XmlElement &read = back.childAt(0);
+    QCOMPARE(read.attributes().size(), size_t(1));
+    QCOMPARE(read.attribute(QStringLiteral("ID")), QStringLiteral("2.2.2024 \"11:00\" & <y>"));
+    QVERIFY(!read.hasAttribute(QStringLiteral("missing")));
+    QCOMPARE(read.text(), QStringLiteral("/a/b.qxf"));
+}
+
+void TestXml::writerMatchesTree()
+{
+    XmlElement root(QStringLiteral("xml"));
+    XmlElement info(QStringLiteral("info"));
+    info.setAttribute(QStringLiteral("ID"), QStringLiteral("a\t\"b\"\n"));
+    info.addChild(QStringLiteral("text"), QStringLiteral("x <&> y\r\n"));
+    info.addChild(QStringLiteral("empty"));
+    root.addChild(QStringLiteral("info")) = info;
+    XmlElement &list = root.addChild(QStringLiteral("list"));
+    list.addChild(QStringLiteral("inner"));
+    root.addChild(QStringLiteral("none"));
+
+    velmora::XmlWriter writer;
+    writer.startElement(QStringLiteral("xml"));
+    writer.element(info);
+    writer.startElement(QStringLiteral("list"));
+    writer.startElement(QStringLiteral("inner"));
+    writer.endElement();
+    writer.endElement();
+    writer.startElement(QStringLiteral("none"));
+    writer.endElement();
+    writer.endElement();
+    const QByteArray streamed = writer.finish();
+    QCOMPARE(streamed, root.toDocument());
+    QCOMPARE(streamed, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <info ID=\"a&#9;&quot;b&quot;&#10;\">\n"
+                                  "    <text>x &lt;&amp;&gt; y&#13;&#10;</text>\n    <empty/>\n  </info>\n  <list>\n"
+                                  "    <inner/>\n  </list>\n  <none/>\n</xml>\n"));
 }
 
 void TestXml::unwritableText_data()

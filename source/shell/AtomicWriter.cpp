@@ -33,7 +33,11 @@ bool AtomicWriter::write(const QString &path, const QByteArray &data, QString *e
         return false;
     }
     QString reason;
-    if (!writeAll(file, data, &reason)) {
+    // QSaveFile::commit() takes a buffered write that failed part-way (a full disk) for success
+    // and would put the cut-off file in place: flush and count the bytes before committing.
+    if (!writeAll(file, data, &reason) || !file.flush() || file.size() != data.size()) {
+        if (reason.isEmpty())
+            reason = file.errorString();
         file.cancelWriting();
         if (error)
             *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);

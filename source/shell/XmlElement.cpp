@@ -1,7 +1,11 @@
 #include "XmlElement.h"
 
+#include <QStringList>
+#include <QBuffer>
+#include <QHash>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
+
+#include <array>
 
 namespace velmora {
 
@@ -13,10 +17,9 @@ XmlElement::XmlElement(QString name)
 XmlElement::XmlElement(const XmlElement &other)
     : m_name(other.m_name)
     , m_text(other.m_text)
+    , m_rare(other.m_rare ? std::make_unique<Rare>(*other.m_rare) : nullptr)
+    , m_children(other.m_children)
 {
-    m_children.reserve(other.m_children.size());
-    for (const auto &child : other.m_children)
-        m_children.push_back(std::make_unique<XmlElement>(*child));
 }
 
 XmlElement &XmlElement::operator=(const XmlElement &other)
@@ -30,8 +33,11 @@ XmlElement &XmlElement::operator=(const XmlElement &other)
 
 XmlElement &XmlElement::addChild(const QString &name)
 {
-    m_children.push_back(std::make_unique<XmlElement>(name));
-    return *m_children.back();
+    // Blanks around child elements are layout, as parse() takes them: an empty element read
+    // from a file may hold a line break that is not meant as its text.
+    if (m_children.empty() && !m_text.isEmpty() && m_text.trimmed().isEmpty())
+        setText(QString());
+    return m_children.emplace_back(name);
 }
 
 XmlElement &XmlElement::addChild(const QString &name, const QString &text)
@@ -43,9 +49,9 @@ XmlElement &XmlElement::addChild(const QString &name, const QString &text)
 
 const XmlElement *XmlElement::child(const QString &name) const
 {
-    for (const auto &c : m_children)
-        if (c->m_name == name)
-            return c.get();
+    for (const XmlElement &c : m_children)
+        if (c.m_name == name)
+            return &c;
     return nullptr;
 }
 
@@ -59,75 +65,315 @@ void XmlElement::removeChildAt(int index)
     m_children.erase(m_children.begin() + index);
 }
 
-XmlElement XmlElement::parse(const QByteArray &bytes)
+void XmlElement::setText(const QString &text)
 {
-    QXmlStreamReader reader(bytes);
-    std::vector<XmlElement *> open;
-    XmlElement root;
-    bool haveRoot = false;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (open.empty()) {
-                root = XmlElement(reader.name().toString());
-                haveRoot = true;
-                open.push_back(&root);
-            } else {
-                open.push_back(&open.back()->addChild(reader.name().toString()));
-            }
-            break;
-        case QXmlStreamReader::EndElement: {
-            // Blanks between child elements are layout, not the element's text; a leaf keeps
-            // every character, blanks and line ends included.
-            XmlElement *done = open.back();
-            if (!done->m_children.empty() && done->m_text.trimmed().isEmpty())
-                done->m_text.clear();
-            open.pop_back();
-            break;
-        }
-        case QXmlStreamReader::Characters:
-            if (!open.empty())
-                open.back()->m_text += reader.text();
-            break;
-        default:
-            break;
+    m_text = text;
+    if (m_rare)
+        m_rare->lineFeedPairText.reset();
+}
+
+QString XmlElement::textWithLineFeedPairsAsCrLf() const
+{
+    return m_rare && m_rare->lineFeedPairText ? *m_rare->lineFeedPairText : m_text;
+}
+
+XmlElement::Rare &XmlElement::rare()
+{
+    if (!m_rare)
+        m_rare = std::make_unique<Rare>();
+    return *m_rare;
+}
+
+const XmlElement::Attributes &XmlElement::attributes() const
+{
+    static const Attributes none;
+    return m_rare ? m_rare->attributes : none;
+}
+
+QString XmlElement::attribute(const QString &name) const
+{
+    for (const auto &[key, value] : attributes())
+        if (key == name)
+            return value;
+    return {};
+}
+
+bool XmlElement::hasAttribute(const QString &name) const
+{
+    for (const auto &attribute : attributes())
+        if (attribute.first == name)
+            return true;
+    return false;
+}
+
+void XmlElement::setAttribute(const QString &name, const QString &value)
+{
+    for (auto &attribute : rare().attributes) {
+        if (attribute.first == name) {
+            attribute.second = value;
+            return;
         }
     }
-    if (reader.hasError())
-        throw XmlError(QStringLiteral("XML error in line %1, column %2: %3")
-                           .arg(reader.lineNumber())
-                           .arg(reader.columnNumber())
-                           .arg(reader.errorString()));
-    if (!haveRoot)
-        throw XmlError(QStringLiteral("The document has no root element."));
-    return root;
+    rare().attributes.emplace_back(name, value);
+}
+
+// Reads a document into a tree. A parser cannot tell a line feed written literally from one
+// written as a character reference; a second reading of the document with every literal line
+// break turned into a blank can, because a blank and a line feed stand at the same place of
+// the text. Only documents that hold a pair of line feeds somewhere need it.
+class XmlParser
+{
+public:
+    static XmlElement parse(const QByteArray &bytes)
+    {
+        bool holdsLineFeedPair = false;
+        XmlElement root = readTree(bytes, &holdsLineFeedPair);
+        if (!holdsLineFeedPair)
+            return root;
+        try {
+            const XmlElement blanked = readTree(literalLineBreaksAsBlanks(bytes), &holdsLineFeedPair);
+            if (sameShape(root, blanked)) {
+                foldLiteralPairs(root, &blanked);
+                return root;
+            }
+        } catch (const XmlError &) {
+        }
+        foldLiteralPairs(root, nullptr); // cannot tell them apart: take every line feed as literal
+        return root;
+    }
+
+private:
+    // A file repeats its element names and many short values ("0", "-1", a field's kind)
+    // thousands of times; sharing one copy of each saves an allocation per element, which a
+    // project of thousands of fields notices. The pool stops growing at a bound, so distinct
+    // values cost nothing beyond it.
+    class SharedTexts
+    {
+    public:
+        QString get(QStringView read)
+        {
+            std::vector<QString> &bucket = m_buckets[qHash(read) % m_buckets.size()];
+            for (const QString &known : bucket)
+                if (known == read)
+                    return known;
+            if (m_count >= kMaxCount)
+                return read.toString();
+            ++m_count;
+            bucket.push_back(read.toString());
+            return bucket.back();
+        }
+
+        static constexpr qsizetype kMaxLength = 16;
+
+    private:
+        static constexpr int kMaxCount = 2048;
+        std::array<std::vector<QString>, 512> m_buckets;
+        int m_count = 0;
+    };
+
+    static XmlElement readTree(const QByteArray &bytes, bool *holdsLineFeedPair)
+    {
+        // Read through a device: handed a large array at once, the reader's buffer handling
+        // grows faster than the document.
+        QBuffer device;
+        device.setData(bytes);
+        device.open(QIODevice::ReadOnly);
+        QXmlStreamReader reader(&device);
+        SharedTexts shared;
+        std::vector<XmlElement *> open;
+        XmlElement root;
+        bool haveRoot = false;
+        while (!reader.atEnd()) {
+            switch (reader.readNext()) {
+            case QXmlStreamReader::StartElement: {
+                XmlElement *element = nullptr;
+                if (open.empty()) {
+                    root = XmlElement(shared.get(reader.name()));
+                    haveRoot = true;
+                    element = &root;
+                } else {
+                    element = &open.back()->addChild(shared.get(reader.name()));
+                }
+                const QXmlStreamAttributes attributes = reader.attributes();
+                for (const QXmlStreamAttribute &attribute : attributes)
+                    element->rare().attributes.emplace_back(attribute.qualifiedName().toString(), attribute.value().toString());
+                open.push_back(element);
+                break;
+            }
+            case QXmlStreamReader::EndElement: {
+                // Blanks between child elements are layout, not the element's text; a leaf keeps
+                // every character, blanks and line ends included.
+                XmlElement *done = open.back();
+                if (!done->m_children.empty() && done->m_text.trimmed().isEmpty())
+                    done->m_text.clear();
+                *holdsLineFeedPair = *holdsLineFeedPair || done->m_text.contains(QLatin1String("\n\n"));
+                open.pop_back();
+                break;
+            }
+            case QXmlStreamReader::Characters:
+                // Layout between child elements is dropped at the end anyway.
+                if (open.empty() || (reader.isWhitespace() && !open.back()->m_children.empty()))
+                    break;
+                if (open.back()->m_text.isEmpty())
+                    open.back()->m_text = reader.text().size() <= SharedTexts::kMaxLength ? shared.get(reader.text())
+                                                                                          : reader.text().toString();
+                else
+                    open.back()->m_text += reader.text();
+                break;
+            default:
+                break;
+            }
+        }
+        if (reader.hasError())
+            throw XmlError(QStringLiteral("XML error in line %1, column %2: %3")
+                               .arg(reader.lineNumber())
+                               .arg(reader.columnNumber())
+                               .arg(reader.errorString()));
+        if (!haveRoot)
+            throw XmlError(QStringLiteral("The document has no root element."));
+        return root;
+    }
+
+    // Every literal line break (CR LF, CR or LF, which a parser reads as one line feed) becomes
+    // one blank. A blank is allowed wherever a line break is, so the document keeps its shape
+    // and every text its length. UTF-16 is worked on in code units; in UTF-8 and the one-byte
+    // encodings the two bytes stand for nothing else.
+    static QByteArray literalLineBreaksAsBlanks(const QByteArray &bytes)
+    {
+        const bool littleEndian = bytes.startsWith("\xFF\xFE") || (bytes.size() >= 2 && bytes[0] != 0 && bytes[1] == 0);
+        const bool bigEndian = bytes.startsWith("\xFE\xFF") || (bytes.size() >= 2 && bytes[0] == 0 && bytes[1] != 0);
+        const qsizetype width = littleEndian || bigEndian ? 2 : 1;
+        const auto unitAt = [&](qsizetype i) -> uint {
+            if (width == 1)
+                return uchar(bytes[i]);
+            const uint a = uchar(bytes[i]), b = uchar(bytes[i + 1]);
+            return littleEndian ? a | (b << 8) : (a << 8) | b;
+        };
+        QByteArray out;
+        out.reserve(bytes.size());
+        const qsizetype end = bytes.size() - bytes.size() % width;
+        for (qsizetype i = 0; i < end; i += width) {
+            const uint unit = unitAt(i);
+            if (unit != '\r' && unit != '\n') {
+                out.append(bytes.constData() + i, width);
+                continue;
+            }
+            if (unit == '\r' && i + width < end && unitAt(i + width) == '\n')
+                i += width;
+            if (width == 1)
+                out.append(' ');
+            else
+                out.append(littleEndian ? QByteArray(" \0", 2) : QByteArray("\0 ", 2));
+        }
+        out.append(bytes.constData() + end, bytes.size() - end);
+        return out;
+    }
+
+    static bool sameShape(const XmlElement &a, const XmlElement &b)
+    {
+        if (a.m_name != b.m_name || a.m_text.size() != b.m_text.size() || a.m_children.size() != b.m_children.size())
+            return false;
+        for (size_t i = 0; i < a.m_children.size(); ++i)
+            if (!sameShape(a.m_children[i], b.m_children[i]))
+                return false;
+        return true;
+    }
+
+    // blanked: the same tree read with literal line breaks as blanks; null takes every line
+    // feed as literal.
+    static void foldLiteralPairs(XmlElement &element, const XmlElement *blanked)
+    {
+        const QString &text = element.m_text;
+        const auto literalFeed = [&](qsizetype i) {
+            return text.at(i) == u'\n' && (!blanked || blanked->m_text.at(i) != u'\n');
+        };
+        QString folded;
+        bool changed = false;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (i + 1 < text.size() && literalFeed(i) && literalFeed(i + 1)) {
+                folded += QLatin1String("\r\n");
+                changed = true;
+                ++i;
+            } else {
+                folded += text.at(i);
+            }
+        }
+        if (changed)
+            element.rare().lineFeedPairText = folded;
+        for (size_t i = 0; i < element.m_children.size(); ++i)
+            foldLiteralPairs(element.m_children[i], blanked ? &blanked->m_children[i] : nullptr);
+    }
+};
+
+XmlElement XmlElement::parse(const QByteArray &bytes)
+{
+    return XmlParser::parse(bytes);
 }
 
 namespace {
-// Writes text so that CR survives: QXmlStreamWriter would write it raw, and a reader folds a
-// raw CR LF into LF.
-void writeText(QXmlStreamWriter &writer, const QString &text)
+// The document is written by hand into one text: the stream writer's calls cost more than the
+// characters they write, and a project of thousands of fields is millions of characters.
+// The layout is the stream writer's with two blanks of indentation.
+
+// Markup characters as entities; in text CR and LF as character references, so that line
+// breaks survive (a reader folds a literal CR LF into LF, and the settings reader takes a
+// literal pair of line feeds for CR LF); in attribute values also the tab, which a reader
+// would turn into a blank.
+void appendEscaped(QString &out, const QString &text, bool attribute)
 {
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'\r') {
-            if (i > start)
-                writer.writeCharacters(text.mid(start, i - start));
-            writer.writeEntityReference(QStringLiteral("#13"));
-            start = i + 1;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'<': out += QLatin1String("&lt;"); break;
+        case u'>': out += QLatin1String("&gt;"); break;
+        case u'&': out += QLatin1String("&amp;"); break;
+        case u'"': out += QLatin1String("&quot;"); break;
+        case u'\r': out += QLatin1String("&#13;"); break;
+        case u'\n': out += QLatin1String("&#10;"); break;
+        case u'\t':
+            if (attribute) {
+                out += QLatin1String("&#9;");
+                break;
+            }
+            Q_FALLTHROUGH();
+        default: out += c;
         }
     }
-    if (start < text.size())
-        writer.writeCharacters(text.mid(start));
 }
 
-void writeElement(QXmlStreamWriter &writer, const XmlElement &element)
+void appendIndent(QString &out, int depth)
 {
-    writer.writeStartElement(element.name());
-    writeText(writer, element.text());
-    for (int i = 0; i < element.childCount(); ++i)
-        writeElement(writer, element.childAt(i));
-    writer.writeEndElement();
+    out += u'\n';
+    out.append(QString(depth * 2, u' '));
+}
+
+void appendElement(QString &out, const XmlElement &element, int depth)
+{
+    out += u'<';
+    out += element.name();
+    for (const auto &[name, value] : element.attributes()) {
+        out += u' ';
+        out += name;
+        out += QLatin1String("=\"");
+        appendEscaped(out, value, true);
+        out += u'"';
+    }
+    if (element.text().isEmpty() && element.childCount() == 0) {
+        out += QLatin1String("/>");
+        return;
+    }
+    out += u'>';
+    appendEscaped(out, element.text(), false);
+    for (int i = 0; i < element.childCount(); ++i) {
+        // A child right after the element's own text stays on its line, as text and markup mix.
+        if (i > 0 || element.text().isEmpty())
+            appendIndent(out, depth + 1);
+        appendElement(out, element.childAt(i), depth + 1);
+    }
+    if (element.childCount() > 0)
+        appendIndent(out, depth);
+    out += QLatin1String("</");
+    out += element.name();
+    out += u'>';
 }
 
 bool isWritable(const QString &text)
@@ -149,35 +395,86 @@ bool isWritable(const QString &text)
     return true;
 }
 
-QString findUnwritable(const XmlElement &element, const QString &path)
+// The chain of elements down to the first one that holds text XML cannot carry, the root
+// first; empty when there is none. Paths are built only for the one that is found.
+bool findUnwritable(const XmlElement &element, QStringList &chain)
 {
-    const QString here = path.isEmpty() ? element.name() : path + u'/' + element.name();
-    if (!isWritable(element.name()) || !isWritable(element.text()))
-        return here;
-    for (int i = 0; i < element.childCount(); ++i) {
-        const QString found = findUnwritable(element.childAt(i), here);
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
+    bool bad = !isWritable(element.name()) || !isWritable(element.text());
+    for (const auto &[name, value] : element.attributes())
+        bad = bad || !isWritable(name) || !isWritable(value);
+    for (int i = 0; !bad && i < element.childCount(); ++i)
+        bad = findUnwritable(element.childAt(i), chain);
+    if (bad)
+        chain.prepend(element.name());
+    return bad;
 }
 } // namespace
 
 QByteArray XmlElement::toDocument() const
 {
-    QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(2);
-    writer.writeStartDocument();
-    writeElement(writer, *this);
-    writer.writeEndDocument();
-    return bytes;
+    XmlWriter writer;
+    writer.element(*this);
+    return writer.finish();
 }
 
 QString XmlElement::findUnwritableText() const
 {
-    return findUnwritable(*this, QString());
+    QStringList chain;
+    findUnwritable(*this, chain);
+    return chain.join(u'/');
+}
+
+XmlWriter::XmlWriter()
+    : m_out(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"))
+{
+}
+
+void XmlWriter::beforeChild()
+{
+    if (m_open.empty())
+        return; // the root follows the declaration's line
+    if (m_startTagOpen) {
+        m_out += u'>';
+        m_startTagOpen = false;
+    }
+    appendIndent(m_out, int(m_open.size()));
+}
+
+void XmlWriter::startElement(const QString &name)
+{
+    beforeChild();
+    m_out += u'<';
+    m_out += name;
+    m_open.push_back(name);
+    m_startTagOpen = true;
+}
+
+void XmlWriter::element(const XmlElement &element)
+{
+    beforeChild();
+    appendElement(m_out, element, int(m_open.size()));
+}
+
+void XmlWriter::endElement()
+{
+    const QString name = m_open.back();
+    m_open.pop_back();
+    if (m_startTagOpen) {
+        m_out += QLatin1String("/>");
+        m_startTagOpen = false;
+        return;
+    }
+    appendIndent(m_out, int(m_open.size()));
+    m_out += QLatin1String("</");
+    m_out += name;
+    m_out += u'>';
+}
+
+QByteArray XmlWriter::finish()
+{
+    Q_ASSERT(m_open.empty());
+    m_out += u'\n';
+    return m_out.toUtf8();
 }
 
 } // namespace velmora

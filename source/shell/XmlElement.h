@@ -4,16 +4,18 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace velmora {
 
-// A parse error of an XML text; the message says where.
-class XmlError : public std::runtime_error
+// A failure whose message is meant for the user, kept as the program's own text.
+class MessageError : public std::runtime_error
 {
 public:
-    explicit XmlError(const QString &message)
+    explicit MessageError(const QString &message)
         : std::runtime_error(message.toStdString())
         , m_message(message)
     {
@@ -24,9 +26,16 @@ private:
     QString m_message;
 };
 
-// One element of a small XML tree: a name, its text, its element children in order. This is
-// all the program's files need (project, templates, form-mailer list, history). Text made only
-// of blanks and CR LF pairs survive a write and a read unchanged.
+// A parse error of an XML text; the message says where.
+class XmlError : public MessageError
+{
+public:
+    using MessageError::MessageError;
+};
+
+// One element of a small XML tree: a name, its attributes, its text, its element children in
+// order. This is all the program's files need (project, templates, form-mailer list, history).
+// Every text that can be written comes back unchanged: blanks only, CR LF, blank lines.
 class XmlElement
 {
 public:
@@ -39,9 +48,24 @@ public:
     const QString &name() const { return m_name; }
     // The element's own text: its text and CDATA content, children's text not included.
     const QString &text() const { return m_text; }
-    void setText(const QString &text) { m_text = text; }
+    void setText(const QString &text);
 
-    // Appends a child element and returns it.
+    // The text with every pair of line feeds that the file held literally turned into CR LF,
+    // pairs taken from the left without overlap. Older project files hold a memo's line breaks
+    // that way; this program writes line breaks as character references, which stay as they
+    // are. An element built in memory gives its text.
+    QString textWithLineFeedPairsAsCrLf() const;
+
+    // Attributes in document order; setting one that exists replaces its value.
+    using Attributes = std::vector<std::pair<QString, QString>>;
+    const Attributes &attributes() const;
+    QString attribute(const QString &name) const;
+    bool hasAttribute(const QString &name) const;
+    void setAttribute(const QString &name, const QString &value);
+
+    // Appends a child element and returns it. The reference holds until the next child is added
+    // to this element (children are kept side by side, which a large project reads noticeably
+    // faster). Text made only of blanks is dropped, as parse() drops it beside child elements.
     XmlElement &addChild(const QString &name);
     XmlElement &addChild(const QString &name, const QString &text);
 
@@ -51,8 +75,8 @@ public:
 
     // Element children only, in document order.
     int childCount() const { return int(m_children.size()); }
-    const XmlElement &childAt(int index) const { return *m_children[size_t(index)]; }
-    XmlElement &childAt(int index) { return *m_children[size_t(index)]; }
+    const XmlElement &childAt(int index) const { return m_children[size_t(index)]; }
+    XmlElement &childAt(int index) { return m_children[size_t(index)]; }
     void removeChildAt(int index);
 
     // Parses a whole document and returns its root element. The encoding follows the
@@ -60,8 +84,9 @@ public:
     static XmlElement parse(const QByteArray &bytes);
 
     // The document with this element as root: UTF-8, with a declaration, indented by two blanks.
-    // CR is written as a character reference so it comes back as it was.
+    // CR and LF in a text are written as character references so they come back as they were.
     QByteArray toDocument() const;
+
 
     // The path ("xml/FileContent/edtTitel") of the first element whose name or text holds a
     // character that XML cannot carry (control characters other than tab, CR and LF, lone
@@ -69,9 +94,45 @@ public:
     QString findUnwritableText() const;
 
 private:
+    friend class XmlParser;
+
+    // What few elements carry, kept apart: a project of thousands of fields has a hundred
+    // thousand elements and more, and their size shows in the time to read it.
+    struct Rare
+    {
+        std::optional<QString> lineFeedPairText; // set by parse() only where it differs from the text
+        Attributes attributes;
+    };
+    Rare &rare();
+
     QString m_name;
     QString m_text;
-    std::vector<std::unique_ptr<XmlElement>> m_children;
+    std::unique_ptr<Rare> m_rare;
+    std::vector<XmlElement> m_children;
+};
+
+// Writes a document piece by piece, byte for byte as XmlElement::toDocument() writes the whole
+// tree, so that a large document need not stand in memory as one tree first.
+class XmlWriter
+{
+public:
+    XmlWriter();
+    // Opens an element whose content is child elements, up to the matching endElement().
+    void startElement(const QString &name);
+    // A whole element with its attributes, text and children, inside the open one.
+    void element(const XmlElement &element);
+    void endElement();
+    // The elements open now, the outermost first.
+    const std::vector<QString> &openElements() const { return m_open; }
+    // The document in UTF-8, once every element is closed.
+    QByteArray finish();
+
+private:
+    void beforeChild();
+
+    QString m_out;
+    std::vector<QString> m_open;
+    bool m_startTagOpen = false; // the innermost start tag still lacks its ">"
 };
 
 } // namespace velmora

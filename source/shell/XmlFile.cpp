@@ -1,0 +1,42 @@
+#include "XmlFile.h"
+
+#include "AtomicWriter.h"
+#include "QXPlatform.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace velmora {
+
+XmlElement readXmlFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    try {
+        return XmlElement::parse(bytes);
+    } catch (const XmlError &error) {
+        throw XmlError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error.message()));
+    }
+}
+
+void writeXmlFile(const QString &path, const XmlElement &root)
+{
+    const QString unwritable = root.findUnwritableText();
+    if (!unwritable.isEmpty())
+        throw WriteError(QStringLiteral("%1: the element \"%2\" holds a control character that cannot be saved.")
+                             .arg(QDir::toNativeSeparators(path), unwritable));
+    writeDocument(path, root.toDocument());
+}
+
+void writeDocument(const QString &path, const QByteArray &document)
+{
+    QString error;
+    if (!AtomicWriter::write(path, document, &error))
+        throw WriteError(error);
+}
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "XmlElement.h"
+
+#include <QString>
+
+namespace velmora {
+
+// A file that could not be written; the file that was there is unchanged. The message says why.
+class WriteError : public MessageError
+{
+public:
+    using MessageError::MessageError;
+};
+
+// A well-formed file whose content the program cannot take: a wrong program name, a missing
+// part, a value that does not convert, a field of an unknown kind.
+class ContentError : public MessageError
+{
+public:
+    using MessageError::MessageError;
+};
+
+// Reads and parses a whole XML file. Throws IoError when it cannot be read and XmlError when it
+// is not well-formed; both messages name the file.
+XmlElement readXmlFile(const QString &path);
+
+// Writes the document with root as its root element in one step: either all of it replaces
+// the file, or the file stays as it was and WriteError says why. A text that XML cannot carry
+// fails the write with the path of its element.
+void writeXmlFile(const QString &path, const XmlElement &root);
+// Writes a whole document written by XmlWriter, in the same one step.
+void writeDocument(const QString &path, const QByteArray &document);
+
+} // namespace velmora

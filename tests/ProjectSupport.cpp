@@ -1,0 +1,187 @@
+#include "ProjectSupport.h"
+
+#include "uCalendarClass.h"
+#include "uCheckBoxClass.h"
+#include "uCheckBoxListClass.h"
+#include "uDropDownClass.h"
+#include "uFileUploadClass.h"
+#include "uMultiLineClass.h"
+#include "uPasswortFieldClass.h"
+#include "uProjectFile.h"
+#include "uRadioButtonClass.h"
+#include "uSingleLineClass.h"
+#include "uZwFieldClass.h"
+
+namespace velmora::test {
+
+ProjectEnv::ProjectEnv(const QString &language)
+{
+    sandbox.useRealLanguageFile();
+    settings.emplace();
+    settings->SetLanguage(language);
+    Settings = &*settings;
+}
+
+ProjectEnv::~ProjectEnv()
+{
+    Settings = nullptr;
+}
+
+namespace {
+void setBase(TFormField &field, const QString &name, bool flag)
+{
+    field.Name = name;
+    field.Beschriftung = QStringLiteral("<b>%1</b> <&>\"ä€\"").arg(name);
+    field.BeschriftungNach = QStringLiteral("after %1\r\n\r\nlast line").arg(name);
+    field.Pflicht = flag;
+    field.Meldung = QStringLiteral("Bitte %1 füllen: 5 €").arg(name);
+    field.Cookie = !flag;
+}
+} // namespace
+
+TFieldList sampleFields()
+{
+    TFieldList fields;
+
+    auto single = std::make_unique<TEinzField>();
+    setBase(*single, QStringLiteral("name"), true);
+    single->Vorgabewert = QStringLiteral("   ");
+    single->Groesse = QStringLiteral("30");
+    single->maxLaenge = QStringLiteral("80");
+    single->VorgabeLoeschen = true;
+    single->PflichtFeldTyp = 3;
+    single->MinPflichtLaenge = 5;
+    fields.append(std::move(single));
+
+    auto password = std::make_unique<TPassField>();
+    setBase(*password, QStringLiteral("kennwort"), false);
+    password->Vorgabewert = QStringLiteral("geheim & <sicher>");
+    password->Groesse = QStringLiteral("12");
+    password->maxLaenge = QStringLiteral("16");
+    password->VorgabeLoeschen = true;
+    fields.append(std::move(password));
+
+    auto memo = std::make_unique<TMehrzField>();
+    setBase(*memo, QStringLiteral("nachricht"), true);
+    memo->Vorgabewert = QStringLiteral("Zeile 1\r\n\r\n\r\nZeile 4 mit ä und €\r\n\n\nbare feeds\n");
+    memo->Hoehe = QStringLiteral("5");
+    memo->Breite = QStringLiteral("40");
+    memo->maxLaenge = QStringLiteral("500");
+    memo->VorgabeLoeschen = true;
+    memo->zeichenAnzeige = true;
+    memo->zeichenAnzeigeText = QStringLiteral(" Zeichen übrig");
+    fields.append(std::move(memo));
+
+    auto row = std::make_unique<TZwField>();
+    row->Beschriftung = QStringLiteral("<h2>Über uns</h2>\r\n\r\n");
+    fields.append(std::move(row));
+
+    auto box = std::make_unique<TCheckBoxField>();
+    setBase(*box, QStringLiteral("agb"), true);
+    box->Vorgabewert = QStringLiteral("ja & <gern>");
+    fields.append(std::move(box));
+
+    auto dropDown = std::make_unique<TDropDownField>();
+    setBase(*dropDown, QStringLiteral("anrede"), false);
+    dropDown->Vorgabewert = QStringLiteral("Frau");
+    dropDown->Felder = QStringLiteral("Herr#Frau#\"A#B\"#€");
+    dropDown->Groesse = QStringLiteral("1");
+    fields.append(std::move(dropDown));
+
+    auto radio = std::make_unique<TRadioField>();
+    setBase(*radio, QStringLiteral("farbe"), true);
+    radio->Vorgabewert = QStringLiteral("grün");
+    radio->Felder = QStringLiteral("rot#grün#blau");
+    radio->singleline = true;
+    fields.append(std::move(radio));
+
+    auto file = std::make_unique<TFileField>();
+    setBase(*file, QStringLiteral("anhang"), false);
+    file->Vorgabewert = QStringLiteral("c:\\datei.txt");
+    file->Groesse = QStringLiteral("20");
+    fields.append(std::move(file));
+
+    auto list = std::make_unique<TCheckBoxList>();
+    setBase(*list, QStringLiteral("interessen"), true);
+    for (const QString &name : {QStringLiteral("sport"), QStringLiteral("kultur")}) {
+        auto item = std::make_unique<TCheckBoxFieldSimple>();
+        setBase(*item, name, name == u"sport");
+        item->Vorgabewert = name + QStringLiteral(" <&>");
+        list->ListCheckboxes.push_back(std::move(item));
+    }
+    fields.append(std::move(list));
+
+    auto calendar = std::make_unique<TCalField>();
+    setBase(*calendar, QStringLiteral("termin"), true);
+    calendar->Vorgabewert = QStringLiteral("01.01.2025");
+    calendar->Groesse = QStringLiteral("10");
+    calendar->VorgabeLoeschen = true;
+    calendar->StartYear = 1990;
+    calendar->EndYear = 2030;
+    fields.append(std::move(calendar));
+
+    return fields;
+}
+
+std::unique_ptr<TFormField> singleLineField(const QString &name, const QString &caption, bool mandatory, int checkKind)
+{
+    auto field = std::make_unique<TEinzField>();
+    field->Name = name;
+    field->Beschriftung = caption;
+    field->Groesse = QStringLiteral("30");
+    field->Pflicht = mandatory;
+    field->PflichtFeldTyp = checkKind;
+    return field;
+}
+
+std::unique_ptr<TFormField> textAreaField(const QString &name, const QString &caption)
+{
+    auto field = std::make_unique<TMehrzField>();
+    field->Name = name;
+    field->Beschriftung = caption;
+    field->Hoehe = QStringLiteral("6");
+    field->Breite = QStringLiteral("40");
+    field->Pflicht = true;
+    return field;
+}
+
+TProject sampleProject(bool flags)
+{
+    TProject project;
+    TMainSettings &s = project.MainSettings;
+    for (const TMainSettings::Setting &setting : TMainSettings::catalogue()) {
+        if (auto text = std::get_if<QString TMainSettings::*>(&setting.member))
+            s.*(*text) = QStringLiteral("%1 <&>\"ä€\"\r\n\r\nnext\n\nbare").arg(setting.name);
+        else if (auto flag = std::get_if<bool TMainSettings::*>(&setting.member))
+            s.*(*flag) = flags;
+    }
+    s.memoTextEnde = QStringLiteral("   ");
+    s.edtTabWidth = QString();
+    s.cboMailFormat = flags ? 2 : 1;
+    s.cboTabAusrichtung = flags ? 2 : 1;
+    s.cboUploadFormat = flags ? 1 : 0;
+
+    TExtSettings &e = project.ExtSettings;
+    e.kopie_absender = flags;
+    e.ip_informationen = flags;
+    e.hide_empty_fields = flags;
+    e.HTMLExportFileName = QStringLiteral("/tmp/seite ä.html");
+    e.encoding = QStringLiteral("utf-8");
+    e.ProjectSettings = {QStringLiteral("Autor <&>"), QStringLiteral("Zeile 1\r\n\r\nZeile 3"), QStringLiteral("Titel €"),
+                         QStringLiteral("Firma \"AG\""), QStringLiteral("https://example.org/?a=1&b=2")};
+    e.ErrorPages = {QStringLiteral("https://example.org/ip"), QStringLiteral("  "), QStringLiteral("https://example.org/c")};
+    e.ErrorMessages.CaptchaError = QStringLiteral("Falscher Code: ä");
+    e.CalendarDesign = {QStringLiteral("Verdana"), QStringLiteral("12"), QStringLiteral("111111"), QStringLiteral("222222"),
+                        QStringLiteral("333333"), QStringLiteral("444444"), QStringLiteral("555555"), QStringLiteral("2"),
+                        QStringLiteral("dashed"), QStringLiteral("666666"), flags ? 4 : 3};
+
+    project.ListField = sampleFields();
+    return project;
+}
+
+QByteArray projectBytes(const TProject &project)
+{
+    return projectDocument(project).toDocument();
+}
+
+} // namespace velmora::test

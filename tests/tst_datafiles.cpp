@@ -1,0 +1,337 @@
+#include "FieldTemplates.h"
+#include "FormMailerList.h"
+#include "ProjectSupport.h"
+#include "QXPlatform.h"
+#include "uCheckBoxListClass.h"
+#include "uMultiLineClass.h"
+#include "uProjectFile.h"
+#include "uSingleLineClass.h"
+#include "uhistory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace velmora::test;
+using velmora::XmlElement;
+
+namespace {
+const QString kDefaultMailer = QStringLiteral("https://www.example.com/cgi-bin/formmail.php");
+
+QByteArray nodeBytes(const TFormField &field)
+{
+    XmlElement node(QStringLiteral("feld"));
+    field.SetXMLNode(node);
+    return node.toDocument();
+}
+
+bool writeResources()
+{
+    return qEnvironmentVariableIntValue("VELMORA_WRITE_RESOURCES") == 1;
+}
+} // namespace
+
+// The program's own data files beside the project: field templates, form-mailer addresses and
+// the recently used files.
+class TestDataFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void templatesSaveAndInsert();
+    void templateNames();
+    void templateFailures_data();
+    void templateFailures();
+    void shippedTemplates();
+    void formMailerSuggestions_data();
+    void formMailerSuggestions();
+    void formMailerDefaultAddedOnce();
+    void formMailerLanguageWithoutDefault();
+    void formMailerListRoundTrip();
+    void shippedFormMailers();
+    void history_data();
+    void history();
+    void historyNeedsItsFile();
+};
+
+void TestDataFiles::templatesSaveAndInsert()
+{
+    ProjectEnv env;
+    const QString path = velmora::templateFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeFile(path, "<?xml version=\"1.0\"?>\n<vorlagen>\n</vorlagen>\n");
+    const TFieldList fields = sampleFields();
+    for (const auto &field : fields)
+        velmora::appendTemplate(path, *field);
+
+    QStringList captions;
+    for (const auto &field : fields)
+        captions.append(field->Beschriftung);
+    QCOMPARE(velmora::readTemplateNames(path), captions);
+    for (int i = 0; i < fields.count(); ++i) {
+        const std::unique_ptr<TFormField> inserted = velmora::readTemplate(path, i);
+        QCOMPARE(nodeBytes(*inserted), nodeBytes(fields.at(i)));
+    }
+    const auto list = velmora::readTemplate(path, 8);
+    QCOMPARE(dynamic_cast<const TCheckBoxList &>(*list).ListCheckboxes.size(), size_t(2));
+    const XmlElement root = XmlElement::parse(readFile(path));
+    QCOMPARE(root.name(), QStringLiteral("vorlagen"));
+    QCOMPARE(root.childAt(0).name(), QStringLiteral("feld"));
+}
+
+void TestDataFiles::templateNames()
+{
+    ProjectEnv env;
+    const QString path = env.path(QStringLiteral("vorlagen.xml"));
+    writeFile(path, "<root>"
+                    "<feld><typ>TZwField</typ><beschriftung>&lt;b&gt;Fett&lt;/b&gt;</beschriftung></feld>"
+                    "<other><typ>TZwField</typ></other>"
+                    "<feld><typ>TEinzField</typ><name>a</name><beschriftung>Same</beschriftung><beschriftungnach/>"
+                    "<vorgabewert/><groesse/><maxLaenge/><pflicht>0</pflicht><meldung/></feld>"
+                    "<feld><typ>TEinzField</typ><name>b</name><beschriftung>Same</beschriftung><beschriftungnach/>"
+                    "<vorgabewert/><groesse/><maxLaenge/><pflicht>0</pflicht><meldung/></feld>"
+                    "</root>");
+    QCOMPARE(velmora::readTemplateNames(path), (QStringList{"<b>Fett</b>", "", "Same", "Same"}));
+    QCOMPARE(velmora::readTemplate(path, 3)->Name, QStringLiteral("b"));
+    QVERIFY_THROWS_EXCEPTION(velmora::FieldReadError, velmora::readTemplate(path, 1));
+}
+
+void TestDataFiles::templateFailures_data()
+{
+    QTest::addColumn<QByteArray>("file"); // null: no file
+    QTest::addColumn<int>("index");
+    QTest::newRow("unknown kind") << QByteArray("<v><feld><typ>TEinz</typ></feld></v>") << 0;
+    QTest::newRow("kind in other case") << QByteArray("<v><feld><typ>teinzfield</typ></feld></v>") << 0;
+    QTest::newRow("no kind") << QByteArray("<v><feld><beschriftung>x</beschriftung></feld></v>") << 0;
+    QTest::newRow("beyond the list") << QByteArray("<v><feld><typ>TZwField</typ><beschriftung/></feld></v>") << 1;
+    QTest::newRow("not well-formed") << QByteArray("<v><feld>") << 0;
+    QTest::newRow("no file") << QByteArray() << 0;
+}
+
+void TestDataFiles::templateFailures()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, index);
+    ProjectEnv env;
+    const QString path = env.path(QStringLiteral("vorlagen.xml"));
+    if (!file.isNull())
+        writeFile(path, file);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, velmora::readTemplate(path, index));
+
+    // Saving a field into a file that cannot be read changes nothing, and creates nothing.
+    TEinzField field;
+    field.Name = QStringLiteral("x");
+    if (file.isNull() || !file.endsWith("</v>")) {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, velmora::appendTemplate(path, field));
+        QCOMPARE(QFileInfo::exists(path), !file.isNull());
+        if (!file.isNull())
+            QCOMPARE(readFile(path), file);
+        return;
+    }
+
+    // A field whose text cannot be saved leaves the file as it was.
+    field.Beschriftung = QStringLiteral("\u0002");
+    const QByteArray before = readFile(path);
+    QVERIFY_THROWS_EXCEPTION(velmora::WriteError, velmora::appendTemplate(path, field));
+    QCOMPARE(readFile(path), before);
+}
+
+// The shipped templates are this program's writer output; VELMORA_WRITE_RESOURCES=1 writes
+// them anew into the source tree.
+void TestDataFiles::shippedTemplates()
+{
+    ProjectEnv env;
+    const QString path = env.path(QStringLiteral("vorlagen.xml"));
+    writeFile(path, "<vorlagen/>");
+
+    for (const auto &field : {singleLineField(QStringLiteral("name"), QStringLiteral("Name"), true),
+                              singleLineField(QStringLiteral("email"), QStringLiteral("E-Mail"), true, 1),
+                              singleLineField(QStringLiteral("website"), QStringLiteral("Website"), false),
+                              textAreaField(QStringLiteral("text"), QStringLiteral("Text"))})
+        velmora::appendTemplate(path, *field);
+
+    const QString shipped = QStringLiteral(VELMORA_RESOURCES "/vorlagen.xml");
+    if (writeResources())
+        QVERIFY(QFile::copy(path, shipped) || (QFile::remove(shipped) && QFile::copy(path, shipped)));
+    QCOMPARE(readFile(shipped), readFile(path));
+    QCOMPARE(velmora::readTemplateNames(shipped), (QStringList{"Name", "E-Mail", "Website", "Text"}));
+}
+
+void TestDataFiles::formMailerSuggestions_data()
+{
+    QTest::addColumn<QByteArray>("file"); // null: no file
+    QTest::addColumn<QStringList>("suggestions");
+    QTest::addColumn<QStringList>("afterwards"); // the file's addresses; empty: the file is unchanged
+
+    QTest::newRow("holds the default")
+        << QByteArray("<xml><formmailers><formmail>a</formmail><formmail>" + kDefaultMailer.toUtf8() + "</formmail></formmailers></xml>")
+        << QStringList{"a", kDefaultMailer} << QStringList();
+    QTest::newRow("lacks the default")
+        << QByteArray("<xml><formmailers><formmail>a</formmail><formmail></formmail><formmail>a</formmail></formmailers></xml>")
+        << QStringList{"a", "", "a"} << QStringList{"a", "", "a", kDefaultMailer};
+    QTest::newRow("other names")
+        << QByteArray("<list><formmailers><x>a</x><formmail>b</formmail></formmailers></list>")
+        << QStringList{"a", "b"} << QStringList{"a", "b", kDefaultMailer};
+    QTest::newRow("empty list") << QByteArray("<xml>\n  <formmailers>\n  </formmailers>\n</xml>") << QStringList()
+                                << QStringList{kDefaultMailer};
+    QTest::newRow("no formmailers") << QByteArray("<xml><formmail>a</formmail></xml>") << QStringList() << QStringList();
+    QTest::newRow("not well-formed") << QByteArray("<xml><formmailers>") << QStringList() << QStringList();
+    QTest::newRow("no file") << QByteArray() << QStringList() << QStringList();
+}
+
+void TestDataFiles::formMailerSuggestions()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, suggestions);
+    QFETCH(QStringList, afterwards);
+    ProjectEnv env;
+    const QString path = env.path(QStringLiteral("formmailers.xml"));
+    if (!file.isNull())
+        writeFile(path, file);
+    TMainSettings settings;
+    settings.cboFormMailer = QStringLiteral("https://mine.example/fm.php");
+    velmora::LoadFormmailers(settings, path);
+    QCOMPARE(settings.cboFormMailerItems, suggestions);
+    QCOMPARE(settings.cboFormMailer, QStringLiteral("https://mine.example/fm.php"));
+    QCOMPARE(env.seams.messages, QStringList());
+    if (afterwards.isEmpty()) {
+        QCOMPARE(readFile(path), file.isNull() ? QByteArray() : file);
+        QCOMPARE(QFileInfo::exists(path), !file.isNull());
+    } else {
+        QCOMPARE(velmora::readFormMailers(path), afterwards);
+    }
+}
+
+void TestDataFiles::formMailerDefaultAddedOnce()
+{
+    ProjectEnv env;
+    const QString path = env.path(QStringLiteral("formmailers.xml"));
+    velmora::writeFormMailers(path, {QStringLiteral("a")});
+    TMainSettings settings;
+    velmora::LoadFormmailers(settings, path);
+    QCOMPARE(settings.cboFormMailerItems, QStringList{"a"});
+    const QByteArray once = readFile(path);
+    velmora::LoadFormmailers(settings, path);
+    QCOMPARE(settings.cboFormMailerItems, (QStringList{"a", kDefaultMailer}));
+    QCOMPARE(readFile(path), once);
+}
+
+void TestDataFiles::formMailerLanguageWithoutDefault()
+{
+    ProjectEnv env;
+    writeFile(env.sandbox.resource(QStringLiteral("lang.ini")), "[Deutsch]\ntxtSaveChanges=x\n[Klingon]\ntxtSaveChanges=y\n");
+    env.settings->SetLanguage(QStringLiteral("Klingon"));
+    const QString path = env.path(QStringLiteral("formmailers.xml"));
+    velmora::writeFormMailers(path, {QStringLiteral("a")});
+    TMainSettings settings;
+    velmora::LoadFormmailers(settings, path);
+    velmora::LoadFormmailers(settings, path);
+    QCOMPARE(settings.cboFormMailerItems, (QStringList{"a", ""}));
+    QCOMPARE(velmora::readFormMailers(path), (QStringList{"a", ""}));
+}
+
+void TestDataFiles::formMailerListRoundTrip()
+{
+    ProjectEnv env;
+    const QString path = env.path(QStringLiteral("formmailers.xml"));
+    const QStringList addresses{"", "https://a.example/f.php?x=1&y=<2>", "https://a.example/f.php?x=1&y=<2>", "  ", "ä€"};
+    velmora::writeFormMailers(path, addresses);
+    QCOMPARE(velmora::readFormMailers(path), addresses);
+    const XmlElement root = XmlElement::parse(readFile(path));
+    QCOMPARE(root.name(), QStringLiteral("xml"));
+    QCOMPARE(root.childAt(0).name(), QStringLiteral("formmailers"));
+    QCOMPARE(root.childAt(0).childAt(4).name(), QStringLiteral("formmail"));
+
+    const QByteArray before = readFile(path);
+    QVERIFY_THROWS_EXCEPTION(velmora::WriteError, velmora::writeFormMailers(path, {QStringLiteral("\u0007")}));
+    QCOMPARE(readFile(path), before);
+}
+
+void TestDataFiles::shippedFormMailers()
+{
+    ProjectEnv env;
+    const QStringList addresses{kDefaultMailer, QStringLiteral("https://www.example.org/cgi-bin/formmail.php")};
+    const QString shipped = QStringLiteral(VELMORA_RESOURCES "/formmailers.xml");
+    if (writeResources())
+        velmora::writeFormMailers(shipped, addresses);
+    QCOMPARE(velmora::readFormMailers(shipped), addresses);
+    // Both languages' default address is there, so the first start leaves the file alone.
+    for (const QString &language : {QStringLiteral("Deutsch"), QStringLiteral("English")}) {
+        env.settings->SetLanguage(language);
+        QVERIFY(addresses.contains(velmora::languageText(QStringLiteral("constFormMailPath"))));
+    }
+}
+
+void TestDataFiles::history_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("entries");  // the files listed before, oldest first
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QStringList>("expected"); // the files listed afterwards
+    QTest::addColumn<int>("freshIds");         // entries at the end with a new "ID"
+
+    const QStringList five{"p1", "p2", "p3", "p4", "p5"};
+    QTest::newRow("new file, list full") << 5 << five << "p6" << QStringList{"p2", "p3", "p4", "p5", "p6"} << 0;
+    QTest::newRow("listed file moves last") << 5 << five << "p3" << QStringList{"p1", "p2", "p4", "p5", "p3"} << 0;
+    QTest::newRow("last file stays") << 5 << five << "p5" << five << 0;
+    QTest::newRow("too many entries") << 5 << QStringList{"p1", "p2", "p3", "p4", "p5", "p6", "p7"} << "p8"
+                                      << QStringList{"p4", "p5", "p6", "p7", "p8"} << 0;
+    QTest::newRow("room left") << 5 << QStringList{"p1", "p2", "p3"} << "p4" << QStringList{"p1", "p2", "p3", "p4"} << 1;
+    QTest::newRow("no entries allowed") << 0 << QStringList{"p1", "p2"} << "p3" << QStringList() << 0;
+    QTest::newRow("letter case counts") << 5 << QStringList{"p1", "P2"} << "p2" << QStringList{"p1", "P2", "p2"} << 1;
+    QTest::newRow("last of two equal entries") << 5 << QStringList{"p1", "p2", "p1", "p3"} << "p1"
+                                               << QStringList{"p1", "p2", "p3", "p1"} << 0;
+}
+
+void TestDataFiles::history()
+{
+    QFETCH(int, count);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, record);
+    QFETCH(QStringList, expected);
+    QFETCH(int, freshIds);
+    ProjectEnv env;
+    env.settings->SetNumLastUsed(count);
+    const auto file = [&](const QString &name) { return env.path(name + QStringLiteral(".qxf")); };
+    for (const QString &name : {"p1", "p2", "P2", "p3", "p4", "p5", "p6", "p7", "p8"})
+        writeFile(file(name), "x");
+
+    TFileHistory history;
+    QCOMPARE(history.historyFileName(), TQXPlatform::GetApplicationDataFolder(QStringLiteral("history.xml")));
+    XmlElement root(QStringLiteral("history"));
+    for (int i = 0; i < entries.size(); ++i)
+        root.addChild(QStringLiteral("HistoryFile"), file(entries.at(i))).setAttribute(QStringLiteral("ID"), QString::number(i));
+    writeFile(history.historyFileName(), root.toDocument());
+
+    history.WriteFileToHistory(file(record));
+    const XmlElement after = XmlElement::parse(readFile(history.historyFileName()));
+    QCOMPARE(after.name(), QStringLiteral("history"));
+    QStringList listed;
+    for (int i = 0; i < after.childCount(); ++i)
+        listed.append(QFileInfo(after.childAt(i).text()).baseName());
+    QCOMPARE(listed, expected);
+    // Only the texts move; every kept element keeps its ID where it stands.
+    const int dropped = std::max(int(entries.size()) - count, 0);
+    for (int i = 0; i < after.childCount() - freshIds; ++i)
+        QCOMPARE(after.childAt(i).attribute(QStringLiteral("ID")), QString::number(dropped + i));
+    for (int i = after.childCount() - freshIds; i < after.childCount(); ++i)
+        QVERIFY(!after.childAt(i).attribute(QStringLiteral("ID")).isEmpty());
+
+    // A file that does not exist leaves the history untouched.
+    const QByteArray before = readFile(history.historyFileName());
+    history.WriteFileToHistory(env.path(QStringLiteral("gone.qxf")));
+    QCOMPARE(readFile(history.historyFileName()), before);
+}
+
+void TestDataFiles::historyNeedsItsFile()
+{
+    ProjectEnv env;
+    TFileHistory history;
+    const QString project = env.path(QStringLiteral("a.qxf"));
+    writeFile(project, "x");
+    QVERIFY_THROWS_EXCEPTION(velmora::IoError, history.WriteFileToHistory(project));
+    QVERIFY(!QFileInfo::exists(history.historyFileName()));
+}
+
+QTEST_GUILESS_MAIN(TestDataFiles)
+#include "tst_datafiles.moc"

@@ -1,0 +1,591 @@
+#include "ProjectSupport.h"
+#include "QXPlatform.h"
+#include "uCheckBoxListClass.h"
+#include "uMultiLineClass.h"
+#include "uProjectFile.h"
+#include "uSingleLineClass.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace velmora::test;
+using velmora::XmlElement;
+
+namespace {
+
+using Env = ProjectEnv;
+
+const QString kEnglishCaptchaError = QStringLiteral("The security code you entered is not correct.");
+const QString kNotAProjectEnglish = QStringLiteral("The file could not be read as a Velmora project.");
+
+// The project the read rules start from: values that a rule keeping its value must keep.
+TProject openProject()
+{
+    TProject project;
+    TMainSettings &s = project.MainSettings;
+    s.chkCaptcha = true;
+    s.cboStandardButton = true;
+    s.chkPrintButton = true;
+    s.chkResetButton = false;
+    s.cbCryptAddr = true;
+    s.cboMailFormat = 2;
+    s.cboTabAusrichtung = 1;
+    s.cboUploadFormat = 1;
+    s.cboFormMailerItems = {QStringLiteral("https://first.example/fm.php"), QStringLiteral("https://second.example/fm.php")};
+    project.ExtSettings.ErrorMessages.CaptchaError = QStringLiteral("kept?");
+    auto field = std::make_unique<TEinzField>();
+    field->Name = QStringLiteral("open");
+    project.ListField.append(std::move(field));
+    project.strSavePath = QStringLiteral("/somewhere/open.qxf");
+    project.bSaved = true;
+    return project;
+}
+
+QString settingText(const TProject &project, const QString &element)
+{
+    return velmora::projectDocument(project).child(QStringLiteral("FileContent"))->child(element)->text();
+}
+
+// Everything a load may change, as one comparable value.
+QByteArray state(const TProject &project)
+{
+    return projectBytes(project) + project.MainSettings.cboFormMailerItems.join(u'|').toUtf8() + project.strSavePath.toUtf8()
+           + (project.bSaved ? "1" : "0");
+}
+
+// A small file-size limit for this process, so that writes fail part-way as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class TestProjectFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void writtenTree();
+    void goldenFile();
+    void roundTrip_data();
+    void roundTrip();
+    void copyIsDeep();
+    void emptyFileContent();
+    void readRules_data();
+    void readRules();
+    void rejectedFiles_data();
+    void rejectedFiles();
+    void readsUtf16();
+    void factory_data();
+    void factory();
+    void failedSave_data();
+    void failedSave();
+    void fileNew_data();
+    void fileNew();
+    void defaultProjects_data();
+    void defaultProjects();
+};
+
+void TestProjectFile::writtenTree()
+{
+    // The elements of FileContent in the order every project file holds them.
+    const QStringList expected{
+        "edtFormTitel", "cboFontHeader", "edtSizeHeader", "cboFontForm", "edtSizeForm", "memoEinleitung", "memoTextEnde",
+        "edtBGPicture", "edtHGColor", "edtHeaderColor", "edtTextColor", "edtTabColor", "edtErrorColor", "edtEMail",
+        "edtEMail1", "edtEMail2", "cbCryptAddr", "cboMailFormat", "edtBetreff", "edtTitel", "edtDanke", "edtTabWidth",
+        "cboTabAusrichtung", "chkAbsender", "cboTarget", "ip_informationen", "kopie_absender", "HTMLExportFileName",
+        "hide_empty_fields", "IPErrorPage", "FileErrorPage", "CaptchaErrorPage", "encoding", "CaptchaErrorMessage",
+        "ProjectSettings_author", "ProjectSettings_comment", "ProjectSettings_title", "ProjectSettings_company",
+        "ProjectSettings_url", "CalendarDesign_cboFont", "CalendarDesign_edtFontSize", "CalendarDesign_edtTextColor",
+        "CalendarDesign_edtBGColorDay", "CalendarDesign_edtBGColorHeader", "CalendarDesign_edtTextColorHeader",
+        "CalendarDesign_edtBGColorCal", "CalendarDesign_edtBorderSize", "CalendarDesign_edtBorderType",
+        "CalendarDesign_edtBorderColor", "CalendarDesign_cboDateFormat", "edtFtpServer", "edtPort", "edtUsername",
+        "edtPasswort", "edtFolder", "edtDateiname", "chkPassiv", "cboUploadFormat", "chkCaptcha", "edtCaptchaText1",
+        "memoMailtext", "cboFormMailer", "cboStandardButton", "edtHintergrundButton", "edtFarbeButton", "cboRahmenButton",
+        "edtStaerkeButton", "cboStaerkeRahmen", "edtSendenButton", "edtCancelButton", "edtPrint", "chkPrintButton",
+        "chkResetButton", "cboStandardFeld", "edtHGFormField", "edtColorFormField", "edtRahmenFormField",
+        "edtStaerkeFormField", "cboRahmenFormField", "cboFontFormField", "edtSizeFormField", "cboSchriftFormEinheit",
+        "edtFontColorFormField"};
+    QCOMPARE(expected.size(), 83);
+
+    Env env;
+    TProject project = sampleProject(true);
+    const QString path = env.path(QStringLiteral("tree.qxf"));
+    SaveFile(project, path);
+    const QByteArray bytes = readFile(path);
+    QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <FileInfo>\n    <Prog>Velmora</Prog>\n"
+                             "    <Version>1</Version>\n  </FileInfo>\n  <FileContent>\n    <edtFormTitel>"));
+    const XmlElement root = XmlElement::parse(bytes);
+    QCOMPARE(root.childCount(), 2);
+    QCOMPARE(root.childAt(0).name(), QStringLiteral("FileInfo"));
+    QCOMPARE(root.childAt(1).name(), QStringLiteral("FileContent"));
+    QCOMPARE(root.childAt(0).childCount(), 2);
+    const XmlElement &content = root.childAt(1);
+    QStringList names;
+    for (int i = 0; i < content.childCount(); ++i)
+        names.append(content.childAt(i).name());
+    QCOMPARE(names, expected + QStringList{"ItemList"});
+    QCOMPARE(velmora::settingElementNames(), expected);
+
+    // Values in their stored forms.
+    QCOMPARE(content.child(QStringLiteral("cbCryptAddr"))->text(), QStringLiteral("-1"));
+    QCOMPARE(content.child(QStringLiteral("cboMailFormat"))->text(), QStringLiteral("xml"));
+    QCOMPARE(content.child(QStringLiteral("cboTabAusrichtung"))->text(), QStringLiteral("2"));
+    QCOMPARE(content.child(QStringLiteral("CalendarDesign_cboDateFormat"))->text(), QStringLiteral("4"));
+    QCOMPARE(settingText(sampleProject(false), QStringLiteral("chkCaptcha")), QStringLiteral("0"));
+
+    const XmlElement &items = *content.child(QStringLiteral("ItemList"));
+    QCOMPARE(items.childCount(), project.ListField.count());
+    for (int i = 0; i < items.childCount(); ++i) {
+        QCOMPARE(items.childAt(i).name(), QStringLiteral("forms"));
+        QCOMPARE(items.childAt(i).childAt(0).name(), QStringLiteral("typ"));
+        QCOMPARE(items.childAt(i).childAt(0).text(), project.ListField.at(i).typ());
+    }
+}
+
+// The whole written form of a project with every kind of field, so that no change of the
+// format goes unnoticed. VELMORA_WRITE_RESOURCES=1 writes it anew.
+void TestProjectFile::goldenFile()
+{
+    const QString golden = QStringLiteral(VELMORA_TEST_DATA "/projects/all_fields.qxf");
+    const TProject project = sampleProject(true);
+    if (qEnvironmentVariableIntValue("VELMORA_WRITE_RESOURCES") == 1) {
+        QDir().mkpath(QFileInfo(golden).absolutePath());
+        SaveFile(project, golden);
+    }
+    QCOMPARE(readFile(golden), projectBytes(project));
+    // The file written field by field is the same document.
+    QTemporaryDir folder;
+    SaveFile(project, folder.filePath(QStringLiteral("saved.qxf")));
+    QCOMPARE(readFile(folder.filePath(QStringLiteral("saved.qxf"))), readFile(golden));
+    TProject empty;
+    SaveFile(empty, folder.filePath(QStringLiteral("empty.qxf")));
+    QCOMPARE(readFile(folder.filePath(QStringLiteral("empty.qxf"))), projectBytes(empty));
+    QVERIFY(projectBytes(empty).contains("\n    <ItemList/>\n  </FileContent>\n</xml>\n"));
+}
+
+void TestProjectFile::roundTrip_data()
+{
+    QTest::addColumn<bool>("flags");
+    QTest::addColumn<bool>("reversed");
+    QTest::newRow("flags on") << true << false;
+    QTest::newRow("flags off") << false << false;
+    QTest::newRow("elements in reverse order") << true << true;
+}
+
+void TestProjectFile::roundTrip()
+{
+    QFETCH(bool, flags);
+    QFETCH(bool, reversed);
+    Env env;
+    const TProject saved = sampleProject(flags);
+    const QString path = env.path(QStringLiteral("round trip.qxf"));
+    if (reversed) {
+        XmlElement document = velmora::projectDocument(saved);
+        XmlElement &content = *document.child(QStringLiteral("FileContent"));
+        XmlElement turned(content.name());
+        for (int i = content.childCount() - 1; i >= 0; --i)
+            turned.addChild(content.childAt(i).name()) = content.childAt(i);
+        content = turned;
+        writeFile(path, document.toDocument());
+    } else {
+        SaveFile(saved, path);
+    }
+
+    TProject loaded = openProject();
+    QVERIFY(LoadXML(loaded, path));
+    QCOMPARE(env.seams.messages, QStringList());
+    QCOMPARE(loaded.ExtSettings, saved.ExtSettings);
+    TMainSettings expected = saved.MainSettings;
+    expected.cboFormMailerItems = loaded.MainSettings.cboFormMailerItems; // suggestions are not part of a project
+    QVERIFY(loaded.MainSettings == expected);
+    QCOMPARE(loaded.ListField.count(), saved.ListField.count());
+    QCOMPARE(projectBytes(loaded), projectBytes(saved));
+    // The binding is the caller's.
+    QCOMPARE(loaded.strSavePath, QStringLiteral("/somewhere/open.qxf"));
+    QVERIFY(loaded.bSaved);
+
+    const auto &list = dynamic_cast<const TCheckBoxList &>(loaded.ListField.at(8));
+    QCOMPARE(list.ListCheckboxes.size(), size_t(2));
+    QCOMPARE(list.ListCheckboxes[1]->Vorgabewert, QStringLiteral("kultur <&>"));
+}
+
+void TestProjectFile::copyIsDeep()
+{
+    const TProject original = sampleProject(true);
+    TProject copy = original;
+    QCOMPARE(projectBytes(copy), projectBytes(original));
+    copy.ListField.at(0).Name = QStringLiteral("changed");
+    dynamic_cast<TCheckBoxList &>(copy.ListField.at(8)).ListCheckboxes[0]->Name = QStringLiteral("changed");
+    QCOMPARE(original.ListField.at(0).Name, QStringLiteral("name"));
+    QCOMPARE(dynamic_cast<const TCheckBoxList &>(original.ListField.at(8)).ListCheckboxes[0]->Name, QStringLiteral("sport"));
+}
+
+void TestProjectFile::emptyFileContent()
+{
+    Env env;
+    const QString path = env.path(QStringLiteral("empty.qxf"));
+    writeFile(path, "<xml><FileInfo><Prog>Velmora</Prog></FileInfo><FileContent><ItemList/></FileContent></xml>");
+    TProject project = sampleProject(true);
+    project.MainSettings.cboFormMailerItems = {QStringLiteral("https://first.example/fm.php")};
+    const TMainSettings before = project.MainSettings;
+    QVERIFY(LoadXML(project, path));
+
+    const TMainSettings &s = project.MainSettings;
+    QCOMPARE(s.edtTitel, QString());
+    QCOMPARE(s.memoEinleitung, QString());
+    QCOMPARE(s.edtErrorColor, QStringLiteral("FF0000"));
+    QCOMPARE(s.cboTarget, QStringLiteral("_self"));
+    QCOMPARE(s.edtFontColorFormField, QStringLiteral("000000"));
+    QCOMPARE(s.cbCryptAddr, false);
+    QCOMPARE(s.chkAbsender, false);
+    QCOMPARE(s.chkPassiv, false);
+    QCOMPARE(s.chkCaptcha, false);
+    QCOMPARE(s.cboMailFormat, before.cboMailFormat);
+    QCOMPARE(s.cboStandardButton, true);
+    QCOMPARE(s.chkPrintButton, true);
+    QCOMPARE(s.chkResetButton, true);
+    QCOMPARE(s.cboStandardFeld, true);
+    QCOMPARE(s.cboTabAusrichtung, 0);
+    QCOMPARE(s.cboUploadFormat, 0);
+    QCOMPARE(s.cboFormMailer, QStringLiteral("https://first.example/fm.php"));
+    QCOMPARE(project.ExtSettings, TExtSettings::defaultsForMissing(kEnglishCaptchaError));
+    QCOMPARE(project.ListField.count(), 0);
+}
+
+void TestProjectFile::readRules_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QByteArray>("content"); // the element's content as it stands in the file; null: no element
+    QTest::addColumn<QString>("expected");   // the value as the writer stores it; null: the load fails
+
+    const QByteArray missing;
+    const QString fails;
+    QTest::newRow("cboTarget missing") << "cboTarget" << missing << "_self";
+    QTest::newRow("cboTarget empty") << "cboTarget" << QByteArray("") << "";
+    QTest::newRow("edtErrorColor missing") << "edtErrorColor" << missing << "FF0000";
+    QTest::newRow("edtEMail missing") << "edtEMail" << missing << "";
+    QTest::newRow("encoding missing") << "encoding" << missing << "iso-8859-1";
+    QTest::newRow("captcha text missing: current language") << "CaptchaErrorMessage" << missing << kEnglishCaptchaError;
+    QTest::newRow("project url missing") << "ProjectSettings_url" << missing << "http://";
+    QTest::newRow("calendar colour missing") << "CalendarDesign_edtBGColorDay" << missing << "B6CDE9";
+    QTest::newRow("literal feeds of older files") << "memoEinleitung" << QByteArray("a\n\n\nb") << "a\r\n\nb";
+    QTest::newRow("literal CR LF pairs") << "memoMailtext" << QByteArray("a\r\n\r\nb\r\nc") << "a\r\nb\nc";
+    QTest::newRow("blanks only") << "edtTitel" << QByteArray("   ") << "   ";
+    QTest::newRow("flag missing") << "cbCryptAddr" << missing << "0";
+    QTest::newRow("flag TRUE") << "cbCryptAddr" << QByteArray("TRUE") << "-1";
+    QTest::newRow("flag 7") << "chkAbsender" << QByteArray("7") << "-1";
+    QTest::newRow("flag yes fails") << "cbCryptAddr" << QByteArray("yes") << fails;
+    QTest::newRow("flag empty fails") << "kopie_absender" << QByteArray("") << fails;
+    QTest::newRow("captcha yes kept") << "chkCaptcha" << QByteArray("yes") << "-1";
+    QTest::newRow("captcha missing") << "chkCaptcha" << missing << "0";
+    QTest::newRow("captcha false") << "chkCaptcha" << QByteArray("false") << "0";
+    QTest::newRow("print button missing kept") << "chkPrintButton" << missing << "-1";
+    QTest::newRow("print button 0") << "chkPrintButton" << QByteArray("0") << "0";
+    QTest::newRow("standard button word kept") << "cboStandardButton" << QByteArray("maybe") << "-1";
+    QTest::newRow("reset button TRUE") << "chkResetButton" << QByteArray("TRUE") << "-1";
+    QTest::newRow("reset button empty kept") << "chkResetButton" << QByteArray("") << "0";
+    QTest::newRow("mail format plain") << "cboMailFormat" << QByteArray("plain") << "plain";
+    QTest::newRow("mail format in capitals kept") << "cboMailFormat" << QByteArray("PLAIN") << "xml";
+    QTest::newRow("mail format missing kept") << "cboMailFormat" << missing << "xml";
+    QTest::newRow("alignment 2") << "cboTabAusrichtung" << QByteArray("2") << "2";
+    QTest::newRow("alignment word") << "cboTabAusrichtung" << QByteArray("left") << "0";
+    QTest::newRow("alignment missing") << "cboTabAusrichtung" << missing << "0";
+    QTest::newRow("alignment beyond the items") << "cboTabAusrichtung" << QByteArray("7") << "-1";
+    QTest::newRow("upload format 0") << "cboUploadFormat" << QByteArray("0") << "0";
+    QTest::newRow("upload format missing") << "cboUploadFormat" << missing << "0";
+    QTest::newRow("upload format word fails") << "cboUploadFormat" << QByteArray("PHP") << fails;
+    QTest::newRow("upload format beyond the items") << "cboUploadFormat" << QByteArray("5") << "-1";
+    QTest::newRow("date format 9") << "CalendarDesign_cboDateFormat" << QByteArray("9") << "9";
+    QTest::newRow("date format word fails") << "CalendarDesign_cboDateFormat" << QByteArray("x") << fails;
+    QTest::newRow("date format missing") << "CalendarDesign_cboDateFormat" << missing << "0";
+    QTest::newRow("mailer missing: first suggestion") << "cboFormMailer" << missing << "https://first.example/fm.php";
+    QTest::newRow("mailer empty: first suggestion") << "cboFormMailer" << QByteArray("") << "https://first.example/fm.php";
+    QTest::newRow("mailer given") << "cboFormMailer" << QByteArray("https://x.example/f.php") << "https://x.example/f.php";
+}
+
+void TestProjectFile::readRules()
+{
+    QFETCH(QString, element);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+    Env env;
+    TProject project = openProject();
+
+    // A file that holds the open project, with the element under test replaced or dropped.
+    XmlElement document = velmora::projectDocument(project);
+    XmlElement &fileContent = *document.child(QStringLiteral("FileContent"));
+    XmlElement rebuilt(fileContent.name());
+    for (int i = 0; i < fileContent.childCount(); ++i) {
+        const XmlElement &child = fileContent.childAt(i);
+        if (child.name() != element)
+            rebuilt.addChild(child.name()) = child;
+        else if (!content.isNull())
+            rebuilt.addChild(element, QStringLiteral("@@CONTENT@@"));
+    }
+    fileContent = rebuilt;
+    const QString path = env.path(QStringLiteral("rules.qxf"));
+    writeFile(path, document.toDocument().replace("@@CONTENT@@", content));
+
+    const QByteArray before = state(project);
+    const bool loaded = LoadXML(project, path);
+    if (expected.isNull()) {
+        QVERIFY(!loaded);
+        QCOMPARE(env.seams.messages, QStringList{kNotAProjectEnglish});
+        QCOMPARE(state(project), before);
+        return;
+    }
+    QVERIFY(loaded);
+    QCOMPARE(env.seams.messages, QStringList());
+    QCOMPARE(settingText(project, element), expected);
+    QCOMPARE(project.ListField.count(), 1);
+}
+
+void TestProjectFile::rejectedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray fields = "<ItemList><forms><typ>TZwField</typ><beschriftung>x</beschriftung></forms></ItemList>";
+    const auto file = [&](const QByteArray &info, const QByteArray &content) {
+        return "<?xml version=\"1.0\"?>\n<xml>" + info + "<FileContent><edtTitel>new</edtTitel>" + content + "</FileContent></xml>";
+    };
+    const QByteArray info = "<FileInfo><Prog>Velmora</Prog><Version>1</Version></FileInfo>";
+    QTest::newRow("program name in other letter case") << file("<FileInfo><Prog>velmora</Prog></FileInfo>", fields);
+    QTest::newRow("program name with a blank") << file("<FileInfo><Prog>Velmora </Prog></FileInfo>", fields);
+    QTest::newRow("no program name") << file("<FileInfo><Version>1</Version></FileInfo>", fields);
+    QTest::newRow("no FileInfo") << file("", fields);
+    QTest::newRow("no FileContent") << info + QByteArray();
+    QTest::newRow("no ItemList") << file(info, "");
+    QTest::newRow("not well-formed") << file(info, fields).chopped(3);
+    QTest::newRow("empty file") << QByteArray("");
+    QTest::newRow("unknown field kind") << file(info, "<ItemList><forms><typ>TZwField</typ><beschriftung>x</beschriftung></forms>"
+                                                      "<forms><typ>TZWField</typ></forms></ItemList>");
+    QTest::newRow("field without typ") << file(info, "<ItemList><forms><beschriftung>x</beschriftung></forms></ItemList>");
+    QTest::newRow("field without a required element")
+        << file(info, "<ItemList><forms><typ>TZwField</typ><beschriftung>x</beschriftung></forms>"
+                      "<forms><typ>TCalField</typ><name>d</name></forms></ItemList>");
+    QTest::newRow("missing file") << QByteArray();
+}
+
+void TestProjectFile::rejectedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    Env env;
+    const QString path = env.path(QStringLiteral("rejected.qxf"));
+    if (!bytes.isNull())
+        writeFile(path, bytes);
+    TProject project = openProject();
+    const QByteArray before = state(project);
+    QVERIFY(!LoadXML(project, path));
+    QCOMPARE(env.seams.messages, QStringList{kNotAProjectEnglish});
+    QCOMPARE(state(project), before);
+}
+
+void TestProjectFile::readsUtf16()
+{
+    Env env;
+    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<xml><FileInfo><Prog>Velmora</Prog></FileInfo>"
+                                        "<FileContent><edtTitel>Grüße €</edtTitel><memoEinleitung>a\n\nb</memoEinleitung>"
+                                        "<ItemList><forms><typ>TZwField</typ><beschriftung>ä\n\nö</beschriftung></forms>"
+                                        "</ItemList></FileContent></xml>");
+    for (const bool bigEndian : {false, true}) {
+        QByteArray bytes;
+        for (const QChar c : QStringLiteral("\uFEFF") + text) {
+            const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+            bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1} : QByteArray{&low, 1} + QByteArray{&high, 1};
+        }
+        const QString path = env.path(QStringLiteral("utf16.qxf"));
+        writeFile(path, bytes);
+        TProject project;
+        QVERIFY(LoadXML(project, path));
+        QCOMPARE(project.MainSettings.edtTitel, QStringLiteral("Grüße €"));
+        QCOMPARE(project.MainSettings.memoEinleitung, QStringLiteral("a\r\nb"));
+        QCOMPARE(project.ListField.at(0).Beschriftung, QStringLiteral("ä\n\nö")); // fields read their text as it is
+    }
+}
+
+void TestProjectFile::factory_data()
+{
+    QTest::addColumn<int>("index");
+    const TFieldList fields = sampleFields();
+    for (int i = 0; i < fields.count(); ++i)
+        QTest::newRow(qPrintable(fields.at(i).typ())) << i;
+}
+
+void TestProjectFile::factory()
+{
+    QFETCH(int, index);
+    const TFieldList fields = sampleFields();
+    XmlElement node(QStringLiteral("forms"));
+    fields.at(index).SetXMLNode(node);
+    const std::unique_ptr<TFormField> made = GetXMLNode(XmlElement::parse(node.toDocument()));
+    QCOMPARE(typeid(*made).name(), typeid(fields.at(index)).name());
+    XmlElement again(QStringLiteral("forms"));
+    made->SetXMLNode(again);
+    QCOMPARE(again.toDocument(), node.toDocument());
+}
+
+void TestProjectFile::failedSave_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason"); // a part of the message
+    QTest::newRow("control character in a setting") << "setting" << "\"edtTitel\"";
+    QTest::newRow("control character in a field") << "field" << "\"nachricht\"";
+    QTest::newRow("control character in a list item") << "item" << "ItemList/forms/beschriftung";
+    QTest::newRow("disk full part-way") << "limit" << "rewrite.qxf";
+    QTest::newRow("read-only folder") << "read-only" << "rewrite.qxf";
+    QTest::newRow("folder missing") << "no folder" << "missing";
+}
+
+void TestProjectFile::failedSave()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    Env env;
+    const QString folder = env.path(QStringLiteral("projects"));
+    QDir().mkpath(folder);
+    QString path = folder + QStringLiteral("/rewrite.qxf");
+    const QByteArray old = "<xml>the user's last good save</xml>";
+    writeFile(path, old);
+
+    TProject project = sampleProject(true);
+    if (failure == u"setting")
+        project.MainSettings.edtTitel = QStringLiteral("a\u0007b");
+    else if (failure == u"field")
+        project.ListField.at(2).Meldung = QStringLiteral("\u001B[0m");
+    else if (failure == u"item")
+        dynamic_cast<TCheckBoxList &>(project.ListField.at(8)).ListCheckboxes[1]->Beschriftung = QStringLiteral("\u0001");
+    else if (failure == u"no folder")
+        path = env.path(QStringLiteral("missing/rewrite.qxf"));
+
+    QString message;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (failure == u"limit")
+            limit.emplace(old.size() + 100);
+        if (failure == u"read-only") {
+            if (geteuid() == 0)
+                QSKIP("the super-user writes into read-only folders");
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        try {
+            SaveFile(project, path);
+        } catch (const velmora::WriteError &error) {
+            message = error.message();
+        }
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QCOMPARE(readFile(folder + QStringLiteral("/rewrite.qxf")), old);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"rewrite.qxf"}); // no temporary file left behind
+}
+
+void TestProjectFile::fileNew_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("title"); // null: nothing could be read
+    QTest::newRow("the language's own") << "English" << QStringList{"English", "Deutsch"} << "from English";
+    QTest::newRow("German as fall-back") << "English" << QStringList{"Deutsch"} << "from Deutsch";
+    QTest::newRow("German") << "Deutsch" << QStringList{"English", "Deutsch"} << "from Deutsch";
+    QTest::newRow("none") << "English" << QStringList{} << QString();
+}
+
+void TestProjectFile::fileNew()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, present);
+    QFETCH(QString, title);
+    Env env(language);
+    for (const QString &name : present) {
+        TProject source;
+        source.MainSettings.edtTitel = QStringLiteral("from ") + name;
+        SaveFile(source, env.sandbox.resource(QStringLiteral("default_%1.qxf").arg(name)));
+    }
+    TProject project = openProject();
+    project.LastSavePath = QStringLiteral("/somewhere/last.qxf");
+    project.LastExportPath = QStringLiteral("/somewhere/last.html");
+    const TMainSettings before = project.MainSettings;
+
+    QCOMPARE(FileNew(project), !title.isNull());
+    QCOMPARE(project.MainSettings.edtTitel, title.isNull() ? before.edtTitel : title);
+    QCOMPARE(project.ListField.count(), title.isNull() ? 1 : 0);
+    QCOMPARE(env.seams.messages.size(), title.isNull() ? 1 : 0);
+    QCOMPARE(project.strSavePath, QString());
+    QCOMPARE(project.bSaved, false);
+    QCOMPARE(project.LastSavePath, QString());
+    QCOMPARE(project.LastExportPath, QString());
+}
+
+void TestProjectFile::defaultProjects_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("submit");
+    QTest::newRow("Deutsch") << "Deutsch" << "Absenden";
+    QTest::newRow("English") << "English" << "Send";
+}
+
+// The shipped default projects are what this program's writer makes of the design values with
+// the texts of their language and a small contact form. VELMORA_WRITE_RESOURCES=1 writes
+// them anew into the source tree.
+void TestProjectFile::defaultProjects()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, submit);
+    Env env(language);
+    const bool german = language == u"Deutsch";
+
+    TProject project;
+    TMainSettings &s = project.MainSettings;
+    if (!german) {
+        s.edtBetreff = s.edtTitel = s.edtFormTitel = QStringLiteral("Contact form");
+        s.memoEinleitung = QStringLiteral("With this form you can get in touch \r\nwith us.");
+        s.edtSendenButton = QStringLiteral("Send");
+        s.edtCancelButton = QStringLiteral("Reset");
+        s.edtPrint = QStringLiteral("Print");
+        s.edtCaptchaText1 = QStringLiteral("Spam protection");
+    }
+    project.ExtSettings = TExtSettings::defaultsForMissing(velmora::languageText(QStringLiteral("txtMainFrmSpamProt")));
+
+    project.ListField.append(singleLineField(QStringLiteral("name"), QStringLiteral("Name"), true));
+    project.ListField.append(singleLineField(QStringLiteral("email"), QStringLiteral("E-Mail"), true, 1));
+    project.ListField.append(german ? textAreaField(QStringLiteral("nachricht"), QStringLiteral("Nachricht"))
+                                    : textAreaField(QStringLiteral("message"), QStringLiteral("Message")));
+
+    const QString shipped = QStringLiteral(VELMORA_RESOURCES "/default_%1.qxf").arg(language);
+    if (qEnvironmentVariableIntValue("VELMORA_WRITE_RESOURCES") == 1)
+        SaveFile(project, shipped);
+    QCOMPARE(readFile(shipped), projectBytes(project));
+
+    TProject loaded;
+    QVERIFY(LoadXML(loaded, shipped));
+    QCOMPARE(loaded.MainSettings.edtSendenButton, submit);
+    QCOMPARE(loaded.MainSettings.cboFormMailer, loaded.MainSettings.cboFormMailerItems.first());
+    QCOMPARE(loaded.ListField.count(), 3);
+}
+
+QTEST_GUILESS_MAIN(TestProjectFile)
+#include "tst_projectfile.moc"
