@@ -1,0 +1,171 @@
+// Start-up time and idle cost of the program.
+//   (a) the CPU time the program uses over an idle stretch with the language timer running, as
+//       a share of one core (aim: at most 0.5 %);
+//   (b) the time from process start to the shown main window, against a bare Qt main window
+//       started the same way (aim: at most 3 times).
+// Each measurement runs in a fresh child process of this program on the offscreen platform.
+//   bench_startup                       20 s idle, as run by hand
+//   bench_startup --idle-seconds N      N s idle
+//   bench_startup --benchmark_min_time=...   the test command's short run: 5 s idle
+#include "DesktopServices.h"
+#include "QXPlatform.h"
+#include "mainFrm.h"
+#include "qxform.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Quits the event loop once the window has been exposed: the user sees it.
+void quitWhenShown(QWidget *window)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, qApp, [window, poll] {
+        if (window->windowHandle() && window->windowHandle()->isExposed()) {
+            poll->stop();
+            // exit(), not quit(): quitting would close the windows and ask whether to save.
+            QCoreApplication::exit(0);
+        }
+    });
+    poll->start(1);
+}
+
+int childBare(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(980, 700);
+    window.show();
+    quitWhenShown(&window);
+    return app.exec();
+}
+
+void startProgram()
+{
+    TQXPlatform::setApplicationFolderOverride(QStringLiteral(VELMORA_RESOURCES));
+    velmora::installDesktopServices();
+    velmora::createWindows();
+    frmMain->show();
+}
+
+int childVelmora(int argc, char *argv[])
+{
+    velmora::Application app(argc, argv);
+    startProgram();
+    quitWhenShown(frmMain);
+    const int result = app.exec();
+    velmora::destroyWindows();
+    return result;
+}
+
+int childIdle(int argc, char *argv[], int seconds)
+{
+    velmora::Application app(argc, argv);
+    startProgram();
+    double start = 0;
+    // Measured from a second after the start, when the start-up work is done.
+    QTimer::singleShot(1000, &app, [&] { start = processCpuSeconds(); });
+    QTimer::singleShot(1000 + seconds * 1000, &app, [&] {
+        std::printf("%.6f\n", processCpuSeconds() - start);
+        QCoreApplication::exit(0);
+    });
+    const int result = app.exec();
+    velmora::destroyWindows();
+    return result;
+}
+
+struct Child
+{
+    double wallMs = 0;
+    QByteArray output;
+};
+
+Child runChild(const QStringList &arguments, const QString &home)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "child %s failed:\n%s\n", qPrintable(arguments.join(u' ')),
+                     process.readAllStandardError().constData());
+        process.kill();
+        process.waitForFinished(5000);
+        std::exit(1);
+    }
+    return {double(timer.nsecsElapsed()) / 1e6, process.readAllStandardOutput()};
+}
+
+double medianStartMs(const QString &mode, const QString &home, int runs)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(runChild({mode}, home).wallMs);
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == u"--child-bare")
+        return childBare(argc, argv);
+    if (mode == u"--child-velmora")
+        return childVelmora(argc, argv);
+    if (mode == u"--child-idle")
+        return childIdle(argc, argv, argc > 2 ? std::atoi(argv[2]) : 20);
+
+    int idleSeconds = 20;
+    int runs = 7;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == u"--idle-seconds" && i + 1 < argc)
+            idleSeconds = std::max(1, std::atoi(argv[++i]));
+        else if (argument.startsWith(u"--benchmark_min_time")) {
+            idleSeconds = 5;
+            runs = 3;
+        }
+    }
+
+    QCoreApplication app(argc, argv);
+    QTemporaryDir home;
+    // The first start creates the data folder; measure later starts, as a user meets them.
+    runChild({QStringLiteral("--child-velmora")}, home.path());
+
+    const double bare = medianStartMs(QStringLiteral("--child-bare"), home.path(), runs);
+    const double velmora = medianStartMs(QStringLiteral("--child-velmora"), home.path(), runs);
+    std::printf("start to shown main window (median of %d): Velmora %.1f ms, bare Qt window %.1f ms, "
+                "ratio %.2f (aim: at most 3)\n",
+                runs, velmora, bare, velmora / bare);
+
+    const Child idle = runChild({QStringLiteral("--child-idle"), QString::number(idleSeconds)}, home.path());
+    const double cpu = idle.output.trimmed().toDouble();
+    std::printf("idle for %d s with the language timer: %.3f s CPU, %.3f %% of one core (aim: at most 0.5 %%)\n",
+                idleSeconds, cpu, 100.0 * cpu / idleSeconds);
+    return 0;
+}

@@ -1,0 +1,152 @@
+#include "FieldTypeIcons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include <functional>
+
+namespace velmora {
+
+namespace {
+
+// Drawn on a 16 by 16 grid at twice the resolution, so the pictures stay sharp on dense screens.
+QIcon drawIcon(const std::function<void(QPainter &)> &draw)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(2, 2);
+    painter.setPen(QPen(QColor(0x33, 0x44, 0x66), 1.0));
+    painter.setBrush(Qt::white);
+    draw(painter);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+void box(QPainter &p, const QRectF &r)
+{
+    p.drawRoundedRect(r, 1.5, 1.5);
+}
+
+void lines(QPainter &p, qreal x1, qreal x2, std::initializer_list<qreal> ys)
+{
+    for (const qreal y : ys)
+        p.drawLine(QPointF(x1, y), QPointF(x2, y));
+}
+
+void tick(QPainter &p, const QRectF &r)
+{
+    QPainterPath path;
+    path.moveTo(r.left() + r.width() * 0.2, r.top() + r.height() * 0.55);
+    path.lineTo(r.left() + r.width() * 0.42, r.top() + r.height() * 0.78);
+    path.lineTo(r.left() + r.width() * 0.82, r.top() + r.height() * 0.25);
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x22, 0x88, 0x33), 1.6));
+    p.drawPath(path);
+    p.restore();
+}
+
+} // namespace
+
+QIcon fieldTypeIcon(int key)
+{
+    return drawIcon([key](QPainter &p) {
+        switch (key) {
+        case 39: // single-line text: an input with a caret
+            box(p, QRectF(1.5, 4.5, 13, 7));
+            p.drawLine(QPointF(4, 6), QPointF(4, 10));
+            break;
+        case 40: // password: an input with dots
+            box(p, QRectF(1.5, 4.5, 13, 7));
+            p.setBrush(p.pen().color());
+            for (const qreal x : {4.5, 8.0, 11.5})
+                p.drawEllipse(QPointF(x, 8), 1.1, 1.1);
+            break;
+        case 41: // multi-line text: a box of lines
+            box(p, QRectF(1.5, 1.5, 13, 13));
+            lines(p, 4, 12, {5, 8, 11});
+            break;
+        case 42: { // drop-down: an input with an arrow
+            box(p, QRectF(1.5, 4.5, 13, 7));
+            p.drawLine(QPointF(10.5, 4.5), QPointF(10.5, 11.5));
+            QPolygonF arrow{QPointF(11.5, 7), QPointF(13.5, 7), QPointF(12.5, 9)};
+            p.setBrush(p.pen().color());
+            p.drawPolygon(arrow);
+            break;
+        }
+        case 43: // check box
+            box(p, QRectF(2.5, 2.5, 11, 11));
+            tick(p, QRectF(2.5, 2.5, 11, 11));
+            break;
+        case 44: // text row: lines of text
+            lines(p, 2, 14, {4, 7, 10});
+            p.drawLine(QPointF(2, 13), QPointF(9, 13));
+            break;
+        case 45: // radio buttons
+            p.drawEllipse(QPointF(8, 8), 5.5, 5.5);
+            p.setBrush(p.pen().color());
+            p.drawEllipse(QPointF(8, 8), 2.5, 2.5);
+            break;
+        case 46: { // file upload: a page with an arrow
+            QPolygonF page{QPointF(3.5, 1.5), QPointF(9.5, 1.5), QPointF(12.5, 4.5), QPointF(12.5, 14.5), QPointF(3.5, 14.5)};
+            p.drawPolygon(page);
+            p.drawLine(QPointF(8, 12), QPointF(8, 6));
+            p.drawLine(QPointF(8, 6), QPointF(5.8, 8.2));
+            p.drawLine(QPointF(8, 6), QPointF(10.2, 8.2));
+            break;
+        }
+        case 47: // check-box list: two boxes with lines
+            box(p, QRectF(1.5, 1.5, 5.5, 5.5));
+            tick(p, QRectF(1.5, 1.5, 5.5, 5.5));
+            box(p, QRectF(1.5, 9, 5.5, 5.5));
+            lines(p, 9, 14.5, {4.25, 11.75});
+            break;
+        case 48: { // calendar: a sheet with a header and days
+            box(p, QRectF(1.5, 2.5, 13, 12));
+            p.save();
+            p.setBrush(QColor(0xcc, 0x44, 0x44));
+            p.drawRect(QRectF(1.5, 2.5, 13, 3));
+            p.restore();
+            p.setBrush(p.pen().color());
+            for (const qreal y : {8.5, 11.5}) {
+                for (const qreal x : {4.5, 8.0, 11.5})
+                    p.drawRect(QRectF(x - 0.6, y - 0.6, 1.2, 1.2));
+            }
+            break;
+        }
+        default:
+            box(p, QRectF(2.5, 2.5, 11, 11));
+            break;
+        }
+    });
+}
+
+QIcon addIcon()
+{
+    return drawIcon([](QPainter &p) {
+        p.setBrush(QColor(0x33, 0x99, 0x44));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(8, 8), 7, 7);
+        p.setPen(QPen(Qt::white, 2));
+        p.drawLine(QPointF(8, 4.5), QPointF(8, 11.5));
+        p.drawLine(QPointF(4.5, 8), QPointF(11.5, 8));
+    });
+}
+
+QIcon editIcon()
+{
+    return drawIcon([](QPainter &p) {
+        // A pencil lying from lower left to upper right.
+        QPolygonF body{QPointF(3, 11), QPointF(11, 3), QPointF(13, 5), QPointF(5, 13)};
+        p.setBrush(QColor(0xf0, 0xc0, 0x40));
+        p.drawPolygon(body);
+        QPolygonF point{QPointF(3, 11), QPointF(5, 13), QPointF(2, 14)};
+        p.setBrush(QColor(0x33, 0x44, 0x66));
+        p.drawPolygon(point);
+    });
+}
+
+} // namespace velmora

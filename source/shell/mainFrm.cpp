@@ -1,0 +1,707 @@
+#include "mainFrm.h"
+
+#include "About.h"
+#include "ApplicationMenu.h"
+#include "ErrorReport.h"
+#include "FieldTemplates.h"
+#include "FieldTypeIcons.h"
+#include "FieldTypes.h"
+#include "FormHelper.h"
+#include "FormMailerList.h"
+#include "Localisation.h"
+#include "Logger.h"
+#include "ModalSeam.h"
+#include "OpenSaveDialogHelper.h"
+#include "ProgramSets.h"
+#include "ProgramSettings.h"
+#include "QXMessageBox.h"
+#include "QXPlatform.h"
+#include "Seams.h"
+#include "SettingsBinding.h"
+#include "qxform.h"
+#include "uHtmlTools.h"
+#include "uProjectFile.h"
+#include "ui_mainFrm.h"
+#include "uhistory.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QUrl>
+
+TfrmMain *frmMain = nullptr;
+TFileHistory *FileHistory = nullptr;
+
+namespace {
+
+const QString kUntitled = QStringLiteral("unbenannt.qxf");
+const QString kProductName = QStringLiteral("Velmora");
+
+// New, Open and Save use the Control key, Exit the command key; on macOS the two differ.
+#ifdef Q_OS_MACOS
+constexpr auto kControl = Qt::META;
+#else
+constexpr auto kControl = Qt::CTRL;
+#endif
+constexpr auto kCommand = Qt::CTRL;
+
+struct GridColumn
+{
+    const char *name;
+    const char *header;
+    int tag;
+    int width;
+};
+
+constexpr GridColumn kGridColumns[] = {
+    {"ColName", "Name", 51, 150},
+    {"ColDescription", "Description", 52, 250},
+    {"ColType", "Typ", 53, 150},
+    {"CoMandatory", "Mandatory", 54, 75},
+    {"ColyErrorMessage", "Error Message", 56, 150},
+};
+
+// A menu item or button bound to an action shows the action's caption, state and shortcut and
+// runs it.
+void bindToAction(QAction *item, QAction *action)
+{
+    const auto follow = [item, action] {
+        if (item->text() != action->text())
+            item->setText(action->text());
+        item->setEnabled(action->isEnabled());
+        if (!action->icon().isNull())
+            item->setIcon(action->icon());
+    };
+    follow();
+    item->setShortcut(action->shortcut());
+    QObject::connect(action, &QAction::changed, item, follow);
+    QObject::connect(item, &QAction::triggered, action, [action] { action->trigger(); });
+}
+
+void bindToAction(QToolButton *button, QAction *action)
+{
+    const auto follow = [button, action] {
+        if (button->text() != action->text())
+            button->setText(action->text());
+        button->setToolTip(QString(action->text()).remove(u'&'));
+        button->setEnabled(action->isEnabled());
+        button->setIcon(action->icon());
+    };
+    follow();
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QObject::connect(action, &QAction::changed, button, follow);
+    QObject::connect(button, &QToolButton::clicked, action, [action] { action->trigger(); });
+}
+
+// The single local file that dragged data carries, or an empty text.
+QString singleDroppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return {};
+    return urls.first().toLocalFile();
+}
+
+bool hasProjectExtension(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot >= 0 && name.mid(dot).compare(QStringLiteral(".qxf"), Qt::CaseInsensitive) == 0;
+}
+
+void copyFromResourcesIfMissing(const QString &name)
+{
+    const QString target = TQXPlatform::GetApplicationDataFolder(name);
+    if (!QFileInfo::exists(target))
+        QFile::copy(TQXPlatform::GetApplicationFolder(name), target);
+}
+
+} // namespace
+
+// While a command runs it may show modal boxes: open requests from the desktop wait for it.
+class TfrmMain::Busy
+{
+public:
+    explicit Busy(TfrmMain *window)
+        : m_window(window)
+    {
+        ++m_window->m_busy;
+    }
+    ~Busy()
+    {
+        if (--m_window->m_busy == 0 && !m_window->m_openRequests.isEmpty())
+            QTimer::singleShot(0, m_window, &TfrmMain::processOpenRequests);
+    }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+
+private:
+    TfrmMain *m_window;
+};
+
+TfrmMain::TfrmMain(QWidget *parent)
+    : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::TfrmMain>())
+{
+    m_ui->setupUi(this);
+    // The window opens in the middle of the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    frmMain = this;
+    TFormHelper::setMainForm(this);
+
+    // The desktop's requests to open a file reach the application object.
+    qApp->installEventFilter(this);
+
+    delete Settings;
+    Settings = new TProgramSettings;
+    delete FileHistory;
+    FileHistory = new TFileHistory;
+
+    m_ui->StatusBar1->addWidget(m_ui->labelStatusBar, 1);
+    setUpActions();
+    bindControlsToActions();
+    setUpGrid();
+
+    m_binding = new velmora::SettingsBinding(this, &m_project.MainSettings, this);
+    connect(m_ui->cboStandardButton, &QCheckBox::toggled, this, &TfrmMain::updateStylePanels);
+    connect(m_ui->cboStandardFeld, &QCheckBox::toggled, this, &TfrmMain::updateStylePanels);
+    showProject();
+
+    TimerLG = new velmora::LanguageTimer(this);
+    TimerLG->setObjectName(QStringLiteral("TimerLG"));
+    connect(TimerLG, &velmora::LanguageTimer::languageApplied, this, &TfrmMain::TimerLGTimer);
+
+    TFormHelper::installTabHandling(this);
+
+    m_ui->PageControl1->setCurrentWidget(m_ui->TabSheetFelder);
+    QDir().mkdir(TQXPlatform::GetApplicationDataFolder());
+    copyFromResourcesIfMissing(QStringLiteral("vorlagen.xml"));
+    SetTemplates();
+    SetLanguage();
+}
+
+TfrmMain::~TfrmMain()
+{
+    // Nothing may read the settings once they are gone.
+    TimerLG->stop();
+    qApp->removeEventFilter(this);
+    if (frmMain == this)
+        frmMain = nullptr;
+    delete std::exchange(FileHistory, nullptr);
+    delete std::exchange(Settings, nullptr);
+}
+
+void TfrmMain::setUpActions()
+{
+    auto *ui = m_ui.get();
+    ActionList1 = new velmora::ActionList(this);
+    ActionList1->setObjectName(QStringLiteral("ActionList1"));
+    ActionList1->setProperty(velmora::kTagProperty, 57);
+    for (QAction *action : {ui->actNeu, ui->actSave, ui->actLoad, ui->actHTML, ui->actHelp, ui->actInfo, ui->actExit,
+                            ui->actPHP, ui->actVorlagen, ui->actCopyHtml, ui->actSaveAs, ui->actUpload, ui->actCopyPHP,
+                            ui->actPreview})
+        ActionList1->addAction(action);
+
+    ui->actNeu->setShortcut(kControl | Qt::Key_N);
+    ui->actLoad->setShortcut(kControl | Qt::Key_O);
+    ui->actSave->setShortcut(kControl | Qt::Key_S);
+    ui->actExit->setShortcut(kCommand | Qt::Key_Q);
+    ui->Eigenschaften1->setShortcut(kControl | Qt::Key_I);
+    setUpIcons();
+
+    connect(ui->actNeu, &QAction::triggered, this, &TfrmMain::actNeuExecute);
+    connect(ui->actLoad, &QAction::triggered, this, &TfrmMain::actLoadExecute);
+    connect(ui->actSave, &QAction::triggered, this, &TfrmMain::actSaveExecute);
+    connect(ui->actSaveAs, &QAction::triggered, this, &TfrmMain::actSaveAsExecute);
+    connect(ui->actExit, &QAction::triggered, this, &TfrmMain::actExitExecute);
+    connect(ui->actInfo, &QAction::triggered, this, &TfrmMain::actInfoExecute);
+    connect(ui->mnProgramSettings, &QAction::triggered, this, &TfrmMain::mnProgramSettingsClick);
+
+    // Commands whose windows or handlers come later, and those that have none at all.
+    for (QAction *action : {ui->actHTML, ui->actPreview, ui->actCopyHtml, ui->actVorlagen, ui->actHelp, ui->actPHP,
+                            ui->actCopyPHP, ui->actUpload, ui->Eigenschaften1, ui->ErweiterteFormulareinstellungen1,
+                            ui->FTPProfileverwalten1, ui->mnuEditFormmailTemplates, ui->mnuNewVersionCheck, ui->Neu2,
+                            ui->Bearbeiten2, ui->mnuVorlage})
+        action->setEnabled(false);
+    for (QAction *action : ui->PopupNew->actions())
+        action->setEnabled(false);
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             ui->SpeedButtonNew, ui->SpeedButtonEdit, ui->SpeedButtonInsertTemplate, ui->btErwEinstellungen,
+             ui->SpeedButtonPreviewThankYouPage, ui->SpeedButtonPrevFormmail, ui->btHelpFormmail,
+             ui->btEditEinleitungText, ui->btEditTextFormEnde, ui->btPlatzhalter})
+        control->setEnabled(false);
+
+    connect(ui->SpeedButtonDeleteFormField, &QToolButton::clicked, this, &TfrmMain::sbDelFieldClick);
+    connect(ui->Lschen1, &QAction::triggered, this, &TfrmMain::sbDelFieldClick);
+    connect(ui->SpeedButtonUp, &QToolButton::clicked, this, &TfrmMain::sbUpClick);
+    connect(ui->SpeedButtonDown, &QToolButton::clicked, this, &TfrmMain::sbDownClick);
+}
+
+void TfrmMain::bindControlsToActions()
+{
+    auto *ui = m_ui.get();
+    bindToAction(ui->Neu1, ui->actNeu);
+    bindToAction(ui->ffnen1, ui->actLoad);
+    bindToAction(ui->Speichern1, ui->actSave);
+    bindToAction(ui->Speichernunter1, ui->actSaveAs);
+    bindToAction(ui->Programmverlassen1, ui->actExit);
+    bindToAction(ui->Quelltextkopieren1, ui->actCopyHtml);
+    bindToAction(ui->PHPCodekopieren1, ui->actCopyPHP);
+    bindToAction(ui->HTMLExport1, ui->actHTML);
+    bindToAction(ui->PHPExport2, ui->actPHP);
+    bindToAction(ui->Vorlagenverwalten1, ui->actVorlagen);
+    bindToAction(ui->Hilfe2, ui->actHelp);
+    bindToAction(ui->Info1, ui->actInfo);
+
+    bindToAction(ui->ToolbarNew, ui->actNeu);
+    bindToAction(ui->ToolbarOpen, ui->actLoad);
+    bindToAction(ui->ToolbarSave, ui->actSave);
+    bindToAction(ui->SpeedButtonPreview, ui->actPreview);
+    bindToAction(ui->ToolbarHelp, ui->actHelp);
+    bindToAction(ui->ToolbarHTMLExport, ui->actHTML);
+    bindToAction(ui->ToolbarExit, ui->actExit);
+
+    // The design's separators carry names too.
+    const char *separators[] = {"N1", "N4", "N5", "N2"};
+    int next = 0;
+    for (QAction *action : ui->Datei1->actions()) {
+        if (action->isSeparator() && next < int(std::size(separators)))
+            action->setObjectName(QString::fromLatin1(separators[next++]));
+    }
+    ui->mnLastUsed->menuAction()->setVisible(false);
+}
+
+void TfrmMain::setUpIcons()
+{
+    auto *ui = m_ui.get();
+    QStyle *s = style();
+    ui->actNeu->setIcon(s->standardIcon(QStyle::SP_FileIcon));
+    ui->actLoad->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+    ui->actSave->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->actPreview->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
+    ui->actHelp->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
+    ui->actHTML->setIcon(s->standardIcon(QStyle::SP_DriveHDIcon));
+    ui->actExit->setIcon(s->standardIcon(QStyle::SP_DialogCloseButton));
+    for (QAction *action : ui->PopupNew->actions())
+        action->setIcon(velmora::fieldTypeIcon(velmora::tagOf(action)));
+    ui->SpeedButtonNew->setIcon(velmora::addIcon());
+    ui->SpeedButtonEdit->setIcon(velmora::editIcon());
+    ui->SpeedButtonDeleteFormField->setIcon(s->standardIcon(QStyle::SP_TrashIcon));
+    ui->SpeedButtonUp->setIcon(s->standardIcon(QStyle::SP_ArrowUp));
+    ui->SpeedButtonDown->setIcon(s->standardIcon(QStyle::SP_ArrowDown));
+    ui->SpeedButtonPreviewThankYouPage->setIcon(s->standardIcon(QStyle::SP_ArrowRight));
+    ui->SpeedButtonPrevFormmail->setIcon(s->standardIcon(QStyle::SP_ArrowRight));
+}
+
+void TfrmMain::setUpGrid()
+{
+    QTableWidget *grid = m_ui->ItemList;
+    grid->setColumnCount(int(std::size(kGridColumns)));
+    QStringList tags;
+    for (int column = 0; column < int(std::size(kGridColumns)); ++column) {
+        const GridColumn &c = kGridColumns[column];
+        auto *header = new QTableWidgetItem(QString::fromLatin1(c.header));
+        header->setData(Qt::UserRole, QString::fromLatin1(c.name));
+        grid->setHorizontalHeaderItem(column, header);
+        grid->setColumnWidth(column, c.width);
+        tags.append(QString::number(c.tag));
+    }
+    grid->setProperty(velmora::kColumnTagsProperty, tags);
+    grid->verticalHeader()->setDefaultSectionSize(21);
+    grid->verticalHeader()->setVisible(false);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this, grid](const QPoint &pos) { m_ui->PopupFelder->popup(grid->viewport()->mapToGlobal(pos)); });
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TfrmMain::FormShow()
+{
+    Busy busy(this);
+    copyFromResourcesIfMissing(QStringLiteral("formmailers.xml"));
+    LoadFormmailers();
+    TLogger::Log(QStringLiteral("Create a new file"));
+    FileNew();
+    setStatusText(kUntitled);
+    UpDateGrid();
+    HandleMacSpecial();
+}
+
+void TfrmMain::HandleMacSpecial()
+{
+    // The menus are blank until the first pass of the language timer gives them their texts.
+    for (QMenu *menu : std::initializer_list<QMenu *>{m_ui->Datei1, m_ui->Bearbeiten1, m_ui->Export1, m_ui->Einstellungen1, m_ui->Hilfe1})
+        menu->setTitle(QString());
+    TimerLG->start();
+    m_ui->mnuNewVersionCheck->setVisible(false);
+}
+
+void TfrmMain::TimerLGTimer()
+{
+    // The first menu is the application's menu: it bears the product's name.
+    if (m_ui->Datei1->title() != kProductName)
+        m_ui->Datei1->setTitle(kProductName);
+}
+
+void TfrmMain::setStatusText(const QString &text)
+{
+    m_ui->labelStatusBar->setText(text);
+}
+
+void TfrmMain::showProject()
+{
+    m_binding->setModel(&m_project.MainSettings);
+    m_binding->showModel();
+    updateStylePanels();
+}
+
+void TfrmMain::updateStylePanels()
+{
+    m_ui->pButtonDesign->setVisible(!m_ui->cboStandardButton->isChecked());
+    m_ui->pCSSFormularfeld->setVisible(!m_ui->cboStandardFeld->isChecked());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Project commands
+
+void TfrmMain::FileNew()
+{
+    Busy busy(this);
+    ::FileNew(m_project);
+    setStatusText(QString());
+    showProject();
+    UpDateGrid();
+}
+
+void TfrmMain::OpenFile(const QString &path)
+{
+    Busy busy(this);
+    TLogger::Log(QStringLiteral("TfrmMain.OpenFile"), path);
+    if (!QFileInfo(path).isFile()) {
+        velmora::showMessage(velmora::languageText(QStringLiteral("txtMainFrmFileNotFound")));
+        return;
+    }
+    if (!hasProjectExtension(path)) {
+        velmora::showMessage(velmora::languageText(QStringLiteral("txtMainFrmExtUnknown")));
+        return;
+    }
+    // A file that does not read as a project leaves the open project and its file alone.
+    if (!LoadXML(m_project, path))
+        return;
+    m_project.bSaved = true;
+    m_project.strSavePath = path;
+    setStatusText(path);
+    showProject();
+    UpDateGrid();
+}
+
+bool TfrmMain::FileSave(const QString &path)
+{
+    m_project.bSaved = true;
+    try {
+        SaveFile(m_project, path);
+    } catch (const std::exception &error) {
+        velmora::reportError(error);
+        return false;
+    }
+    m_project.strSavePath = path;
+    setStatusText(path);
+    return true;
+}
+
+bool TfrmMain::actSaveExecute()
+{
+    Busy busy(this);
+    if (m_project.bSaved && !m_project.strSavePath.isEmpty())
+        return FileSave(m_project.strSavePath);
+    const auto dialog = TOpenSaveDialogHelper::SaveDialogQXF(this);
+    const QString path = velmora::ModalSeam::exec(*dialog);
+    if (path.isEmpty() || !FileSave(path))
+        return false;
+    m_project.LastSavePath = path;
+    return true;
+}
+
+bool TfrmMain::actSaveAsExecute()
+{
+    Busy busy(this);
+    const auto dialog = TOpenSaveDialogHelper::SaveDialogQXF(this, m_project.LastSavePath);
+    const QString path = velmora::ModalSeam::exec(*dialog);
+    if (path.isEmpty() || !FileSave(path))
+        return false;
+    m_project.LastSavePath = path;
+    return true;
+}
+
+int TfrmMain::askToSave(const QString &key, TMsgDlgType dlgType)
+{
+    return TQXMessageBox::MessageDialog(velmora::languageText(key), dlgType, {mbYes, mbNo, mbCancel}, 0);
+}
+
+void TfrmMain::actNeuExecute()
+{
+    Busy busy(this);
+    const int answer = askToSave(QStringLiteral("txtMainFrmSave2"), mtConfirmation);
+    // A save that was cancelled or failed keeps the project: nothing may be lost.
+    if (answer == mrYes && !actSaveExecute())
+        return;
+    if (answer == mrYes || answer == mrNo)
+        FileNew();
+}
+
+void TfrmMain::actLoadExecute()
+{
+    Busy busy(this);
+    const int answer = askToSave(QStringLiteral("txtMainFrmSave1"), mtInformation);
+    if (answer == mrCancel || (answer == mrYes && !actSaveExecute()))
+        return;
+    const auto dialog = TOpenSaveDialogHelper::OpenDialogQXF(this);
+    const QString path = velmora::ModalSeam::exec(*dialog);
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+void TfrmMain::actExitExecute()
+{
+    close();
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    Busy busy(this);
+    const int answer = askToSave(QStringLiteral("txtMainFrmSave1"), mtInformation);
+    if ((answer != mrYes && answer != mrNo) || (answer == mrYes && !actSaveExecute())) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    m_openRequests.clear();
+    TimerLG->stop();
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Open requests from the desktop, the command line and drops
+
+void TfrmMain::requestOpen(const QString &path)
+{
+    if (m_closing)
+        return;
+    m_openRequests.append(path);
+    QTimer::singleShot(0, this, &TfrmMain::processOpenRequests);
+}
+
+bool TfrmMain::canServeOpenRequests() const
+{
+    return m_shown && !m_closing && m_busy == 0 && !QApplication::activeModalWidget();
+}
+
+void TfrmMain::processOpenRequests()
+{
+    if (m_openRequests.isEmpty())
+        return;
+    if (!canServeOpenRequests()) {
+        // A dialog is open: the field it edits must stay; look again once it may have closed.
+        QTimer::singleShot(100, this, &TfrmMain::processOpenRequests);
+        return;
+    }
+    while (!m_openRequests.isEmpty() && canServeOpenRequests())
+        OpenFile(m_openRequests.takeFirst());
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::FileOpen) {
+        requestOpen(static_cast<QFileOpenEvent *>(event)->file());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!singleDroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        QMainWindow::dragEnterEvent(event);
+}
+
+void TfrmMain::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!singleDroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        QMainWindow::dragMoveEvent(event);
+}
+
+void TfrmMain::dropEvent(QDropEvent *event)
+{
+    const QString path = singleDroppedFile(event->mimeData());
+    if (path.isEmpty()) {
+        QMainWindow::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    requestOpen(path);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Field grid
+
+int TfrmMain::selectedRow() const
+{
+    return m_ui->ItemList->currentRow();
+}
+
+void TfrmMain::selectRow(int row)
+{
+    m_ui->ItemList->setCurrentCell(row, 0);
+}
+
+void TfrmMain::UpDateGrid()
+{
+    QTableWidget *grid = m_ui->ItemList;
+    QComboBox *placeholders = m_ui->cboPlatzhalter;
+    const TFieldList &fields = m_project.ListField;
+    const int selected = grid->currentRow();
+
+    grid->setRowCount(fields.count());
+    placeholders->clear();
+    const velmora::ScopedLanguageSnapshot language;
+    const auto setCell = [grid](int row, int column, const QString &text) {
+        QTableWidgetItem *item = grid->item(row, column);
+        if (!item)
+            grid->setItem(row, column, new QTableWidgetItem(text));
+        else if (item->text() != text)
+            item->setText(text);
+    };
+    for (int row = 0; row < fields.count(); ++row) {
+        const TFormField &field = fields.at(row);
+        setCell(row, 0, field.Name);
+        setCell(row, 1, HtmlTools::StripHTML(field.Beschriftung));
+        setCell(row, 2, velmora::languageText(QString::number(velmora::fieldTypeKey(field))));
+        if (velmora::isPlaceholderField(field))
+            placeholders->addItem(field.Name);
+        setCell(row, 3, field.Pflicht ? QStringLiteral("X") : QString());
+        setCell(row, 4, field.Pflicht && !field.Meldung.isEmpty() ? field.Meldung : QString());
+    }
+    placeholders->setCurrentIndex(-1);
+
+    // The selection stays on its row, falls back to the last row, and starts on the first.
+    if (fields.isEmpty())
+        return;
+    selectRow(selected < 0 ? 0 : std::min(selected, fields.count() - 1));
+}
+
+bool TfrmMain::IsFieldSelected() const
+{
+    const int row = selectedRow();
+    return !m_project.ListField.isEmpty() && row >= 0 && row < m_project.ListField.count();
+}
+
+void TfrmMain::sbDelFieldClick()
+{
+    if (!IsFieldSelected())
+        return;
+    Busy busy(this);
+    const int answer = TQXMessageBox::MessageDialog(velmora::languageText(QStringLiteral("txtMainFrmDelete")),
+                                                    mtConfirmation, {mbYes, mbNo}, 0);
+    if (answer != mrYes)
+        return;
+    m_project.ListField.removeAt(selectedRow());
+    UpDateGrid();
+}
+
+void TfrmMain::sbUpClick()
+{
+    const int row = selectedRow();
+    if (m_project.ListField.isEmpty() || row <= 0 || row >= m_project.ListField.count())
+        return;
+    m_project.ListField.swapEntries(row, row - 1);
+    UpDateGrid();
+    selectRow(row - 1);
+}
+
+void TfrmMain::sbDownClick()
+{
+    const int row = selectedRow();
+    const int count = m_project.ListField.count();
+    if (count == 0 || row < 0 || row >= count - 1)
+        return;
+    m_project.ListField.swapEntries(row, row + 1);
+    UpDateGrid();
+    selectRow(row + 1);
+}
+
+int TfrmMain::GetFieldNr(const QString &name) const
+{
+    return m_project.ListField.GetFieldNr(name);
+}
+
+bool TfrmMain::ContainsCalendarField() const
+{
+    return m_project.ListField.ContainsCalendarField();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Templates, form-mailer addresses, settings and about box
+
+void TfrmMain::SetTemplates()
+{
+    QComboBox *templates = m_ui->cboVorlagen;
+    templates->clear();
+    try {
+        templates->addItems(velmora::readTemplateNames(velmora::templateFilePath()));
+    } catch (const std::exception &error) {
+        velmora::reportError(error);
+    }
+    templates->setCurrentIndex(-1);
+}
+
+void TfrmMain::LoadFormmailers()
+{
+    velmora::LoadFormmailers(m_project.MainSettings, velmora::formMailerFilePath());
+    m_binding->showFormMailerItems();
+}
+
+void TfrmMain::mnProgramSettingsClick()
+{
+    Busy busy(this);
+    if (frmProgramSet)
+        frmProgramSet->chooseLanguage();
+}
+
+void TfrmMain::actInfoExecute()
+{
+    Busy busy(this);
+    if (!AboutBox)
+        return;
+    TFormHelper::UpdateFormPosition(AboutBox);
+    AboutBox->exec();
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "QXMessageBox.h"
+#include "uProject.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+
+class QAction;
+class TFileHistory;
+
+namespace Ui {
+class TfrmMain;
+}
+
+namespace velmora {
+class ActionList;
+class LanguageTimer;
+class SettingsBinding;
+} // namespace velmora
+
+// The main window: one project with its settings on the tabs, its fields in the grid, and the
+// commands on it. The project itself is GUI-free; the window shows it and edits it.
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The window's creation: settings object, data folder, template list, localisation.
+    explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    TProject &Project() { return m_project; }
+    const TProject &Project() const { return m_project; }
+    TFieldList &ListField() { return m_project.ListField; }
+
+    // Project commands.
+    void FileNew();
+    // Opens a project file without asking to save the current one; a file that is missing, of
+    // another kind or unreadable leaves the project and its file as they were.
+    void OpenFile(const QString &path);
+    // Writes the project to path and binds it there; false (after telling the user) on failure.
+    bool FileSave(const QString &path);
+    void actNeuExecute();
+    void actLoadExecute();
+    // False when nothing was written: the dialog was cancelled or the writing failed.
+    bool actSaveExecute();
+    bool actSaveAsExecute();
+    void actExitExecute();
+
+    // A file the desktop, the command line or a drop asks to open. It is opened as soon as no
+    // command and no modal dialog is running.
+    void requestOpen(const QString &path);
+
+    // Field grid.
+    void UpDateGrid();
+    bool IsFieldSelected() const;
+    int selectedRow() const;
+    void selectRow(int row);
+    void sbDelFieldClick();
+    void sbUpClick();
+    void sbDownClick();
+
+    // Field list queries of the field dialogs and the generator.
+    int GetFieldNr(const QString &name) const;
+    bool ContainsCalendarField() const;
+
+    // Refills the template combo and the form-mailer suggestions from their files.
+    void SetTemplates();
+    void LoadFormmailers();
+
+    void mnProgramSettingsClick();
+    void actInfoExecute();
+
+    // Puts the project's settings into the controls, after a load or a new project.
+    void showProject();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    class Busy;
+    friend class Busy;
+
+    void setUpActions();
+    void setUpIcons();
+    void bindControlsToActions();
+    void setUpGrid();
+    void FormShow();
+    void HandleMacSpecial();
+    void TimerLGTimer();
+    void setStatusText(const QString &text);
+    void updateStylePanels();
+    void processOpenRequests();
+    bool canServeOpenRequests() const;
+    int askToSave(const QString &key, TMsgDlgType dlgType);
+
+    std::unique_ptr<Ui::TfrmMain> m_ui;
+    TProject m_project;
+    velmora::SettingsBinding *m_binding = nullptr;
+    velmora::ActionList *ActionList1 = nullptr;
+    velmora::LanguageTimer *TimerLG = nullptr;
+    QStringList m_openRequests;
+    int m_busy = 0;
+    bool m_shown = false;
+    bool m_closing = false;
+};
+
+// The one main window of the run, and the recently-used list it keeps.
+extern TfrmMain *frmMain;
+extern TFileHistory *FileHistory;

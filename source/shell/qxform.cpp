@@ -1,0 +1,83 @@
+#include "qxform.h"
+
+#include "About.h"
+#include "DesktopServices.h"
+#include "ErrorReport.h"
+#include "ProgramSets.h"
+#include "mainFrm.h"
+#include "splash.h"
+#include "uHelp.h"
+
+#include <QFileInfo>
+
+TfrmHelp *frmHelp = nullptr;
+TAboutBox *AboutBox = nullptr;
+TfrmSplash *frmSplash = nullptr;
+TfrmProgramSet *frmProgramSet = nullptr;
+
+namespace velmora {
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Velmora"));
+    setApplicationDisplayName(QStringLiteral("Velmora"));
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        reportError(error);
+    } catch (...) {
+        reportError(QString());
+    }
+    return false;
+}
+
+void createWindows()
+{
+    new TfrmMain;
+    frmHelp = new TfrmHelp;
+    AboutBox = new TAboutBox;
+    frmSplash = new TfrmSplash;
+    frmProgramSet = new TfrmProgramSet;
+}
+
+void destroyWindows()
+{
+    // The main window goes last: it holds the settings the others read.
+    delete std::exchange(frmProgramSet, nullptr);
+    delete std::exchange(frmSplash, nullptr);
+    delete std::exchange(AboutBox, nullptr);
+    delete std::exchange(frmHelp, nullptr);
+    delete frmMain;
+}
+
+QStringList filesToOpen(const QStringList &arguments)
+{
+    QStringList files;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument.startsWith(u'-'))
+            continue; // an option of the toolkit's, such as -platform
+        files.append(QFileInfo(argument).absoluteFilePath());
+    }
+    return files;
+}
+
+int runProgram(int argc, char *argv[])
+{
+    Application app(argc, argv);
+    installDesktopServices();
+    createWindows();
+    frmMain->show();
+    for (const QString &file : filesToOpen(QCoreApplication::arguments()))
+        frmMain->requestOpen(file);
+    const int result = app.exec();
+    destroyWindows();
+    return result;
+}
+
+} // namespace velmora

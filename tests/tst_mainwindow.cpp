@@ -1,0 +1,818 @@
+#include "GuiTestSupport.h"
+#include "Localisation.h"
+#include "ModalSeam.h"
+#include "ProgramSets.h"
+#include "ProgramSettings.h"
+#include "QXPlatform.h"
+#include "SettingsBinding.h"
+#include "TestSupport.h"
+#include "About.h"
+#include "ErrorReport.h"
+#include "mainFrm.h"
+#include "qxform.h"
+#include "uCalendarClass.h"
+#include "uCheckBoxListClass.h"
+#include "uFileUploadClass.h"
+#include "uMultiLineClass.h"
+#include "uProjectFile.h"
+#include "uSingleLineClass.h"
+#include "uZwFieldClass.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFileOpenEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QGroupBox>
+#include <QSpinBox>
+#include <QtTest>
+
+using velmora::ModalAnswer;
+using velmora::ModalRecord;
+using velmora::ModalSeam;
+
+namespace {
+
+const QString kDefaultTitle = QStringLiteral("Default title");
+
+std::unique_ptr<TFormField> field(std::unique_ptr<TFormField> f, const QString &name, const QString &caption = {},
+                                  bool mandatory = false, const QString &message = {})
+{
+    f->Name = name;
+    f->Beschriftung = caption;
+    f->Pflicht = mandatory;
+    f->Meldung = message;
+    return f;
+}
+
+// A home and a resource folder of the test's own with the real language file, a default
+// project per language, the two list files and the stored language.
+class Fixture
+{
+public:
+    explicit Fixture(const QString &language = QStringLiteral("English"))
+    {
+        m_sandbox.useRealLanguageFile();
+        velmora::test::writeFile(TQXPlatform::GetApplicationDataFolder(QStringLiteral("ProgramSettings.ini")),
+                                 "[Language]\nlang=" + language.toUtf8() + "\n[LastUsed]\nShownNumber=5\n");
+        TProject defaults;
+        defaults.MainSettings.edtTitel = kDefaultTitle;
+        for (const QString &name : {QStringLiteral("English"), QStringLiteral("Deutsch")})
+            SaveFile(defaults, resource(QStringLiteral("default_%1.qxf").arg(name)));
+        velmora::test::writeFile(resource(QStringLiteral("vorlagen.xml")), "<vorlagen/>");
+        velmora::test::writeFile(resource(QStringLiteral("formmailers.xml")),
+                                 "<xml><formmailers><formmail>https://www.example.com/cgi-bin/formmail.php</formmail>"
+                                 "</formmailers></xml>");
+        ModalSeam::reset();
+    }
+    ~Fixture() { ModalSeam::reset(); }
+
+    QString resource(const QString &name) const { return m_sandbox.resource(name); }
+    QString home(const QString &name) const { return QDir(m_sandbox.home()).filePath(name); }
+
+    // A project file with the given title and fields.
+    QString project(const QString &name, const QString &title, std::vector<std::unique_ptr<TFormField>> fields = {})
+    {
+        TProject project;
+        project.MainSettings.edtTitel = title;
+        for (auto &f : fields)
+            project.ListField.append(std::move(f));
+        const QString path = home(name);
+        SaveFile(project, path);
+        return path;
+    }
+
+    std::unique_ptr<TfrmMain> shownWindow()
+    {
+        auto window = std::make_unique<TfrmMain>();
+        window->show();
+        return window;
+    }
+
+    velmora::test::SeamRecorder seams;
+
+private:
+    velmora::test::Sandbox m_sandbox;
+};
+
+template<typename T>
+T *child(QWidget *window, const char *name)
+{
+    T *widget = window->findChild<T *>(QString::fromLatin1(name));
+    if (!widget)
+        qWarning("no child %s", name);
+    return widget;
+}
+
+QString statusText(QWidget *window)
+{
+    return child<QLabel>(window, "labelStatusBar")->text();
+}
+
+QString titleShown(QWidget *window)
+{
+    return child<QLineEdit>(window, "edtTitel")->text();
+}
+
+int fileDialogsShown()
+{
+    int count = 0;
+    for (const ModalRecord &record : ModalSeam::shown())
+        count += record.kind == ModalRecord::FileDialog;
+    return count;
+}
+
+QString cell(QWidget *window, int row, int column)
+{
+    const QTableWidgetItem *item = child<QTableWidget>(window, "ItemList")->item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void errorText_data();
+    void errorText();
+
+    void startUp();
+    void firstStartCopiesLists();
+    void laterStartKeepsLists();
+
+    void saveQuestion_data();
+    void saveQuestion();
+    void saveBindsAndSaveAsStartsFromLastFile();
+
+    void openFile_data();
+    void openFile();
+    void failedLoadKeepsProject();
+    void openRequestWaitsForDialog();
+    void drops_data();
+    void drops();
+    void commandLineFiles();
+
+    void gridRows();
+    void gridTypesAndPlaceholders();
+    void gridDelete_data();
+    void gridDelete();
+    void gridMove_data();
+    void gridMove();
+
+    void bindingShowsAndTakesEdits();
+    void stylePanelsFollowBoxes();
+    void everySettingHasItsControl();
+
+    void menusAfterFirstTick();
+    void languageChangeReachesEveryWindow();
+    void everyCaptionHasText();
+    void tabOrder();
+
+    void screenshots_data();
+    void screenshots();
+};
+
+void TestMainWindow::errorText_data()
+{
+    QTest::addColumn<QString>("outer");
+    QTest::addColumn<QString>("inner"); // none when empty
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "Cannot write x" << "" << "Cannot write x.";
+    QTest::newRow("ends in a full stop") << "Done." << "" << "Done.";
+    QTest::newRow("ends below the full stop") << "Really?!" << "" << "Really?!";
+    QTest::newRow("ends in a comma") << "a," << "" << "a,";
+    QTest::newRow("ends in a digit") << "error 404" << "" << "error 404.";
+    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("innermost wins") << "Saving failed" << "Disk full" << "Disk full.";
+    QTest::newRow("empty inner: the outer") << "Saving failed" << "" << "Saving failed.";
+}
+
+void TestMainWindow::errorText()
+{
+    QFETCH(QString, outer);
+    QFETCH(QString, inner);
+    QFETCH(QString, expected);
+    try {
+        try {
+            if (!inner.isEmpty())
+                throw std::runtime_error(inner.toStdString());
+            throw std::runtime_error(outer.toStdString());
+        } catch (const std::exception &) {
+            if (inner.isEmpty())
+                throw;
+            std::throw_with_nested(std::runtime_error(outer.toStdString()));
+        }
+    } catch (const std::exception &error) {
+        QCOMPARE(velmora::errorText(error), expected);
+    }
+}
+
+void TestMainWindow::startUp()
+{
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    QCOMPARE(statusText(window.get()), QStringLiteral("unbenannt.qxf"));
+    QCOMPARE(titleShown(window.get()), kDefaultTitle);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Velmora"));
+    QCOMPARE(child<QTabWidget>(window.get(), "PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheetFelder"));
+    QVERIFY(!window->Project().bSaved);
+    QVERIFY(window->Project().strSavePath.isEmpty());
+    QVERIFY(ModalSeam::shown().isEmpty());
+}
+
+void TestMainWindow::firstStartCopiesLists()
+{
+    Fixture fixture;
+    QDir(TQXPlatform::GetApplicationDataFolder()).removeRecursively();
+    auto window = fixture.shownWindow();
+    const QString data = TQXPlatform::GetApplicationDataFolder();
+    QVERIFY(QFileInfo::exists(data + QStringLiteral("/ProgramSettings.ini")));
+    QCOMPARE(velmora::test::readFile(data + QStringLiteral("/vorlagen.xml")),
+             velmora::test::readFile(fixture.resource(QStringLiteral("vorlagen.xml"))));
+    QVERIFY(QFileInfo::exists(data + QStringLiteral("/formmailers.xml")));
+}
+
+void TestMainWindow::laterStartKeepsLists()
+{
+    Fixture fixture;
+    const QString data = TQXPlatform::GetApplicationDataFolder();
+    const QByteArray templates = "<vorlagen><feld><typ>TZwField</typ><beschriftung>Mine</beschriftung></feld></vorlagen>";
+    const QByteArray mailers = "<xml><formmailers><formmail>https://mine.example/formmail.php</formmail>"
+                               "<formmail>https://www.example.com/cgi-bin/formmail.php</formmail></formmailers></xml>";
+    velmora::test::writeFile(data + QStringLiteral("/vorlagen.xml"), templates);
+    velmora::test::writeFile(data + QStringLiteral("/formmailers.xml"), mailers);
+    auto window = fixture.shownWindow();
+    QCOMPARE(velmora::test::readFile(data + QStringLiteral("/vorlagen.xml")), templates);
+    QCOMPARE(velmora::test::readFile(data + QStringLiteral("/formmailers.xml")), mailers);
+    auto *mailerCombo = child<QComboBox>(window.get(), "cboFormMailer");
+    QCOMPARE(mailerCombo->itemText(0), QStringLiteral("https://mine.example/formmail.php"));
+}
+
+// New, Open and closing ask whether to save; a save that is cancelled or fails cancels them.
+void TestMainWindow::saveQuestion_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<ModalAnswer>("answer");
+    QTest::addColumn<QString>("saveTo"); // "" cancels the save dialog, "bad" cannot be written
+    QTest::addColumn<bool>("goesOn");     // the project is replaced or the window closes
+    QTest::addColumn<bool>("written");
+
+    for (const char *command : {"new", "open", "close"}) {
+        const auto row = [command](const char *name) -> QTestData & { return QTest::addRow("%s, %s", command, name); };
+        row("yes, saved") << command << ModalAnswer::Button1 << "saved.qxf" << true << true;
+        row("yes, save dialog cancelled") << command << ModalAnswer::Button1 << "" << false << false;
+        row("yes, save failed") << command << ModalAnswer::Button1 << "bad" << false << false;
+        row("no") << command << ModalAnswer::Button2 << "" << true << false;
+        row("cancel") << command << ModalAnswer::Button3 << "" << false << false;
+        row("escape") << command << ModalAnswer::Escape << "" << false << false;
+    }
+}
+
+void TestMainWindow::saveQuestion()
+{
+    QFETCH(QString, command);
+    QFETCH(ModalAnswer, answer);
+    QFETCH(QString, saveTo);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, written);
+
+    Fixture fixture;
+    const QString other = fixture.project(QStringLiteral("other.qxf"), QStringLiteral("Other"));
+    auto window = fixture.shownWindow();
+    child<QLineEdit>(window.get(), "edtTitel")->setText(QStringLiteral("Work"));
+    const QString savePath = saveTo == u"bad" ? fixture.home(QStringLiteral("missing/folder/x.qxf"))
+                             : saveTo.isEmpty() ? QString()
+                                                : fixture.home(saveTo);
+    ModalSeam::reset();
+    ModalSeam::setNextAnswer(answer);
+    if (answer == ModalAnswer::Button1)
+        ModalSeam::setNextFileName(savePath);
+    ModalSeam::setNextFileName(other); // for the open dialog
+
+    bool closed = false;
+    if (command == u"new")
+        window->actNeuExecute();
+    else if (command == u"open")
+        window->actLoadExecute();
+    else
+        closed = window->close();
+
+    QCOMPARE(ModalSeam::shown().first().kind, ModalRecord::Question);
+    const QString expectedKey = command == u"new" ? QStringLiteral("txtMainFrmSave2") : QStringLiteral("txtMainFrmSave1");
+    QCOMPARE(ModalSeam::shown().first().text, velmora::languageText(expectedKey));
+    QCOMPARE(!savePath.isEmpty() && QFileInfo::exists(savePath), written);
+    if (written && command != u"new")
+        QCOMPARE(window->Project().LastSavePath, savePath);
+    if (saveTo == u"bad") {
+        const ModalRecord &error = ModalSeam::shown().last();
+        QVERIFY(error.text.startsWith(savePath) || error.text.contains(QStringLiteral("x.qxf")));
+        QCOMPARE(error.icon, int(QMessageBox::Critical));
+    }
+    if (command == u"close") {
+        QCOMPARE(closed, goesOn);
+        QCOMPARE(window->isVisible(), !goesOn);
+        // Nothing reads the settings once the window is closing.
+        QCOMPARE(window->findChild<QTimer *>(QStringLiteral("TimerLG"))->isActive(), !goesOn);
+        return;
+    }
+    if (!goesOn) {
+        QCOMPARE(titleShown(window.get()), QStringLiteral("Work"));
+        QCOMPARE(window->Project().MainSettings.edtTitel, QStringLiteral("Work"));
+        QCOMPARE(fileDialogsShown(), answer == ModalAnswer::Button1 ? 1 : 0);
+        return;
+    }
+    if (command == u"new") {
+        QCOMPARE(titleShown(window.get()), kDefaultTitle);
+        QCOMPARE(statusText(window.get()), QString());
+        QVERIFY(!window->Project().bSaved);
+    } else {
+        QCOMPARE(titleShown(window.get()), QStringLiteral("Other"));
+        QCOMPARE(statusText(window.get()), other);
+        QCOMPARE(window->Project().strSavePath, other);
+    }
+}
+
+void TestMainWindow::saveBindsAndSaveAsStartsFromLastFile()
+{
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    const QString first = fixture.home(QStringLiteral("first.qxf"));
+    ModalSeam::setNextFileName(first);
+    QVERIFY(window->actSaveExecute());
+    QCOMPARE(statusText(window.get()), first);
+    QVERIFY(window->Project().bSaved);
+
+    // Bound: Save writes without a dialog.
+    ModalSeam::reset();
+    child<QLineEdit>(window.get(), "edtTitel")->setText(QStringLiteral("Changed"));
+    QVERIFY(window->actSaveExecute());
+    QCOMPARE(fileDialogsShown(), 0);
+    TProject read;
+    QVERIFY(LoadXML(read, first));
+    QCOMPARE(read.MainSettings.edtTitel, QStringLiteral("Changed"));
+
+    // Save as always asks; cancelling it keeps the binding.
+    QVERIFY(!window->actSaveAsExecute());
+    QCOMPARE(fileDialogsShown(), 1);
+    QCOMPARE(window->Project().strSavePath, first);
+}
+
+void TestMainWindow::openFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("create");
+    QTest::addColumn<QString>("messageKey"); // empty: the file opens
+
+    QTest::newRow("project") << "a.qxf" << true << "";
+    QTest::newRow("capital extension") << "X.QXF" << true << "";
+    QTest::newRow("missing") << "gone.qxf" << false << "txtMainFrmFileNotFound";
+    QTest::newRow("other extension") << "a.txt" << true << "txtMainFrmExtUnknown";
+    QTest::newRow("no extension") << "qxf" << true << "txtMainFrmExtUnknown";
+    QTest::newRow("folder") << "folder.qxf" << false << "txtMainFrmFileNotFound";
+}
+
+void TestMainWindow::openFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, create);
+    QFETCH(QString, messageKey);
+
+    Fixture fixture;
+    QString path = fixture.home(name);
+    if (create)
+        path = fixture.project(name, QStringLiteral("Opened"));
+    if (name == u"folder.qxf")
+        QDir().mkpath(path);
+    auto window = fixture.shownWindow();
+    window->OpenFile(path);
+
+    if (messageKey.isEmpty()) {
+        QVERIFY(fixture.seams.messages.isEmpty());
+        QCOMPARE(titleShown(window.get()), QStringLiteral("Opened"));
+        QCOMPARE(statusText(window.get()), path);
+        QVERIFY(window->Project().bSaved);
+    } else {
+        QCOMPARE(fixture.seams.messages, QStringList{velmora::languageText(messageKey)});
+        QCOMPARE(titleShown(window.get()), kDefaultTitle);
+        QCOMPARE(statusText(window.get()), QStringLiteral("unbenannt.qxf"));
+        QVERIFY(!window->Project().bSaved);
+    }
+}
+
+void TestMainWindow::failedLoadKeepsProject()
+{
+    Fixture fixture;
+    const QString good = fixture.project(QStringLiteral("good.qxf"), QStringLiteral("Good"));
+    const QString bad = fixture.home(QStringLiteral("bad.qxf"));
+    velmora::test::writeFile(bad, "<xml><FileInfo><Prog>Other</Prog></FileInfo></xml>");
+    auto window = fixture.shownWindow();
+    window->OpenFile(good);
+    window->OpenFile(bad);
+    QCOMPARE(fixture.seams.messages, QStringList{velmora::languageText(QStringLiteral("txtMainFrmNoQXFile"))});
+    QCOMPARE(window->Project().strSavePath, good);
+    QCOMPARE(statusText(window.get()), good);
+    QCOMPARE(titleShown(window.get()), QStringLiteral("Good"));
+
+    // The next Save still writes to the good file, not over the bad one.
+    const QByteArray badBytes = velmora::test::readFile(bad);
+    QVERIFY(window->actSaveExecute());
+    QCOMPARE(velmora::test::readFile(bad), badBytes);
+}
+
+// A file the desktop asks to open while a dialog runs waits until the dialog has closed.
+void TestMainWindow::openRequestWaitsForDialog()
+{
+    Fixture fixture;
+    const QString path = fixture.project(QStringLiteral("desk.qxf"), QStringLiteral("Desktop"));
+    auto window = fixture.shownWindow();
+    QDialog dialog(window.get());
+    bool replacedWhileOpen = true;
+    QTimer::singleShot(0, &dialog, [&] {
+        QFileOpenEvent request(path);
+        QCoreApplication::sendEvent(qApp, &request);
+        QTimer::singleShot(250, &dialog, [&] {
+            replacedWhileOpen = titleShown(window.get()) != kDefaultTitle;
+            dialog.accept();
+        });
+    });
+    dialog.exec();
+    QVERIFY(!replacedWhileOpen);
+    QTRY_COMPARE(titleShown(window.get()), QStringLiteral("Desktop"));
+    QCOMPARE(statusText(window.get()), path);
+    QVERIFY(ModalSeam::shown().isEmpty()); // no save question
+}
+
+void TestMainWindow::drops_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("one project") << QStringList{"drop.qxf"} << true << "Dropped";
+    QTest::newRow("two projects") << QStringList{"drop.qxf", "drop2.qxf"} << false << kDefaultTitle;
+    QTest::newRow("text file") << QStringList{"notes.txt"} << true << kDefaultTitle;
+}
+
+void TestMainWindow::drops()
+{
+    QFETCH(QStringList, names);
+    QFETCH(bool, accepted);
+    QFETCH(QString, title);
+
+    Fixture fixture;
+    QList<QUrl> urls;
+    for (const QString &name : names)
+        urls.append(QUrl::fromLocalFile(fixture.project(name, QStringLiteral("Dropped"))));
+    auto window = fixture.shownWindow();
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &drop);
+    QTRY_COMPARE(titleShown(window.get()), title);
+    QTest::qWait(20);
+    QCOMPARE(titleShown(window.get()), title);
+    if (names.first().endsWith(u".txt"))
+        QCOMPARE(fixture.seams.messages, QStringList{velmora::languageText(QStringLiteral("txtMainFrmExtUnknown"))});
+    QVERIFY(ModalSeam::shown().isEmpty());
+}
+
+void TestMainWindow::commandLineFiles()
+{
+    const QStringList arguments{QStringLiteral("velmora"), QStringLiteral("-platform"), QStringLiteral("/abs/a.qxf")};
+    // "-platform" is the toolkit's; its value is taken by the toolkit before we see the list.
+    QCOMPARE(velmora::filesToOpen(arguments), QStringList{QStringLiteral("/abs/a.qxf")});
+    QCOMPARE(velmora::filesToOpen({QStringLiteral("velmora"), QStringLiteral("rel.qxf")}),
+             QStringList{QDir::current().absoluteFilePath(QStringLiteral("rel.qxf"))});
+    QVERIFY(velmora::filesToOpen({QStringLiteral("velmora")}).isEmpty());
+}
+
+void TestMainWindow::gridRows()
+{
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    TFieldList &fields = window->ListField();
+    fields.append(field(std::make_unique<TEinzField>(), QStringLiteral("A"), QStringLiteral("<b>First</b> field")));
+    fields.append(field(std::make_unique<TEinzField>(), QStringLiteral("B"), QStringLiteral("Second"), true,
+                        QStringLiteral("Fill in B")));
+    fields.append(field(std::make_unique<TEinzField>(), QStringLiteral("C"), QStringLiteral("Third"), true));
+    fields.append(field(std::make_unique<TEinzField>(), QStringLiteral("D"), QStringLiteral("Fourth"), false,
+                        QStringLiteral("unused")));
+    window->UpDateGrid();
+
+    QCOMPARE(child<QTableWidget>(window.get(), "ItemList")->rowCount(), 4);
+    const QStringList rows[] = {
+        {"A", "First field", velmora::languageText("39"), "", ""},
+        {"B", "Second", velmora::languageText("39"), "X", "Fill in B"},
+        {"C", "Third", velmora::languageText("39"), "X", ""},
+        {"D", "Fourth", velmora::languageText("39"), "", ""},
+    };
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 5; ++column)
+            QCOMPARE(cell(window.get(), row, column), rows[row].at(column));
+    }
+    QCOMPARE(window->selectedRow(), 0);
+    QVERIFY(window->IsFieldSelected());
+}
+
+void TestMainWindow::gridTypesAndPlaceholders()
+{
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    TFieldList &fields = window->ListField();
+    fields.append(field(std::make_unique<TCalField>(), QStringLiteral("date")));
+    fields.append(field(std::make_unique<TZwField>(), QString(), QStringLiteral("Text")));
+    fields.append(field(std::make_unique<TFileField>(), QStringLiteral("upload")));
+    fields.append(field(std::make_unique<TCheckBoxList>(), QStringLiteral("list")));
+    fields.append(field(std::make_unique<TMehrzField>(), QStringLiteral("note")));
+    window->UpDateGrid();
+
+    QCOMPARE(cell(window.get(), 0, 2), velmora::languageText("48"));
+    QCOMPARE(cell(window.get(), 3, 2), velmora::languageText("47"));
+    auto *placeholders = child<QComboBox>(window.get(), "cboPlatzhalter");
+    QStringList names;
+    for (int i = 0; i < placeholders->count(); ++i)
+        names.append(placeholders->itemText(i));
+    QCOMPARE(names, (QStringList{"date", "note"}));
+    QCOMPARE(placeholders->currentIndex(), -1);
+}
+
+void TestMainWindow::gridDelete_data()
+{
+    QTest::addColumn<int>("fieldCount");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<ModalAnswer>("answer");
+    QTest::addColumn<QString>("names"); // names left, in order
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("middle, yes") << 3 << 1 << ModalAnswer::Button1 << "A C" << 1 << true;
+    QTest::newRow("last, yes: selection moves up") << 3 << 2 << ModalAnswer::Button1 << "A B" << 1 << true;
+    QTest::newRow("middle, no") << 3 << 1 << ModalAnswer::Button2 << "A B C" << 1 << true;
+    QTest::newRow("only field") << 1 << 0 << ModalAnswer::Button1 << "" << -1 << true;
+    QTest::newRow("empty list") << 0 << -1 << ModalAnswer::Button1 << "" << -1 << false;
+}
+
+void TestMainWindow::gridDelete()
+{
+    QFETCH(int, fieldCount);
+    QFETCH(int, row);
+    QFETCH(ModalAnswer, answer);
+    QFETCH(QString, names);
+    QFETCH(int, selected);
+    QFETCH(bool, asked);
+
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    for (int i = 0; i < fieldCount; ++i)
+        window->ListField().append(field(std::make_unique<TEinzField>(), QString(QChar(u'A' + i))));
+    window->UpDateGrid();
+    window->selectRow(row);
+    ModalSeam::setNextAnswer(answer);
+    window->sbDelFieldClick();
+
+    QStringList left;
+    for (const auto &f : window->ListField())
+        left.append(f->Name);
+    QCOMPARE(left.join(u' '), names);
+    QCOMPARE(child<QTableWidget>(window.get(), "ItemList")->rowCount(), window->ListField().count());
+    QCOMPARE(window->selectedRow(), selected);
+    QCOMPARE(ModalSeam::shown().size(), asked ? 1 : 0);
+    if (asked)
+        QCOMPARE(ModalSeam::shown().first().text, velmora::languageText(QStringLiteral("txtMainFrmDelete")));
+}
+
+void TestMainWindow::gridMove_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<int>("selected");
+
+    QTest::newRow("up from 2") << true << 2 << "A C B" << 1;
+    QTest::newRow("up from 0") << true << 0 << "A B C" << 0;
+    QTest::newRow("down from 0") << false << 0 << "B A C" << 1;
+    QTest::newRow("down from last") << false << 2 << "A B C" << 2;
+}
+
+void TestMainWindow::gridMove()
+{
+    QFETCH(bool, up);
+    QFETCH(int, row);
+    QFETCH(QString, names);
+    QFETCH(int, selected);
+
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    for (const char *name : {"A", "B", "C"})
+        window->ListField().append(field(std::make_unique<TEinzField>(), QString::fromLatin1(name)));
+    window->UpDateGrid();
+    window->selectRow(row);
+    up ? window->sbUpClick() : window->sbDownClick();
+    QStringList shown;
+    for (int r = 0; r < 3; ++r)
+        shown.append(cell(window.get(), r, 0));
+    QCOMPARE(shown.join(u' '), names);
+    QCOMPARE(window->selectedRow(), selected);
+}
+
+void TestMainWindow::bindingShowsAndTakesEdits()
+{
+    Fixture fixture;
+    TProject project;
+    project.MainSettings.memoEinleitung = QStringLiteral("one\r\ntwo");
+    project.MainSettings.chkCaptcha = true;
+    project.MainSettings.cboTabAusrichtung = 2;
+    project.MainSettings.edtSizeHeader = QStringLiteral("18");
+    project.MainSettings.cboFontForm = QStringLiteral("Verdana,Arial,Geneva");
+    project.MainSettings.edtHGColor = QStringLiteral("FFCC00");
+    const QString path = fixture.home(QStringLiteral("bound.qxf"));
+    SaveFile(project, path);
+
+    auto window = fixture.shownWindow();
+    window->OpenFile(path);
+    QWidget *w = window.get();
+    QCOMPARE(child<QPlainTextEdit>(w, "memoEinleitung")->toPlainText(), QStringLiteral("one\ntwo"));
+    QVERIFY(child<QCheckBox>(w, "chkCaptcha")->isChecked());
+    QCOMPARE(child<QComboBox>(w, "cboTabAusrichtung")->currentIndex(), 2);
+    QCOMPARE(child<QSpinBox>(w, "edtSizeHeader")->value(), 18);
+    QCOMPARE(child<QComboBox>(w, "cboFontForm")->currentText(), QStringLiteral("Verdana,Arial,Geneva"));
+    QCOMPARE(child<QWidget>(w, "edtHGColor")->property("Text").toString(), QStringLiteral("FFCC00"));
+
+    // Edits reach the model at once; a memo's lines are kept with CR LF.
+    child<QPlainTextEdit>(w, "memoMailtext")->setPlainText(QStringLiteral("a\nb\n"));
+    child<QCheckBox>(w, "chkCaptcha")->setChecked(false);
+    child<QComboBox>(w, "cboMailFormat")->setCurrentIndex(1);
+    child<QSpinBox>(w, "edtSizeForm")->setValue(11);
+    child<QComboBox>(w, "cboTarget")->setEditText(QStringLiteral("_blank"));
+    const TMainSettings &model = window->Project().MainSettings;
+    QCOMPARE(model.memoMailtext, QStringLiteral("a\r\nb\r\n"));
+    QVERIFY(!model.chkCaptcha);
+    QCOMPARE(model.cboMailFormatText(), QStringLiteral("plain"));
+    QCOMPARE(model.edtSizeForm, QStringLiteral("11"));
+    QCOMPARE(model.cboTarget, QStringLiteral("_blank"));
+
+    // The localisation pass replaces the alignment texts and keeps the choice.
+    SetLanguage();
+    QCOMPARE(child<QComboBox>(w, "cboTabAusrichtung")->currentIndex(), 2);
+    QCOMPARE(model.cboTabAusrichtung, 2);
+}
+
+// Each style panel shows exactly when its box is off, after every load too.
+void TestMainWindow::stylePanelsFollowBoxes()
+{
+    Fixture fixture;
+    TProject project;
+    project.MainSettings.cboStandardFeld = true;
+    const QString standardFields = fixture.home(QStringLiteral("std.qxf"));
+    SaveFile(project, standardFields);
+
+    auto window = fixture.shownWindow();
+    auto *buttonPanel = child<QWidget>(window.get(), "pButtonDesign");
+    auto *fieldPanel = child<QWidget>(window.get(), "pCSSFormularfeld");
+    QVERIFY(!buttonPanel->isHidden());
+    QVERIFY(!fieldPanel->isHidden());
+
+    window->OpenFile(standardFields);
+    QVERIFY(!buttonPanel->isHidden());
+    QVERIFY(fieldPanel->isHidden());
+    child<QCheckBox>(window.get(), "cboStandardFeld")->setChecked(false);
+    QVERIFY(!fieldPanel->isHidden());
+    child<QCheckBox>(window.get(), "cboStandardButton")->setChecked(true);
+    QVERIFY(buttonPanel->isHidden());
+}
+
+void TestMainWindow::everySettingHasItsControl()
+{
+    Fixture fixture;
+    TfrmMain window;
+    velmora::SettingsBinding binding(&window, &window.Project().MainSettings);
+    QCOMPARE(binding.unboundSettings(), QStringList());
+}
+
+void TestMainWindow::menusAfterFirstTick()
+{
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(child<QMenu>(window.get(), "Bearbeiten1")->title(), velmora::languageText("9"), 300);
+    const QList<QAction *> menus = child<QMenuBar>(window.get(), "MainMenu1")->actions();
+    QCOMPARE(menus.size(), 5);
+    QCOMPARE(menus.first()->text(), QStringLiteral("Velmora"));
+    QCOMPARE(child<QMenu>(window.get(), "Datei1")->title(), QStringLiteral("Velmora"));
+    QCOMPARE(menus.at(1)->text(), velmora::languageText("9"));
+    QCOMPARE(child<QMenu>(window.get(), "Hilfe1")->title(), velmora::languageText("22"));
+    QVERIFY(!child<QAction>(window.get(), "mnuNewVersionCheck")->isVisible());
+    // Menu items bound to an action show the action's caption.
+    QCOMPARE(child<QAction>(window.get(), "Quelltextkopieren1")->text(), child<QAction>(window.get(), "actCopyHtml")->text());
+    QCOMPARE(child<QAction>(window.get(), "actCopyHtml")->text(), velmora::languageText("0"));
+}
+
+void TestMainWindow::languageChangeReachesEveryWindow()
+{
+    Fixture fixture(QStringLiteral("English"));
+    velmora::createWindows();
+    frmMain->show();
+    QTRY_COMPARE(child<QLabel>(frmMain, "LabelTemplate")->text(), QStringLiteral("Template"));
+
+    Settings->SetLanguage(QStringLiteral("Deutsch"));
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(frmMain, "LabelTemplate")->text(), QStringLiteral("Vorlage"), 300);
+    auto *tabs = child<QTabWidget>(frmMain, "PageControl1");
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Felder"));
+    QCOMPARE(child<QGroupBox>(frmMain, "GroupBoxColors")->title(), QStringLiteral("Farben"));
+    QCOMPARE(child<QTableWidget>(frmMain, "ItemList")->horizontalHeaderItem(4)->text(), QStringLiteral("Fehlermeldung"));
+    QCOMPARE(child<QComboBox>(frmMain, "cboTabAusrichtung")->itemText(0), QStringLiteral("zentriert"));
+    QCOMPARE(child<QToolButton>(frmMain, "ToolbarNew")->text(), QStringLiteral("Neu"));
+    QCOMPARE(frmProgramSet->windowTitle(), velmora::languageText(QStringLiteral("269")));
+    velmora::destroyWindows();
+}
+
+void TestMainWindow::everyCaptionHasText()
+{
+    Fixture fixture;
+    TfrmMain window;
+    velmora::test::verifyLanguageTexts(&window);
+}
+
+// Tab goes to the next larger help-context number, Shift+Tab too, and never wraps around.
+void TestMainWindow::tabOrder()
+{
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    child<QTabWidget>(window.get(), "PageControl1")->setCurrentIndex(1);
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    child<QLineEdit>(window.get(), "edtEMail")->setFocus();
+    const QStringList expected{"edtEMail1", "edtEMail2", "edtBetreff", "cbCryptAddr", "chkAbsender",
+                               "cboMailFormat", "edtTitel", "cboTabAusrichtung", "edtDanke", "cboTarget",
+                               "edtTabWidth", "cboFormMailer", "cboFormMailer"};
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (i % 2)
+            QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(focus, Qt::Key_Tab);
+        QWidget *now = QApplication::focusWidget();
+        // An editable combo box holds the focus in its edit.
+        const QString name = qobject_cast<QComboBox *>(now->parentWidget()) ? now->parentWidget()->objectName()
+                                                                            : now->objectName();
+        QCOMPARE(name, expected.at(i));
+    }
+}
+
+void TestMainWindow::screenshots_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Deutsch") << "Deutsch";
+    QTest::newRow("English") << "English";
+}
+
+// Pictures of every tab and of the about box, for a person to look at: run by hand with
+// VELMORA_SCREENSHOTS set to a folder (under Xvfb for the real window system).
+void TestMainWindow::screenshots()
+{
+    const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+    if (folder.isEmpty())
+        QSKIP("VELMORA_SCREENSHOTS is not set");
+    QFETCH(QString, language);
+    Fixture fixture(language);
+    velmora::createWindows();
+    frmMain->resize(980, 700);
+    frmMain->show();
+    frmMain->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("name"), QStringLiteral("Your name"),
+                                      true, QStringLiteral("Please enter your name")));
+    frmMain->ListField().append(field(std::make_unique<TCalField>(), QStringLiteral("date"), QStringLiteral("Date")));
+    frmMain->UpDateGrid();
+    QVERIFY(QTest::qWaitForWindowExposed(frmMain));
+    QTest::qWait(400);
+    auto *tabs = child<QTabWidget>(frmMain, "PageControl1");
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QTest::qWait(100);
+        QVERIFY(frmMain->grab().save(QStringLiteral("%1/main-%2-%3.png").arg(folder, language).arg(i)));
+    }
+    AboutBox->show();
+    QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
+    QTest::qWait(200);
+    QVERIFY(AboutBox->grab().save(QStringLiteral("%1/about-%2.png").arg(folder, language)));
+    AboutBox->hide();
+    velmora::destroyWindows();
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
