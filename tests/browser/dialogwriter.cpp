@@ -1,11 +1,12 @@
 // Writes "dialogs.html" for the browser tests: a form whose fields of every kind were added
-// through their dialogs, driven as a user drives them, then turned into a page by the real
-// generator.
+// from the main window's "New" menu through their dialogs, driven as a user drives them, then
+// turned into a page by the real generator.
 //   dialogwriter OUTPUT_FOLDER
 #include "DialogDriver.h"
 #include "PageWriting.h"
 
 #include "FieldEditor.h"
+#include "mainFrm.h"
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
 #include "uCheckBox.h"
@@ -19,6 +20,7 @@
 #include "uFieldList.h"
 #include "uHTMLGen.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -78,14 +80,15 @@ int main(int argc, char **argv)
     QDir().mkpath(out);
     TQXPlatform::setApplicationFolderOverride(QStringLiteral(VELMORA_RESOURCES));
     QDir().mkpath(TQXPlatform::GetApplicationDataFolder());
-    TProgramSettings programSettings;
-    Settings = &programSettings;
-    programSettings.SetLanguage(QStringLiteral("English"));
-
-    TMainSettings settings = velmora::test::baseSettings();
-    TExtSettings ext = velmora::test::baseExt();
-    TFieldList fields;
-    velmora::FieldEditor editor(fields, ext.CalendarDesign, nullptr);
+    TfrmMain window;
+    Settings->SetLanguage(QStringLiteral("English"));
+    window.Project().MainSettings = velmora::test::baseSettings();
+    window.Project().ExtSettings = velmora::test::baseExt();
+    const TFieldList &fields = window.ListField();
+    velmora::FieldEditor &editor = window.fieldEditor();
+    const char *const menuItems[] = {"EinzeiligesTextfeld1", "Passwordfeld", "MehrzeiligesTextfeld1", "ListeDropdownFeld1",
+                                     "CheckBox1", "Zwischentext1", "RadioButtons1", "DateiUploadFeld1", "CheckboxListe1",
+                                     "KalenderFeld1"};
 
     int unplanned = 0;
     const auto add = [&](int key, QDialog *startup, const DialogDriver::Step &step) {
@@ -99,9 +102,10 @@ int main(int argc, char **argv)
                 driver->then(step);
             }, Qt::SingleShotConnection);
         }
-        const bool added = editor.addField(key);
+        const int before = fields.count();
+        window.findChild<QAction *>(QLatin1String(menuItems[key - 39]))->trigger();
         unplanned += driver ? driver->unplanned : 1;
-        return added;
+        return fields.count() == before + 1;
     };
 
     bool ok = true;
@@ -167,8 +171,6 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    TGenHTML generator(settings, ext, fields);
-    const bool written = velmora::test::writePage(out + QStringLiteral("/dialogs.html"), generator.GenCode());
-    Settings = nullptr;
-    return written ? 0 : 1;
+    TGenHTML generator(window.Project().MainSettings, window.Project().ExtSettings, fields);
+    return velmora::test::writePage(out + QStringLiteral("/dialogs.html"), generator.GenCode()) ? 0 : 1;
 }
