@@ -50,11 +50,6 @@ void cancel(QDialog *dialog)
     }
 }
 
-QString typOf(const TFormField &field)
-{
-    return field.typ();
-}
-
 } // namespace
 
 class TestFieldEditor : public QObject
@@ -67,12 +62,6 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void addEachKind_data();
-    void addEachKind();
-    void cancelledAddAddsNothing_data();
-    void cancelledAddAddsNothing();
-    void editDispatches_data();
-    void editDispatches();
     void checkBoxAfterListItems();
     void listAddedMandatory();
     void calendarNameOfFirstField();
@@ -151,104 +140,6 @@ void TestFieldEditor::driveNext(const std::vector<DialogDriver::Step> &steps, in
     }, Qt::SingleShotConnection);
 }
 
-void TestFieldEditor::addEachKind_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("typ");
-    QTest::newRow("single-line") << 39 << "TEinzField";
-    QTest::newRow("password") << 40 << "TPassField";
-    QTest::newRow("multi-line") << 41 << "TMehrzField";
-    QTest::newRow("drop-down") << 42 << "TDropDownField";
-    QTest::newRow("check box") << 43 << "TCheckBoxField";
-    QTest::newRow("text row") << 44 << "TZwField";
-    QTest::newRow("radio buttons") << 45 << "TRadioField";
-    QTest::newRow("file upload") << 46 << "TFileField";
-    QTest::newRow("check-box list") << 47 << "TCheckBoxList";
-    QTest::newRow("calendar") << 48 << "TCalField";
-}
-
-void TestFieldEditor::addEachKind()
-{
-    QFETCH(int, key);
-    QFETCH(QString, typ);
-    auto first = std::make_unique<TEinzField>();
-    first->Name = QStringLiteral("vorhanden");
-    m_fields.append(std::move(first));
-
-    driveNext({[](QDialog *d) { nameAndAccept(d, QStringLiteral("neu")); }}, key);
-    QVERIFY(m_editor->addField(key));
-    QCOMPARE(m_fields.count(), 2);
-    QCOMPARE(typOf(m_fields.at(1)), typ);
-    QCOMPARE(m_fields.at(1).Name, key == 44 ? QString() : QStringLiteral("neu"));
-    if (key == 44)
-        QCOMPARE(m_fields.at(1).Beschriftung, QStringLiteral("neu"));
-    if (key == 43)
-        QCOMPARE(static_cast<const TCheckBoxField &>(m_fields.at(1)).Vorgabewert, QStringLiteral("X"));
-    QCOMPARE(m_driver->unplanned, 0);
-    QCOMPARE(m_driver->shows, 1);
-    // A dialog made for this use is gone with it.
-    QVERIFY(m_madeForUse.isNull());
-}
-
-void TestFieldEditor::cancelledAddAddsNothing_data()
-{
-    addEachKind_data();
-}
-
-void TestFieldEditor::cancelledAddAddsNothing()
-{
-    QFETCH(int, key);
-    if (key == 44) // a text row's OK always closes
-        driveNext({cancel}, key);
-    else // an OK refused for the empty name first, then Cancel
-        driveNext({[](QDialog *d) { nameAndAccept(d, QString()); }, cancel}, key);
-    QVERIFY(!m_editor->addField(key));
-    QCOMPARE(m_fields.count(), 0);
-    QVERIFY(m_madeForUse.isNull());
-}
-
-void TestFieldEditor::editDispatches_data()
-{
-    addEachKind_data();
-}
-
-// Each field is edited in place by its type's dialog; a calendar field never by the
-// single-line dialog.
-void TestFieldEditor::editDispatches()
-{
-    QFETCH(int, key);
-    QFETCH(QString, typ);
-    for (int k = 39; k <= 48; ++k) {
-        driveNext({[k](QDialog *d) { nameAndAccept(d, QStringLiteral("feld%1").arg(k)); }}, k);
-        QVERIFY(m_editor->addField(k));
-    }
-    const int row = key - 39;
-    QCOMPARE(typOf(m_fields.at(row)), typ);
-    const TFormField *before = &m_fields.at(row);
-
-    QString seenTitle;
-    driveNext({[&seenTitle](QDialog *d) {
-        seenTitle = d->metaObject()->className();
-        if (auto *edit = d->findChild<QLineEdit *>(QStringLiteral("edtBeschriftung")))
-            edit->setText(QStringLiteral("geändert"));
-        if (auto *memo = d->findChild<QPlainTextEdit *>(QStringLiteral("edtZwischentext")))
-            memo->setPlainText(QStringLiteral("geändert"));
-        // The field keeps its own name: accepted.
-        for (const char *ok : {"btOk", "btOK"}) {
-            if (auto *button = d->findChild<QPushButton *>(QLatin1String(ok)))
-                return button->click();
-        }
-    }}, key);
-    QVERIFY(m_editor->editField(row));
-    const char *expected[] = {"TfrmEinzField", "TfrmPassField", "TfrmMehrzField", "TfrmListBox", "TfrmCheckBox",
-                              "TfrmZwText", "TfrmRadioButtons", "TfrmFileUpload", "TfrmCheckBoxList", "TfrmCalender"};
-    QCOMPARE(seenTitle, QLatin1String(expected[row]));
-    QCOMPARE(&m_fields.at(row), before);
-    QCOMPARE(m_fields.at(row).Beschriftung, QStringLiteral("geändert"));
-    QCOMPARE(m_fields.count(), 10);
-    QVERIFY(m_madeForUse.isNull());
-}
-
 // After the check-box dialog served list items, adding a check box shows its text after it.
 void TestFieldEditor::checkBoxAfterListItems()
 {
@@ -286,6 +177,7 @@ void TestFieldEditor::calendarNameOfFirstField()
     const auto &shown = velmora::ModalSeam::shown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().text, velmora::languageText(QStringLiteral("txtCalender1")));
+    QVERIFY(m_madeForUse.isNull());
 }
 
 void TestFieldEditor::editOutsideTheList()

@@ -198,8 +198,6 @@ private Q_SLOTS:
 
     void newMenuAddsEachKind_data();
     void newMenuAddsEachKind();
-    void cancelledAddChangesNothing_data();
-    void cancelledAddChangesNothing();
     void editOpensTheTypesDialog_data();
     void editOpensTheTypesDialog();
     void editWithoutFieldsDoesNothing();
@@ -871,11 +869,15 @@ public:
             drive(startup[key - 39]);
             return;
         }
-        QObject::connect(&editor, &velmora::FieldEditor::dialogCreated, &editor,
-                         [this](QDialog *made) { drive(made); }, Qt::SingleShotConnection);
+        QObject::connect(&editor, &velmora::FieldEditor::dialogCreated, &editor, [this](QDialog *made) {
+            m_made = made;
+            drive(made);
+        }, Qt::SingleShotConnection);
     }
     int shows() const { return m_driver ? m_driver->shows : 0; }
     int unplanned() const { return m_driver ? m_driver->unplanned : 0; }
+    // A dialog made for one use is gone once the command ends.
+    bool madeForUseGone() const { return m_made.isNull(); }
 
 private:
     void drive(QDialog *dialog)
@@ -886,6 +888,7 @@ private:
     }
     std::vector<velmora::test::DialogDriver::Step> m_steps;
     std::unique_ptr<velmora::test::DialogDriver> m_driver;
+    QPointer<QDialog> m_made;
 };
 
 void pressOk(QDialog *dialog)
@@ -923,17 +926,32 @@ void newItemRows()
         QTest::newRow(kNewItems[i].typ) << i;
 }
 
+// The user cancels after a refused OK (a text row's OK always closes, so there only Cancel).
+std::vector<velmora::test::DialogDriver::Step> refusedThenCancelled(int key)
+{
+    if (key == 44)
+        return {pressCancel};
+    return {nameAndOk(QString()), pressCancel};
+}
+
 } // namespace
 
 void TestMainWindow::newMenuAddsEachKind_data()
 {
-    newItemRows();
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("accept");
+    for (int i = 0; i < int(std::size(kNewItems)); ++i) {
+        QTest::addRow("%s", kNewItems[i].typ) << i << true;
+        QTest::addRow("%s, cancelled", kNewItems[i].typ) << i << false;
+    }
 }
 
-// Each item of the "New" menu adds its class after the fields there are, and the grid shows it.
+// Each item of the "New" menu adds its class after the fields there are and the grid shows it;
+// a cancelled dialog adds nothing.
 void TestMainWindow::newMenuAddsEachKind()
 {
     QFETCH(int, index);
+    QFETCH(bool, accept);
     const NewItem &item = kNewItems[index];
     Fixture fixture;
     auto window = fixture.shownWindow();
@@ -943,38 +961,18 @@ void TestMainWindow::newMenuAddsEachKind()
     QVERIFY(action->isEnabled());
     QCOMPARE(velmora::tagOf(action), item.key);
 
-    NextDialog dialog(*window, item.key, {nameAndOk(QStringLiteral("neu"))});
+    NextDialog dialog(*window, item.key, accept ? std::vector{nameAndOk(QStringLiteral("neu"))} : refusedThenCancelled(item.key));
     action->trigger();
     QCOMPARE(dialog.shows(), 1);
     QCOMPARE(dialog.unplanned(), 0);
-    QCOMPARE(window->ListField().count(), 2);
+    QVERIFY(dialog.madeForUseGone());
+    QCOMPARE(child<QTableWidget>(window.get(), "ItemList")->rowCount(), accept ? 2 : 1);
+    QCOMPARE(window->ListField().count(), accept ? 2 : 1);
+    if (!accept)
+        return;
     QCOMPARE(window->ListField().at(1).typ(), QLatin1String(item.typ));
     QCOMPARE(cell(window.get(), 1, 2), velmora::languageText(QString::number(item.key)));
     QCOMPARE(cell(window.get(), 1, item.key == 44 ? 1 : 0), QStringLiteral("neu"));
-}
-
-void TestMainWindow::cancelledAddChangesNothing_data()
-{
-    newItemRows();
-}
-
-void TestMainWindow::cancelledAddChangesNothing()
-{
-    QFETCH(int, index);
-    const NewItem &item = kNewItems[index];
-    Fixture fixture;
-    auto window = fixture.shownWindow();
-    window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("vorher")));
-    window->UpDateGrid();
-    NextDialog dialog(*window, item.key, {[](QDialog *d) {
-                          if (auto *edit = d->findChild<QLineEdit *>(QStringLiteral("edtName")))
-                              edit->setText(QStringLiteral("verworfen"));
-                          pressCancel(d);
-                      }});
-    child<QAction>(window.get(), item.action)->trigger();
-    QCOMPARE(dialog.shows(), 1);
-    QCOMPARE(window->ListField().count(), 1);
-    QCOMPARE(child<QTableWidget>(window.get(), "ItemList")->rowCount(), 1);
 }
 
 void TestMainWindow::editOpensTheTypesDialog_data()
@@ -1009,6 +1007,8 @@ void TestMainWindow::editOpensTheTypesDialog()
                           }});
         window->selectRow(index);
         command();
+        if (!dialog.madeForUseGone())
+            shown += QStringLiteral(" (still there)");
         return shown;
     };
     QCOMPARE(edit([&] { child<QToolButton>(window.get(), "SpeedButtonEdit")->click(); }), QLatin1String(item.dialog));
