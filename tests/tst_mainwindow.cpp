@@ -1,3 +1,6 @@
+#include "DialogDriver.h"
+#include "FieldEditor.h"
+#include "FormHelper.h"
 #include "GuiTestSupport.h"
 #include "MainWindowSupport.h"
 #include "Localisation.h"
@@ -12,6 +15,14 @@
 #include "mainFrm.h"
 #include "qxform.h"
 #include "uCalendarClass.h"
+#include "uCheckBox.h"
+#include "uEinzField.h"
+#include "uFileUpload.h"
+#include "uListBox.h"
+#include "uMehrzField.h"
+#include "uPassField.h"
+#include "uRadioButtons.h"
+#include "uZwText.h"
 #include "uCheckBoxListClass.h"
 #include "uFileUploadClass.h"
 #include "uMultiLineClass.h"
@@ -118,6 +129,13 @@ private Q_SLOTS:
 
     void screenshots_data();
     void screenshots();
+
+    void newMenuAddsEachKind_data();
+    void newMenuAddsEachKind();
+    void editOpensTheTypesDialog_data();
+    void editOpensTheTypesDialog();
+    void editWithoutFieldsDoesNothing();
+    void newOpensTheMenu();
 };
 
 void TestMainWindow::errorText_data()
@@ -746,6 +764,231 @@ void TestMainWindow::screenshots()
     QVERIFY(AboutBox->grab().save(QStringLiteral("%1/about-%2.png").arg(folder, language)));
     AboutBox->hide();
     velmora::destroyWindows();
+}
+
+namespace {
+
+// The "New" menu's items in their order, with the class each adds.
+struct NewItem
+{
+    const char *action;
+    int key;
+    const char *typ;
+    const char *dialog;
+};
+const NewItem kNewItems[] = {
+    {"EinzeiligesTextfeld1", 39, "TEinzField", "TfrmEinzField"},
+    {"Passwordfeld", 40, "TPassField", "TfrmPassField"},
+    {"MehrzeiligesTextfeld1", 41, "TMehrzField", "TfrmMehrzField"},
+    {"ListeDropdownFeld1", 42, "TDropDownField", "TfrmListBox"},
+    {"CheckBox1", 43, "TCheckBoxField", "TfrmCheckBox"},
+    {"Zwischentext1", 44, "TZwField", "TfrmZwText"},
+    {"RadioButtons1", 45, "TRadioField", "TfrmRadioButtons"},
+    {"DateiUploadFeld1", 46, "TFileField", "TfrmFileUpload"},
+    {"CheckboxListe1", 47, "TCheckBoxList", "TfrmCheckBoxList"},
+    {"KalenderFeld1", 48, "TCalField", "TfrmCalender"},
+};
+
+// Plays the user in the dialog the window shows next: one made at start, or one made for this use.
+class NextDialog
+{
+public:
+    NextDialog(TfrmMain &window, int key, std::vector<velmora::test::DialogDriver::Step> steps)
+        : m_steps(std::move(steps))
+    {
+        velmora::FieldEditor &editor = window.fieldEditor();
+        QDialog *const startup[] = {&editor.einzField(), &editor.passField(), &editor.mehrzField(), &editor.listBox(),
+                                    &editor.checkBox(), &editor.zwText(), &editor.radioButtons(), &editor.fileUpload()};
+        if (key <= 46) {
+            drive(startup[key - 39]);
+            return;
+        }
+        QObject::connect(&editor, &velmora::FieldEditor::dialogCreated, &editor, [this](QDialog *made) {
+            m_made = made;
+            drive(made);
+        }, Qt::SingleShotConnection);
+    }
+    int shows() const { return m_driver ? m_driver->shows : 0; }
+    int unplanned() const { return m_driver ? m_driver->unplanned : 0; }
+    // A dialog made for one use is gone once the command ends.
+    bool madeForUseGone() const { return m_made.isNull(); }
+
+private:
+    void drive(QDialog *dialog)
+    {
+        m_driver = std::make_unique<velmora::test::DialogDriver>(dialog);
+        for (const auto &step : m_steps)
+            m_driver->then(step);
+    }
+    std::vector<velmora::test::DialogDriver::Step> m_steps;
+    std::unique_ptr<velmora::test::DialogDriver> m_driver;
+    QPointer<QDialog> m_made;
+};
+
+void pressOk(QDialog *dialog)
+{
+    for (const char *name : {"btOk", "btOK"}) {
+        if (auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(name)))
+            return button->click();
+    }
+}
+
+void pressCancel(QDialog *dialog)
+{
+    for (const char *name : {"buttonCancel", "btCancel", "Button1"}) {
+        if (auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(name)))
+            return button->click();
+    }
+}
+
+// Types a name (a text row takes a text instead) and presses OK.
+velmora::test::DialogDriver::Step nameAndOk(const QString &name)
+{
+    return [name](QDialog *dialog) {
+        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edtName")))
+            edit->setText(name);
+        if (auto *memo = dialog->findChild<QPlainTextEdit *>(QStringLiteral("edtZwischentext")))
+            memo->setPlainText(name);
+        pressOk(dialog);
+    };
+}
+
+void newItemRows()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kNewItems)); ++i)
+        QTest::newRow(kNewItems[i].typ) << i;
+}
+
+// The user cancels after a refused OK (a text row's OK always closes, so there only Cancel).
+std::vector<velmora::test::DialogDriver::Step> refusedThenCancelled(int key)
+{
+    if (key == 44)
+        return {pressCancel};
+    return {nameAndOk(QString()), pressCancel};
+}
+
+} // namespace
+
+void TestMainWindow::newMenuAddsEachKind_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("accept");
+    for (int i = 0; i < int(std::size(kNewItems)); ++i) {
+        QTest::addRow("%s", kNewItems[i].typ) << i << true;
+        QTest::addRow("%s, cancelled", kNewItems[i].typ) << i << false;
+    }
+}
+
+// Each item of the "New" menu adds its class after the fields there are and the grid shows it;
+// a cancelled dialog adds nothing.
+void TestMainWindow::newMenuAddsEachKind()
+{
+    QFETCH(int, index);
+    QFETCH(bool, accept);
+    const NewItem &item = kNewItems[index];
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("vorher")));
+    window->UpDateGrid();
+    auto *action = child<QAction>(window.get(), item.action);
+    QVERIFY(action->isEnabled());
+    QCOMPARE(velmora::tagOf(action), item.key);
+
+    NextDialog dialog(*window, item.key, accept ? std::vector{nameAndOk(QStringLiteral("neu"))} : refusedThenCancelled(item.key));
+    action->trigger();
+    QCOMPARE(dialog.shows(), 1);
+    QCOMPARE(dialog.unplanned(), 0);
+    QVERIFY(dialog.madeForUseGone());
+    QCOMPARE(child<QTableWidget>(window.get(), "ItemList")->rowCount(), accept ? 2 : 1);
+    QCOMPARE(window->ListField().count(), accept ? 2 : 1);
+    if (!accept)
+        return;
+    QCOMPARE(window->ListField().at(1).typ(), QLatin1String(item.typ));
+    QCOMPARE(cell(window.get(), 1, 2), velmora::languageText(QString::number(item.key)));
+    QCOMPARE(cell(window.get(), 1, item.key == 44 ? 1 : 0), QStringLiteral("neu"));
+}
+
+void TestMainWindow::editOpensTheTypesDialog_data()
+{
+    newItemRows();
+}
+
+// Edit, a double click and the context menu's Edit open the selected field's own dialog; an
+// accepted edit keeps the field at its row and the grid shows the change.
+void TestMainWindow::editOpensTheTypesDialog()
+{
+    QFETCH(int, index);
+    const NewItem &item = kNewItems[index];
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    for (const NewItem &each : kNewItems) {
+        NextDialog add(*window, each.key, {nameAndOk(QStringLiteral("feld%1").arg(each.key))});
+        child<QAction>(window.get(), each.action)->trigger();
+    }
+    QCOMPARE(window->ListField().count(), 10);
+    const TFormField *edited = &window->ListField().at(index);
+
+    const auto edit = [&](const std::function<void()> &command) {
+        QString shown;
+        NextDialog dialog(*window, item.key, {[&shown](QDialog *d) {
+                              shown = QLatin1String(d->metaObject()->className());
+                              if (auto *caption = d->findChild<QLineEdit *>(QStringLiteral("edtBeschriftung")))
+                                  caption->setText(QStringLiteral("<b>geändert</b>"));
+                              if (auto *memo = d->findChild<QPlainTextEdit *>(QStringLiteral("edtZwischentext")))
+                                  memo->setPlainText(QStringLiteral("<b>geändert</b>"));
+                              pressOk(d);
+                          }});
+        window->selectRow(index);
+        command();
+        if (!dialog.madeForUseGone())
+            shown += QStringLiteral(" (still there)");
+        return shown;
+    };
+    QCOMPARE(edit([&] { child<QToolButton>(window.get(), "SpeedButtonEdit")->click(); }), QLatin1String(item.dialog));
+    QCOMPARE(&window->ListField().at(index), edited);
+    QCOMPARE(window->ListField().at(index).Beschriftung, QStringLiteral("<b>geändert</b>"));
+    QCOMPARE(cell(window.get(), index, 1), QStringLiteral("geändert"));
+    QCOMPARE(window->selectedRow(), index);
+    QCOMPARE(edit([&] { child<QAction>(window.get(), "Bearbeiten2")->trigger(); }), QLatin1String(item.dialog));
+    QCOMPARE(edit([&] { emit child<QTableWidget>(window.get(), "ItemList")->cellDoubleClicked(index, 0); }),
+             QLatin1String(item.dialog));
+    QCOMPARE(window->ListField().count(), 10);
+}
+
+void TestMainWindow::editWithoutFieldsDoesNothing()
+{
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    QVERIFY(window->ListField().isEmpty());
+    velmora::test::DialogDriver single(&window->fieldEditor().einzField());
+    child<QToolButton>(window.get(), "SpeedButtonEdit")->click();
+    child<QAction>(window.get(), "Bearbeiten2")->trigger();
+    QCOMPARE(single.shows, 0);
+    QVERIFY(ModalSeam::shown().isEmpty());
+}
+
+// "New" on the button and in the grid's context menu opens the menu of the ten types.
+void TestMainWindow::newOpensTheMenu()
+{
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    auto *menu = child<QMenu>(window.get(), "PopupNew");
+    QStringList items;
+    for (const QAction *action : menu->actions())
+        items.append(action->objectName());
+    QStringList expected;
+    for (const NewItem &item : kNewItems)
+        expected.append(QLatin1String(item.action));
+    QCOMPARE(items, expected);
+    for (const std::function<void()> &command : std::initializer_list<std::function<void()>>{
+             [&] { child<QToolButton>(window.get(), "SpeedButtonNew")->click(); },
+             [&] { child<QAction>(window.get(), "Neu2")->trigger(); }}) {
+        QVERIFY(!menu->isVisible());
+        command();
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "ApplicationMenu.h"
 #include "ErrorReport.h"
+#include "FieldEditor.h"
 #include "FieldTemplates.h"
 #include "FieldTypeIcons.h"
 #include "FieldTypes.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -176,6 +178,8 @@ TfrmMain::TfrmMain(QWidget *parent)
     Settings = new TProgramSettings;
     delete FileHistory;
     FileHistory = new TFileHistory;
+    // The field dialogs made once for the run read their captions from the settings.
+    m_fieldEditor = std::make_unique<velmora::FieldEditor>(m_project.ListField, m_project.ExtSettings.CalendarDesign, this);
 
     m_ui->StatusBar1->addWidget(m_ui->labelStatusBar, 1);
     setUpActions();
@@ -257,18 +261,33 @@ void TfrmMain::setUpActions()
     // Commands whose windows or handlers come later, and those that have none at all.
     for (QAction *action : {ui->actVorlagen, ui->actPHP, ui->actCopyPHP, ui->actUpload, ui->Eigenschaften1,
                             ui->ErweiterteFormulareinstellungen1, ui->FTPProfileverwalten1,
-                            ui->mnuEditFormmailTemplates, ui->mnuNewVersionCheck, ui->Neu2, ui->Bearbeiten2})
+                            ui->mnuEditFormmailTemplates, ui->mnuNewVersionCheck})
         action->setEnabled(false);
-    for (QAction *action : ui->PopupNew->actions())
-        action->setEnabled(false);
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{ui->SpeedButtonNew, ui->SpeedButtonEdit, ui->btErwEinstellungen})
+    for (QWidget *control : std::initializer_list<QWidget *>{ui->btErwEinstellungen})
         control->setEnabled(false);
 
     connect(ui->SpeedButtonDeleteFormField, &QToolButton::clicked, this, &TfrmMain::sbDelFieldClick);
     connect(ui->Lschen1, &QAction::triggered, this, &TfrmMain::sbDelFieldClick);
     connect(ui->SpeedButtonUp, &QToolButton::clicked, this, &TfrmMain::sbUpClick);
     connect(ui->SpeedButtonDown, &QToolButton::clicked, this, &TfrmMain::sbDownClick);
+
+    connect(ui->SpeedButtonNew, &QToolButton::clicked, this, &TfrmMain::sbNewClick);
+    ui->SpeedButtonNew->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->SpeedButtonNew, &QWidget::customContextMenuRequested, this, &TfrmMain::sbNewClick);
+    connect(ui->Neu2, &QAction::triggered, this, &TfrmMain::sbNewClick);
+    connect(ui->SpeedButtonEdit, &QToolButton::clicked, this, &TfrmMain::sbEditFieldClick);
+    connect(ui->Bearbeiten2, &QAction::triggered, this, &TfrmMain::sbEditFieldClick);
+    connect(ui->ItemList, &QTableWidget::cellDoubleClicked, this, &TfrmMain::sbEditFieldClick);
+    connect(ui->EinzeiligesTextfeld1, &QAction::triggered, this, &TfrmMain::EinzeiligesTextfeld1Click);
+    connect(ui->Passwordfeld, &QAction::triggered, this, &TfrmMain::PasswordfeldClick);
+    connect(ui->MehrzeiligesTextfeld1, &QAction::triggered, this, &TfrmMain::MehrzeiligesTextfeld1Click);
+    connect(ui->ListeDropdownFeld1, &QAction::triggered, this, &TfrmMain::ListeDropdownFeld1Click);
+    connect(ui->CheckBox1, &QAction::triggered, this, &TfrmMain::CheckBox1Click);
+    connect(ui->Zwischentext1, &QAction::triggered, this, &TfrmMain::Zwischentext1Click);
+    connect(ui->RadioButtons1, &QAction::triggered, this, &TfrmMain::RadioButtons1Click);
+    connect(ui->DateiUploadFeld1, &QAction::triggered, this, &TfrmMain::DateiUploadFeld1Click);
+    connect(ui->CheckboxListe1, &QAction::triggered, this, &TfrmMain::CheckboxListe1Click);
+    connect(ui->KalenderFeld1, &QAction::triggered, this, &TfrmMain::KalenderFeld1Click);
 }
 
 void TfrmMain::bindControlsToActions()
@@ -677,6 +696,81 @@ void TfrmMain::sbDownClick()
     m_project.ListField.swapEntries(row, row + 1);
     UpDateGrid();
     selectRow(row + 1);
+}
+
+void TfrmMain::sbNewClick()
+{
+    m_ui->PopupNew->popup(QCursor::pos());
+}
+
+void TfrmMain::addField(int key)
+{
+    {
+        Busy busy(this);
+        m_fieldEditor->addField(key);
+    }
+    UpDateGrid();
+}
+
+void TfrmMain::EinzeiligesTextfeld1Click()
+{
+    addField(39);
+}
+
+void TfrmMain::PasswordfeldClick()
+{
+    addField(40);
+}
+
+void TfrmMain::MehrzeiligesTextfeld1Click()
+{
+    addField(41);
+}
+
+void TfrmMain::ListeDropdownFeld1Click()
+{
+    addField(42);
+}
+
+void TfrmMain::CheckBox1Click()
+{
+    addField(43);
+}
+
+void TfrmMain::Zwischentext1Click()
+{
+    addField(44);
+}
+
+void TfrmMain::RadioButtons1Click()
+{
+    addField(45);
+}
+
+void TfrmMain::DateiUploadFeld1Click()
+{
+    addField(46);
+}
+
+void TfrmMain::CheckboxListe1Click()
+{
+    addField(47);
+}
+
+void TfrmMain::KalenderFeld1Click()
+{
+    addField(48);
+}
+
+void TfrmMain::sbEditFieldClick()
+{
+    if (!IsFieldSelected())
+        return;
+    {
+        Busy busy(this);
+        m_fieldEditor->editField(selectedRow());
+    }
+    UpDateGrid();
 }
 
 int TfrmMain::GetFieldNr(const QString &name) const

@@ -18,6 +18,7 @@ class TfrmMain;
 
 namespace velmora {
 class ActionList;
+class FieldEditor;
 class LanguageTimer;
 class SettingsBinding;
 } // namespace velmora
@@ -63,6 +64,21 @@ public:
     void sbDelFieldClick();
     void sbUpClick();
     void sbDownClick();
+
+    // Adding and editing fields through their dialogs; the grid is refreshed after each.
+    void sbNewClick();
+    void sbEditFieldClick();
+    void EinzeiligesTextfeld1Click();
+    void PasswordfeldClick();
+    void MehrzeiligesTextfeld1Click();
+    void ListeDropdownFeld1Click();
+    void CheckBox1Click();
+    void Zwischentext1Click();
+    void RadioButtons1Click();
+    void DateiUploadFeld1Click();
+    void CheckboxListe1Click();
+    void KalenderFeld1Click();
+    velmora::FieldEditor &fieldEditor() const { return *m_fieldEditor; }
 
     // Field list queries of the field dialogs and the generator.
     int GetFieldNr(const QString &name) const;
@@ -125,10 +141,12 @@ private:
     bool canServeOpenRequests() const;
     int askToSave(const QString &key, TMsgDlgType dlgType);
     std::optional<QString> generateOrReport();
+    void addField(int key);
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
     TProject m_project;
     velmora::SettingsBinding *m_binding = nullptr;
+    std::unique_ptr<velmora::FieldEditor> m_fieldEditor;
     velmora::ActionList *ActionList1 = nullptr;
     velmora::LanguageTimer *TimerLG = nullptr;
     QStringList m_openRequests;

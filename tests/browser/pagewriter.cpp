@@ -3,6 +3,7 @@
 // made from.
 //   pagewriter OUTPUT_FOLDER
 #include "PageFile.h"
+#include "PageWriting.h"
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
 #include "uCalendarClass.h"
@@ -29,10 +30,10 @@
 
 #include <cstdio>
 
-namespace {
+using velmora::test::baseExt;
+using velmora::test::baseSettings;
 
-// The address the tests intercept; nothing is ever sent there.
-const QString kFormMailer = QStringLiteral("https://formmailer.test/cgi-bin/formmail.php");
+namespace {
 
 template<class Field>
 Field &add(TFieldList &fields, const QString &name, const QString &caption, bool mandatory = false)
@@ -62,41 +63,6 @@ TCalField &addDate(TFieldList &fields, const QString &name, const QString &capti
     field.StartYear = 2020;
     field.EndYear = 2030;
     return field;
-}
-
-TMainSettings baseSettings()
-{
-    TMainSettings s;
-    s.cboFormMailer = kFormMailer;
-    s.edtTitel = QStringLiteral("Contact");
-    s.edtFormTitel = QStringLiteral("Contact <i>us</i>");
-    s.cboTarget = QStringLiteral("_self");
-    s.edtHGColor = QStringLiteral("FFFFFF");
-    s.edtHeaderColor = QStringLiteral("000080");
-    s.cboFontHeader = QStringLiteral("Arial,Helvetica,Geneva");
-    s.edtTextColor = QStringLiteral("000000");
-    s.cboFontForm = QStringLiteral("Verdana,Arial,Geneva");
-    s.edtTabColor = QStringLiteral("F0F0F0");
-    s.edtHintergrundButton = QStringLiteral("DDDDDD");
-    s.edtFarbeButton = QStringLiteral("333333");
-    s.cboRahmenButton = QStringLiteral("solid");
-    s.cboStaerkeRahmen = QStringLiteral("px");
-    s.edtHGFormField = QStringLiteral("FFFFFF");
-    s.edtColorFormField = QStringLiteral("666666");
-    s.edtRahmenFormField = QStringLiteral("solid");
-    s.cboRahmenFormField = QStringLiteral("px");
-    s.cboFontFormField = QStringLiteral("Verdana,Arial,Geneva");
-    s.cboSchriftFormEinheit = QStringLiteral("px");
-    s.edtFontColorFormField = QStringLiteral("000000");
-    s.memoTextEnde = QStringLiteral("<p>Thank you.</p>");
-    return s;
-}
-
-TExtSettings baseExt()
-{
-    TExtSettings ext = TExtSettings::defaultsForMissing(QStringLiteral("Wrong code"));
-    ext.encoding = QStringLiteral("utf-8");
-    return ext;
 }
 
 // Every field kind, each check kind, two calendars, captcha, reset and print buttons.

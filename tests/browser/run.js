@@ -1,7 +1,8 @@
 // Browser tests of generated pages: headless Chromium over pages that the real generator made
 // from projects built in code (pagewriter.cpp). Pages come from a server on 127.0.0.1; every
 // request to the form-mailer address is intercepted, and nothing else may leave the machine.
-//   node run.js PAGEWRITER OUTPUT_FOLDER
+//   node run.js PAGEWRITER OUTPUT_FOLDER [MORE_WRITERS...]
+// Each further writer adds its own pages to the folder.
 'use strict';
 
 const { execFileSync } = require('child_process');
@@ -9,7 +10,7 @@ const fs = require('fs');
 const path = require('path');
 const { fromBase64, fromObscured, oneByte, test, check, equal, finish, openBrowser, htmlErrors } = require('./harness');
 
-const [writer, outDir] = process.argv.slice(2);
+const [writer, outDir, ...moreWriters] = process.argv.slice(2);
 if (!writer || !outDir) {
   console.error('usage: node run.js PAGEWRITER OUTPUT_FOLDER');
   process.exit(2);
@@ -18,6 +19,8 @@ if (!writer || !outDir) {
 async function main() {
   fs.rmSync(outDir, { recursive: true, force: true });
   execFileSync(writer, [outDir], { stdio: 'inherit' });
+  for (const more of moreWriters)
+    execFileSync(more, [outDir], { stdio: 'inherit' });
   const manifest = JSON.parse(fs.readFileSync(path.join(outDir, 'manifest.json'), 'utf8'));
   const T = manifest.texts;
   const browser = await openBrowser(outDir);
@@ -249,6 +252,58 @@ async function main() {
     check(!(await page.isVisible('#first_Cal_popup')), 'Escape closes the pop-up');
     equal(problems, [], 'console and page errors');
   });
+
+  if (moreWriters.length) {
+    await test('a form made through the dialogs: each mandatory check fires, the valid form posts', async () => {
+      const field = (caption) => `${T.txtCalender3} ${caption} ${T.txtCalender4}`;
+      const fill = async () => {
+        await page.fill('[name=d_text]', 'user@example.com');
+        await page.fill('[name=d_pass]', 'secret');
+        await page.fill('[name=d_area]', 'Hello März');
+        await page.selectOption('[name=d_list]', 'Red');
+        await page.check('[name=d_box]');
+        await page.check('[name=d_radio][value=No]');
+        await page.setInputFiles('[name=d_file]', { name: 'a.txt', mimeType: 'text/plain', buffer: Buffer.from('a') });
+        await page.check('[name=d_b]');
+        await page.fill('[name=d_date]', '01.02.2025');
+      };
+      const cases = [
+        ['single-line, own message', (p) => p.fill('[name=d_text]', 'no address'), 'Please give an e-mail address'],
+        ['password', (p) => p.fill('[name=d_pass]', ''), field('Password')],
+        ['text area', (p) => p.fill('[name=d_area]', ''), field('Area')],
+        ['drop-down', (p) => p.selectOption('[name=d_list]', { index: 0 }), 'Bitte wählen Sie etwas im Feld List aus!'],
+        ['check box', (p) => p.uncheck('[name=d_box]'), `${T.txtCheckbox1} Box ${T.txtCheckbox2}`],
+        ['radio buttons', (p) => p.evaluate(() => { for (const r of document.QXFORM.d_radio) r.checked = false; }), `${T.txtRadioButtons0} Radio `],
+        ['file upload', (p) => p.setInputFiles('[name=d_file]', []), field('File')],
+        ['check-box list', (p) => p.uncheck('[name=d_b]'), `${T.txtCheckboxList0} "Boxes" ${T.txtCheckboxList1}`],
+        ['calendar', (p) => p.fill('[name=d_date]', ''), field('Date')],
+      ];
+      problems.length = 0;
+      await context.clearCookies();
+      await open('dialogs.html');
+      check(await page.isVisible('text=Added through the dialogs'), 'the text row');
+      posts.length = 0;
+      for (const [name, spoil, alert] of cases) {
+        await fill();
+        await spoil(page);
+        dialogs.length = 0;
+        await submit();
+        await page.waitForTimeout(50);
+        equal(dialogs, [alert], `${name}: alert`);
+        equal(posts.length, 0, `${name}: posts`);
+      }
+      await fill();
+      dialogs.length = 0;
+      await Promise.all([page.waitForURL('https://formmailer.test/**'), submit()]);
+      equal(dialogs, [], 'alerts of the valid form');
+      equal(posts.length, 1, 'posts');
+      const sent = posts[0].fields;
+      equal([sent.d_text, sent.d_area, sent.d_list, sent.d_box, sent.d_radio, sent.d_b, sent.d_date],
+            ['user@example.com', 'Hello März', 'Red', 'X', 'No', 'x', '01.02.2025'], 'values');
+      equal(sent.d_file.file, 'a.txt', 'file');
+      equal(problems, [], 'console and page errors');
+    });
+  }
 
   await browser.close();
 

@@ -1,0 +1,129 @@
+#include "FieldDialog.h"
+
+#include "FormHelper.h"
+#include "Localisation.h"
+#include "ProgramSettings.h"
+#include "QXMessageBox.h"
+#include "qxform2.h"
+#include "uFieldList.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QTabWidget>
+
+namespace velmora {
+
+QString controlValue(const QPlainTextEdit *memo)
+{
+    return memo->toPlainText().replace(QLatin1Char('\n'), CRLF);
+}
+
+void setControlValue(QPlainTextEdit *memo, const QString &value)
+{
+    memo->setPlainText(QString(value).replace(CRLF, QStringLiteral("\n")));
+}
+
+FieldDialog::FieldDialog(QWidget *parent)
+    : QDialog(parent)
+{
+}
+
+void FieldDialog::setUpFieldDialog(QAbstractButton *ok, QAbstractButton *cancel, QLineEdit *nameEdit, QTabWidget *tabs)
+{
+    connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+    m_nameEdit = nameEdit;
+    m_tabs = tabs;
+    if (nameEdit)
+        installNameFilter(nameEdit);
+    TFormHelper::installTabHandling(this);
+    selectFirstTab();
+    SetLanguage(this);
+}
+
+void FieldDialog::UpdateFormPosition()
+{
+    TFormHelper::UpdateFormPosition(this);
+}
+
+void FieldDialog::DoTabHandlingXE(QWidget *comp, int tabOrder)
+{
+    Q_UNUSED(comp);
+    TFormHelper::DoTabHandlingXE(this, tabOrder);
+}
+
+void FieldDialog::selectFirstTab()
+{
+    if (m_tabs)
+        m_tabs->setCurrentIndex(0);
+}
+
+void FieldDialog::rememberLoadedName()
+{
+    if (m_nameEdit)
+        m_loadedName = m_nameEdit->text();
+}
+
+void FieldDialog::resetForNewField()
+{
+    feldNr = -1;
+    m_loadedName.reset();
+}
+
+int FieldDialog::fieldNrOf(const QString &name) const
+{
+    return m_fields ? m_fields->GetFieldNr(name) : -1;
+}
+
+bool FieldDialog::nameAccepted(bool testInUse)
+{
+    if (!m_nameEdit)
+        return true;
+    const QString name = m_nameEdit->text();
+    bool failed = false;
+    const auto refuse = [&](const QString &key) {
+        TQXMessageBox::ShowMessage(languageText(key));
+        m_nameEdit->setFocus();
+        failed = true;
+    };
+    if (name.isEmpty())
+        refuse(QStringLiteral("txtCalender0"));
+    else if (!NameValidator::isName(name) && name != m_loadedName)
+        refuse(QStringLiteral("txtFieldNameInvalid"));
+    if (testInUse) {
+        const int n = fieldNrOf(name);
+        if (n != -1 && n != feldNr)
+            refuse(QStringLiteral("txtCalender1"));
+    }
+    return !failed;
+}
+
+bool FieldDialog::acceptClose()
+{
+    selectFirstTab();
+    return nameAccepted();
+}
+
+void FieldDialog::done(int result)
+{
+    // Cancel always closes; OK only when the checks pass, otherwise the dialog stays as it is.
+    if (result == QDialog::Accepted && !acceptClose())
+        return;
+    QDialog::done(result);
+}
+
+void FieldDialog::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        // Neither OK nor Cancel is bound to a key: a stray Return must not close the dialog.
+        event->ignore();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+} // namespace velmora

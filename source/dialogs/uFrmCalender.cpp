@@ -1,0 +1,155 @@
+#include "uFrmCalender.h"
+
+#include "AtomicWriter.h"
+#include "ProgramSettings.h"
+#include "QXMessageBox.h"
+#include "QXPlatform.h"
+#include "uCodeExport.h"
+
+#include "ui_uFrmCalender.h"
+
+#include <QDate>
+
+namespace {
+
+void setSize(QSpinBox *spin, const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    spin->setValue(ok ? value : 0);
+}
+
+QString sizeText(const QSpinBox *spin)
+{
+    return QString::number(spin->value());
+}
+
+} // namespace
+
+TfrmCalender::TfrmCalender(TCalendarDesign *design, QWidget *parent)
+    : FieldDialogOf(parent)
+    , m_ui(std::make_unique<Ui::TfrmCalender>())
+    , m_design(design)
+{
+    m_ui->setupUi(this);
+    // The design is written before the close check, so a refused OK keeps it too.
+    connect(m_ui->btOk, &QPushButton::clicked, this, &TfrmCalender::btOkClick);
+    setUpFieldDialog(m_ui->btOk, m_ui->btCancel, m_ui->edtName, m_ui->PageControl1);
+    connect(m_ui->buttonPreview, &QPushButton::clicked, this, &TfrmCalender::ShowPreview);
+
+    const int year = QDate::currentDate().year();
+    m_ui->edtStartYear->setValue(year - 5);
+    m_ui->edtEndYear->setValue(year + 5);
+
+    m_mapping.bind(m_ui->edtVorgabewert, &TCalField::Vorgabewert)
+        .step({}, [this](TCalField &field) { field.Groesse = m_ui->edtVorgabewert->text(); })
+        .bind(m_ui->chkVorgabeLoeschen, &TCalField::VorgabeLoeschen)
+        .bind(m_ui->edtName, &TCalField::Name)
+        .bind(m_ui->edtBeschriftung, &TCalField::Beschriftung)
+        .bind(m_ui->edtTextNach, &TCalField::BeschriftungNach)
+        .bind(m_ui->MandatoryCheck)
+        .bind(m_ui->chkCookie, &TCalField::Cookie)
+        .bind(m_ui->edtStartYear, &TCalField::StartYear)
+        .bind(m_ui->edtEndYear, &TCalField::EndYear);
+}
+
+TfrmCalender::~TfrmCalender() = default;
+
+void TfrmCalender::showEvent(QShowEvent *event)
+{
+    if (m_design)
+        showDesign(*m_design);
+    FieldDialogOf::showEvent(event);
+}
+
+void TfrmCalender::showDesign(const TCalendarDesign &design)
+{
+    setSize(m_ui->edtFontSize, design.edtFontSize);
+    m_ui->cboFont->setCurrentText(design.cboFont);
+    m_ui->edtTextColorHeader->SetText(design.edtTextColorHeader);
+    m_ui->edtBGColorHeader->SetText(design.edtBGColorHeader);
+    m_ui->edtTextColor->SetText(design.edtTextColor);
+    m_ui->edtBGColorDay->SetText(design.edtBGColorDay);
+    m_ui->edtBGColorCal->SetText(design.edtBGColorCal);
+    setSize(m_ui->edtBorderSize, design.edtBorderSize);
+    m_ui->edtBorderType->setCurrentText(design.edtBorderType);
+    m_ui->edtBorderColor->SetText(design.edtBorderColor);
+    // A format outside the list shows no choice and stays as stored.
+    const bool known = design.cboDateFormat >= 0 && design.cboDateFormat < m_ui->cboDateFormat->count();
+    m_ui->cboDateFormat->setCurrentIndex(known ? design.cboDateFormat : -1);
+}
+
+TCalendarDesign TfrmCalender::designOnScreen() const
+{
+    TCalendarDesign design = m_design ? *m_design : TCalendarDesign();
+    design.edtFontSize = sizeText(m_ui->edtFontSize);
+    design.edtBorderSize = sizeText(m_ui->edtBorderSize);
+    design.cboFont = m_ui->cboFont->currentText();
+    design.edtBorderType = m_ui->edtBorderType->currentText();
+    design.edtTextColorHeader = m_ui->edtTextColorHeader->GetText();
+    design.edtBGColorHeader = m_ui->edtBGColorHeader->GetText();
+    design.edtTextColor = m_ui->edtTextColor->GetText();
+    design.edtBGColorDay = m_ui->edtBGColorDay->GetText();
+    design.edtBGColorCal = m_ui->edtBGColorCal->GetText();
+    design.edtBorderColor = m_ui->edtBorderColor->GetText();
+    if (m_ui->cboDateFormat->currentIndex() >= 0)
+        design.cboDateFormat = m_ui->cboDateFormat->currentIndex();
+    return design;
+}
+
+void TfrmCalender::btOkClick()
+{
+    if (m_design)
+        *m_design = designOnScreen();
+}
+
+bool TfrmCalender::acceptClose()
+{
+    const QString yearsReversed = velmora::languageText(QStringLiteral("txtCalender2"));
+    bool accepted = FieldDialogOf::acceptClose();
+    // Equal years are a calendar of one year.
+    if (m_ui->edtEndYear->value() < m_ui->edtStartYear->value()) {
+        TQXMessageBox::ShowMessage(yearsReversed);
+        m_ui->edtStartYear->setFocus();
+        accepted = false;
+    }
+    return accepted;
+}
+
+QString TfrmCalender::previewPath()
+{
+    return TQXPlatform::GetTempFolder(QStringLiteral("cal_preview.html"));
+}
+
+QString TfrmCalender::ShowPreview()
+{
+    static const char *const placeholders[] = {"calJan", "calFeb", "calMar", "calApr", "calMay", "calJun", "calJul",
+                                               "calAug", "calSep", "calOkt", "calNov", "calDez", "calMo", "calTu",
+                                               "calWe", "calTh", "calFr", "calSa", "calSu"};
+    try {
+        QString page = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("cal/cal_preview.html"));
+        for (const char *key : placeholders) {
+            const QString name = QLatin1String(key);
+            page.replace(QStringLiteral("{#%1#}").arg(name), velmora::languageText(name));
+        }
+        page.replace(QStringLiteral("<!-- CALCSS -->"), TCodeExport::GenerateCalendarCSS(designOnScreen()));
+        const int end = m_ui->edtEndYear->value();
+        int start = m_ui->edtStartYear->value();
+        if (start > end)
+            start = end - 5;
+        page.replace(QStringLiteral("{#StartYear#}"), QString::number(start));
+        page.replace(QStringLiteral("{#EndYear#}"), QString::number(end));
+
+        // UTF-8 like the template, so month names such as "März" come out whole.
+        const QString path = previewPath();
+        QString error;
+        if (!velmora::AtomicWriter::write(path, page.toUtf8(), &error))
+            throw velmora::IoError(error);
+        TQXPlatform::Open(path);
+        return path;
+    } catch (const velmora::IoError &e) {
+        TQXMessageBox::ShowMessage(QStringLiteral("Exception class name = IoError"));
+        TQXMessageBox::ShowMessage(QStringLiteral("Exception message = ") + e.message());
+    }
+    return {};
+}

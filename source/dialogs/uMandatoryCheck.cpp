@@ -1,0 +1,35 @@
+#include "uMandatoryCheck.h"
+
+#include "FormHelper.h"
+
+#include "ui_uMandatoryCheck.h"
+
+TMandatoryCheck::TMandatoryCheck(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::TMandatoryCheck>())
+{
+    m_ui->setupUi(this);
+    velmora::markAsFrame(this);
+}
+
+TMandatoryCheck::~TMandatoryCheck() = default;
+
+bool TMandatoryCheck::GetChecked() const
+{
+    return m_ui->chkPflicht->isChecked();
+}
+
+void TMandatoryCheck::SetChecked(bool checked)
+{
+    m_ui->chkPflicht->setChecked(checked);
+}
+
+QString TMandatoryCheck::GetText() const
+{
+    return m_ui->edtMeldung->text();
+}
+
+void TMandatoryCheck::SetText(const QString &text)
+{
+    m_ui->edtMeldung->setText(text);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class QDialog;
+class QWidget;
+class TFieldList;
+struct TCalendarDesign;
+class TfrmCheckBox;
+class TfrmEinzField;
+class TfrmFileUpload;
+class TfrmListBox;
+class TfrmMehrzField;
+class TfrmPassField;
+class TfrmRadioButtons;
+class TfrmZwText;
+
+namespace velmora {
+
+// How the main window adds and edits fields: each type's dialog, cleared or loaded, placed,
+// shown modally, and read back into the field only when the user accepted it. The dialogs of
+// the eight simple types live as long as the editor; the check-box-list and calendar dialogs
+// are made for one use and gone after it, whatever its end.
+class FieldEditor : public QObject
+{
+    Q_OBJECT
+
+public:
+    // fields receives new fields; design is the calendar design all calendar fields share; the
+    // dialogs made for one use belong to owner while they are open.
+    FieldEditor(TFieldList &fields, TCalendarDesign &design, QWidget *owner);
+    ~FieldEditor() override;
+
+    // Adds a field of the type with that key (39 to 48, the keys of the "New" menu) through its
+    // dialog. True when a field was appended.
+    bool addField(int key);
+    // Edits the field at row in place through its type's dialog. True when the dialog was
+    // accepted; false also for a row that holds no field.
+    bool editField(int row);
+
+    TfrmEinzField &einzField() const { return *m_einzField; }
+    TfrmMehrzField &mehrzField() const { return *m_mehrzField; }
+    TfrmPassField &passField() const { return *m_passField; }
+    TfrmListBox &listBox() const { return *m_listBox; }
+    TfrmCheckBox &checkBox() const { return *m_checkBox; }
+    TfrmZwText &zwText() const { return *m_zwText; }
+    TfrmRadioButtons &radioButtons() const { return *m_radioButtons; }
+    TfrmFileUpload &fileUpload() const { return *m_fileUpload; }
+
+Q_SIGNALS:
+    // A dialog made for one use is about to be shown.
+    void dialogCreated(QDialog *dialog);
+
+private:
+    template<class Field, class Dialog>
+    bool add(Dialog &dialog);
+    template<class Dialog, class Field>
+    bool edit(Dialog &dialog, Field &field, int row, bool place = true);
+    bool addCalendar();
+    bool addCheckBoxList();
+
+    TFieldList &m_fields;
+    TCalendarDesign &m_design;
+    QWidget *m_owner;
+    std::unique_ptr<TfrmEinzField> m_einzField;
+    std::unique_ptr<TfrmMehrzField> m_mehrzField;
+    std::unique_ptr<TfrmPassField> m_passField;
+    std::unique_ptr<TfrmListBox> m_listBox;
+    std::unique_ptr<TfrmCheckBox> m_checkBox;
+    std::unique_ptr<TfrmZwText> m_zwText;
+    std::unique_ptr<TfrmRadioButtons> m_radioButtons;
+    std::unique_ptr<TfrmFileUpload> m_fileUpload;
+};
+
+} // namespace velmora

@@ -1,0 +1,1220 @@
+#include "DialogDriver.h"
+#include "GuiTestSupport.h"
+#include "TestSupport.h"
+
+#include "FieldDialog.h"
+#include "FormHelper.h"
+#include "GlobalFunctions.h"
+#include "Localisation.h"
+#include "ModalSeam.h"
+#include "ProgramSettings.h"
+#include "XmlElement.h"
+#include "uCheckBox.h"
+#include "uCheckBoxList.h"
+#include "uEinzField.h"
+#include "uColorSelection.h"
+#include "uFrmCalender.h"
+#include "uFieldList.h"
+#include "uFileUpload.h"
+#include "uListBox.h"
+#include "uMehrzField.h"
+#include "uPassField.h"
+#include "uRadioButtons.h"
+#include "uZwText.h"
+
+#include <QAbstractButton>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <functional>
+#include <map>
+
+using namespace velmora::test;
+using velmora::FieldDialog;
+
+namespace {
+
+QByteArray nodeOf(const TFormField &field)
+{
+    velmora::XmlElement node(QStringLiteral("forms"));
+    field.SetXMLNode(node);
+    return node.toDocument();
+}
+
+// Every text member of a sample is different per variant and holds markup, non-ASCII text or
+// nothing at all; every flag and number differs between the variants.
+QString text(int variant, const char *what)
+{
+    if (variant == 0)
+        return QStringLiteral("<b>%1</b> Größe & \"März\" €").arg(QLatin1String(what));
+    return variant == 1 ? QString() : QStringLiteral("zwei %1").arg(QLatin1String(what));
+}
+
+void fillBase(TFormField &field, int variant, const QString &name)
+{
+    field.Name = name;
+    field.Beschriftung = text(variant, "Beschriftung");
+    field.BeschriftungNach = text(variant, "Nach");
+    field.Pflicht = variant == 0;
+    field.Meldung = text(variant, "Meldung");
+    field.Cookie = variant == 0;
+}
+
+std::unique_ptr<TCheckBoxFieldSimple> item(const QString &name, int variant)
+{
+    auto box = std::make_unique<TCheckBoxFieldSimple>();
+    fillBase(*box, variant, name);
+    box->Vorgabewert = text(variant, "Wert");
+    return box;
+}
+
+// The check-box dialog that the check-box-list dialogs edit their items with, as the main window
+// holds one for the whole run.
+TfrmCheckBox *itemDialog()
+{
+    static TfrmCheckBox *dialog = new TfrmCheckBox;
+    return dialog;
+}
+
+// The project's calendar design, as the main window holds it.
+TCalendarDesign &sharedDesign()
+{
+    static TCalendarDesign design;
+    return design;
+}
+
+// One field kind and its dialog, as the tests drive them.
+struct Kind
+{
+    std::function<std::unique_ptr<FieldDialog>()> create;
+    // A field of the kind; variant 0 and 2 fill every member, 1 leaves texts empty.
+    std::function<std::unique_ptr<TFormField>(int variant, const QString &name)> sample;
+    std::function<void(FieldDialog &, const TFormField &)> load;
+    std::function<void(FieldDialog &, TFormField &)> save;
+    std::function<void(FieldDialog &)> clear; // empty for the dialogs made for one use
+    // The members the dialog does not show: they keep the edited field's values.
+    std::function<void(TFormField &expected, const TFormField &edited)> keepUnshown;
+    bool named = true;
+};
+
+template<class Dialog, class Field>
+Kind kind(std::function<void(Field &, int)> fill, std::function<void(Field &, const Field &)> keep = {})
+{
+    Kind k;
+    if constexpr (std::is_default_constructible_v<Dialog>)
+        k.create = [] { return std::make_unique<Dialog>(); };
+    k.sample = [fill](int variant, const QString &name) {
+        auto field = std::make_unique<Field>();
+        fillBase(*field, variant, name);
+        fill(*field, variant);
+        return field;
+    };
+    k.load = [](FieldDialog &d, const TFormField &f) { static_cast<Dialog &>(d).LoadFromObject(static_cast<const Field &>(f)); };
+    k.save = [](FieldDialog &d, TFormField &f) { static_cast<Dialog &>(d).SaveToObject(static_cast<Field &>(f)); };
+    if constexpr (requires(Dialog &d) { d.ClearAll(); })
+        k.clear = [](FieldDialog &d) { static_cast<Dialog &>(d).ClearAll(); };
+    if (keep) {
+        k.keepUnshown = [keep](TFormField &expected, const TFormField &edited) {
+            keep(static_cast<Field &>(expected), static_cast<const Field &>(edited));
+        };
+    }
+    return k;
+}
+
+const std::map<QString, Kind> &kinds()
+{
+    static const std::map<QString, Kind> all = [] {
+        std::map<QString, Kind> m;
+        m["single-line"] = kind<TfrmEinzField, TEinzField>([](TEinzField &f, int v) {
+            f.Vorgabewert = text(v, "Vorgabe");
+            f.Groesse = text(v, "Groesse");
+            f.maxLaenge = text(v, "Laenge");
+            f.VorgabeLoeschen = v == 0;
+            f.PflichtFeldTyp = v == 0 ? 3 : 1;
+            f.MinPflichtLaenge = v == 0 ? -2147483647 - 1 : 2147483647;
+        });
+        m["multi-line"] = kind<TfrmMehrzField, TMehrzField>([](TMehrzField &f, int v) {
+            f.Vorgabewert = text(v, "Vorgabe") + (v == 0 ? QStringLiteral("\r\nZeile 2") : QString());
+            f.Hoehe = text(v, "Hoehe");
+            f.Breite = text(v, "Breite");
+            f.maxLaenge = text(v, "Laenge");
+            f.VorgabeLoeschen = v == 0;
+            f.zeichenAnzeige = v == 0;
+            f.zeichenAnzeigeText = text(v, "uebrig");
+        });
+        m["password"] = kind<TfrmPassField, TPassField>([](TPassField &f, int v) {
+            f.Vorgabewert = text(v, "Vorgabe");
+            f.Groesse = text(v, "Groesse");
+            f.maxLaenge = text(v, "Laenge");
+            f.VorgabeLoeschen = v == 0;
+        });
+        m["file upload"] = kind<TfrmFileUpload, TFileField>(
+            [](TFileField &f, int v) {
+                f.Vorgabewert = text(v, "Vorgabe");
+                f.Groesse = text(v, "Groesse");
+            },
+            [](TFileField &expected, const TFileField &edited) {
+                expected.Vorgabewert = edited.Vorgabewert;
+                expected.Cookie = edited.Cookie;
+            });
+        m["text row"] = kind<TfrmZwText, TZwField>([](TZwField &f, int v) {
+            if (v == 0)
+                f.Beschriftung += QStringLiteral("\r\n<p>zweite Zeile</p>\r\n");
+        }, [](TZwField &expected, const TZwField &edited) {
+            const QString text = expected.Beschriftung;
+            expected = edited;
+            expected.Beschriftung = text;
+        });
+        m["text row"].named = false;
+        m["drop-down"] = kind<TfrmListBox, TDropDownField>(
+            [](TDropDownField &f, int v) {
+                f.Vorgabewert = text(v, "Vorgabe");
+                f.Felder = text(v, "eins#zwei");
+                f.Groesse = text(v, "Groesse");
+            },
+            [](TDropDownField &expected, const TDropDownField &edited) { expected.Vorgabewert = edited.Vorgabewert; });
+        m["radio buttons"] = kind<TfrmRadioButtons, TRadioField>(
+            [](TRadioField &f, int v) {
+                f.Vorgabewert = text(v, "Vorgabe");
+                f.Felder = text(v, "eins#zwei");
+                f.singleline = v == 0;
+            },
+            [](TRadioField &expected, const TRadioField &edited) { expected.Vorgabewert = edited.Vorgabewert; });
+        m["check-box list"] = kind<TfrmCheckBoxList, TCheckBoxList>([](TCheckBoxList &f, int v) {
+            for (int i = 0; i < v + 1; ++i)
+                f.ListCheckboxes.push_back(item(QStringLiteral("item%1").arg(i), (v + i) % 3));
+        });
+        m["check-box list"].create = [] { return std::make_unique<TfrmCheckBoxList>(itemDialog()); };
+        m["calendar"] = kind<TfrmCalender, TCalField>(
+            [](TCalField &f, int v) {
+                f.Vorgabewert = text(v, "Datum");
+                f.Groesse = f.Vorgabewert;
+                f.maxLaenge = text(v, "Laenge");
+                f.VorgabeLoeschen = v == 0;
+                f.PflichtFeldTyp = v;
+                f.MinPflichtLaenge = v + 7;
+                f.StartYear = 1990 + v;
+                f.EndYear = 2030 - v;
+            },
+            // The size follows the default value; the rest of the single-line values stay.
+            [](TCalField &expected, const TCalField &edited) {
+                expected.Groesse = expected.Vorgabewert;
+                expected.maxLaenge = edited.maxLaenge;
+                expected.PflichtFeldTyp = edited.PflichtFeldTyp;
+                expected.MinPflichtLaenge = edited.MinPflichtLaenge;
+            });
+        m["calendar"].create = [] { return std::make_unique<TfrmCalender>(&sharedDesign()); };
+        m["check box"] = kind<TfrmCheckBox, TCheckBoxField>([](TCheckBoxField &f, int v) { f.Vorgabewert = text(v, "Wert"); });
+        return m;
+    }();
+    return all;
+}
+
+QPushButton *okButton(QDialog &dialog)
+{
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("btOk"));
+    return ok ? ok : dialog.findChild<QPushButton *>(QStringLiteral("btOK"));
+}
+
+QString cancelButtonName(QDialog &dialog)
+{
+    for (const char *name : {"buttonCancel", "btCancel", "Button1"}) {
+        if (dialog.findChild<QPushButton *>(QLatin1String(name)))
+            return QLatin1String(name);
+    }
+    return {};
+}
+
+QString lang(const char *key)
+{
+    return velmora::languageText(QLatin1String(key));
+}
+
+} // namespace
+
+class TestFieldDialogs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void roundTrip_data();
+    void roundTrip();
+    void nameRules_data();
+    void nameRules();
+    void keepsOwnName_data();
+    void keepsOwnName();
+    void sharedNameRefusedOnTheEarlierField();
+    void cancelChangesNothing_data();
+    void cancelChangesNothing();
+    void returnAndEscapeDoNothing_data();
+    void returnAndEscapeDoNothing();
+
+    void clearAllDefaults();
+    void singleLineKeepsCheckKind();
+    void checkBoxDefaultValueWarning();
+    void checkBoxItemModeSkipsNameInUse();
+
+    void listItemCommands();
+    void listCommandsNeedAnItem();
+    void listItemNames_data();
+    void listItemNames();
+    void listCancelKeepsItems();
+    void listDeleteAsks();
+
+    void tabOrder_data();
+    void tabOrder();
+    void captionsInBothLanguages_data();
+    void captionsInBothLanguages();
+    void checkKindSurvivesLanguageChange();
+
+    void calendarYears();
+    void calendarYearCheck_data();
+    void calendarYearCheck();
+    void calendarDesign();
+    void calendarPreview();
+    void calendarPreviewFails();
+
+private:
+    // The fields the dialogs check names against: a single-line field, a check-box list with
+    // two items, a text row (empty name) and a field whose old name is no script name.
+    void fillForm();
+
+    std::unique_ptr<Sandbox> m_sandbox;
+    std::unique_ptr<SettingsScope> m_settings;
+    TFieldList m_form;
+    static QStringList notices();
+};
+
+void TestFieldDialogs::initTestCase()
+{
+    m_sandbox = std::make_unique<Sandbox>();
+    m_sandbox->useRealLanguageFile();
+    m_settings = std::make_unique<SettingsScope>(QStringLiteral("English"));
+    fillForm();
+}
+
+void TestFieldDialogs::cleanupTestCase()
+{
+    m_settings.reset();
+}
+
+void TestFieldDialogs::init()
+{
+    velmora::ModalSeam::reset();
+}
+
+QStringList TestFieldDialogs::notices()
+{
+    QStringList texts;
+    for (const velmora::ModalRecord &box : velmora::ModalSeam::shown()) {
+        if (box.kind == velmora::ModalRecord::Notice)
+            texts.append(box.text);
+    }
+    return texts;
+}
+
+void TestFieldDialogs::fillForm()
+{
+    auto single = std::make_unique<TEinzField>();
+    single->Name = QStringLiteral("vorname");
+    m_form.append(std::move(single));
+    auto list = std::make_unique<TCheckBoxList>();
+    list->Name = QStringLiteral("liste");
+    list->ListCheckboxes.push_back(item(QStringLiteral("eins"), 2));
+    list->ListCheckboxes.push_back(item(QStringLiteral("zwei"), 2));
+    m_form.append(std::move(list));
+    m_form.append(std::make_unique<TZwField>());
+    auto old = std::make_unique<TEinzField>();
+    old->Name = QStringLiteral("alt-name");
+    m_form.append(std::move(old));
+}
+
+void TestFieldDialogs::roundTrip_data()
+{
+    QTest::addColumn<QString>("kindName");
+    for (const auto &[name, k] : kinds())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestFieldDialogs::roundTrip()
+{
+    QFETCH(QString, kindName);
+    const Kind &k = kinds().at(kindName);
+    auto dialog = k.create();
+    for (const int variant : {0, 1, 2}) {
+        const auto source = k.sample(variant, QStringLiteral("feld%1").arg(variant));
+        const auto edited = k.sample((variant + 1) % 3, QStringLiteral("anders"));
+        k.load(*dialog, *source);
+        auto result = edited->clone();
+        k.save(*dialog, *result);
+        auto expected = source->clone();
+        if (k.keepUnshown)
+            k.keepUnshown(*expected, *edited);
+        QCOMPARE(QString::fromUtf8(nodeOf(*result)), QString::fromUtf8(nodeOf(*expected)));
+    }
+}
+
+void TestFieldDialogs::nameRules_data()
+{
+    QTest::addColumn<QString>("kindName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList none;
+    for (const auto &[kindName, k] : kinds()) {
+        if (!k.named)
+            continue;
+        const auto row = [&](const char *what, const QString &name, const QStringList &messages) {
+            QTest::addRow("%s: %s", qPrintable(kindName), what) << kindName << name << messages;
+        };
+        // The form holds a text row, whose name is empty: both texts appear.
+        row("empty", QString(), {"txtCalender0", "txtCalender1"});
+        row("another field's", QStringLiteral("vorname"), {"txtCalender1"});
+        row("the list's", QStringLiteral("liste"), {"txtCalender1"});
+        row("an item's", QStringLiteral("zwei"), {"txtCalender1"});
+        row("digit first", QStringLiteral("1abc"), {"txtFieldNameInvalid"});
+        row("hyphen", QStringLiteral("a-b"), {"txtFieldNameInvalid"});
+        row("umlaut", QStringLiteral("größe"), {"txtFieldNameInvalid"});
+        row("old name of another field", QStringLiteral("alt-name"), {"txtFieldNameInvalid", "txtCalender1"});
+        row("other case", QStringLiteral("Vorname"), none);
+        row("free", QStringLiteral("_plz2"), none);
+    }
+}
+
+void TestFieldDialogs::nameRules()
+{
+    QFETCH(QString, kindName);
+    QFETCH(QString, name);
+    QFETCH(QStringList, messages);
+    const Kind &k = kinds().at(kindName);
+    auto dialog = k.create();
+    dialog->setFieldList(&m_form);
+    if (k.clear)
+        k.clear(*dialog);
+    dialog->show();
+    auto *tabs = dialog->findChild<QTabWidget *>();
+    if (tabs)
+        tabs->setCurrentIndex(1);
+    dialog->findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(name);
+    dialog->findChild<QLineEdit *>(QStringLiteral("edtBeschriftung"))->setText(QStringLiteral("x"));
+    if (auto *value = dialog->findChild<QLineEdit *>(QStringLiteral("edtVorgabewert")))
+        value->setText(QStringLiteral("X"));
+    okButton(*dialog)->click();
+
+    QStringList expected;
+    for (const QString &key : messages)
+        expected.append(lang(qPrintable(key)));
+    QCOMPARE(notices(), expected);
+    QCOMPARE(dialog->isVisible(), !messages.isEmpty());
+    QCOMPARE(dialog->result(), messages.isEmpty() ? int(QDialog::Accepted) : 0);
+    // OK switches to the first tab, where the name is.
+    if (tabs)
+        QCOMPARE(tabs->currentIndex(), 0);
+}
+
+void TestFieldDialogs::keepsOwnName_data()
+{
+    QTest::addColumn<QString>("kindName");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<bool>("accepted");
+    for (const auto &[kindName, k] : kinds()) {
+        if (!k.named)
+            continue;
+        QTest::addRow("%s: unchanged", qPrintable(kindName)) << kindName << QStringLiteral("alt-name") << true;
+        QTest::addRow("%s: changed, still no script name", qPrintable(kindName)) << kindName << QStringLiteral("alt-name2") << false;
+        QTest::addRow("%s: mended", qPrintable(kindName)) << kindName << QStringLiteral("alt_name") << true;
+    }
+}
+
+// A field keeps its own name on edit, even an old one that is no script name.
+void TestFieldDialogs::keepsOwnName()
+{
+    QFETCH(QString, kindName);
+    QFETCH(QString, newName);
+    QFETCH(bool, accepted);
+    const Kind &k = kinds().at(kindName);
+    TFieldList form;
+    form.append(k.sample(2, QStringLiteral("vorname")));
+    form.append(k.sample(2, QStringLiteral("alt-name")));
+    auto dialog = k.create();
+    dialog->setFieldList(&form);
+    if (k.clear)
+        k.clear(*dialog);
+    dialog->feldNr = 1;
+    k.load(*dialog, form.at(1));
+    dialog->show();
+    dialog->findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(newName);
+    okButton(*dialog)->click();
+    QCOMPARE(dialog->isVisible(), !accepted);
+    QCOMPARE(notices().isEmpty(), accepted);
+}
+
+// The lookup answers with the last field bearing a name: of two fields that already share one,
+// the earlier cannot keep it.
+void TestFieldDialogs::sharedNameRefusedOnTheEarlierField()
+{
+    TFieldList form;
+    for (int i = 0; i < 2; ++i) {
+        auto field = std::make_unique<TEinzField>();
+        field->Name = QStringLiteral("doppelt");
+        form.append(std::move(field));
+    }
+    for (const int row : {0, 1}) {
+        velmora::ModalSeam::reset();
+        TfrmEinzField dialog;
+        dialog.setFieldList(&form);
+        dialog.feldNr = row;
+        dialog.LoadFromObject(static_cast<const TEinzField &>(form.at(row)));
+        dialog.show();
+        okButton(dialog)->click();
+        QCOMPARE(notices(), row == 0 ? QStringList(lang("txtCalender1")) : QStringList());
+    }
+}
+
+void TestFieldDialogs::cancelChangesNothing_data()
+{
+    roundTrip_data();
+}
+
+void TestFieldDialogs::cancelChangesNothing()
+{
+    QFETCH(QString, kindName);
+    const Kind &k = kinds().at(kindName);
+    auto field = k.sample(0, QStringLiteral("feld"));
+    const QByteArray before = nodeOf(*field);
+    auto dialog = k.create();
+    dialog->setFieldList(&m_form);
+    dialog->feldNr = 0;
+    k.load(*dialog, *field);
+    const QString cancel = cancelButtonName(*dialog);
+    DialogDriver driver(dialog.get());
+    driver.then([&](QDialog *d) {
+        for (QLineEdit *edit : d->findChildren<QLineEdit *>())
+            edit->setText(QStringLiteral("geändert"));
+        for (QPlainTextEdit *memo : d->findChildren<QPlainTextEdit *>())
+            memo->setPlainText(QStringLiteral("geändert"));
+        for (QCheckBox *box : d->findChildren<QCheckBox *>())
+            box->toggle();
+        // A refused OK before the Cancel changes nothing either.
+        if (auto *name = d->findChild<QLineEdit *>(QStringLiteral("edtName"))) {
+            name->clear();
+            okButton(*d)->click();
+        }
+    });
+    driver.then(press(cancel));
+    const int result = dialog->exec();
+    if (result == QDialog::Accepted)
+        k.save(*dialog, *field);
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(driver.unplanned, 0);
+    QCOMPARE(nodeOf(*field), before);
+}
+
+void TestFieldDialogs::returnAndEscapeDoNothing_data()
+{
+    roundTrip_data();
+}
+
+void TestFieldDialogs::returnAndEscapeDoNothing()
+{
+    QFETCH(QString, kindName);
+    const Kind &k = kinds().at(kindName);
+    auto dialog = k.create();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edtBeschriftung"));
+    QWidget *target = edit ? static_cast<QWidget *>(edit) : dialog.get();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QTest::keyClick(target, key);
+        QVERIFY(dialog->isVisible());
+    }
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->objectName()));
+}
+
+void TestFieldDialogs::clearAllDefaults()
+{
+    const auto cleared = [](const QString &kindName) {
+        const Kind &k = kinds().at(kindName);
+        auto dialog = k.create();
+        auto filled = k.sample(0, QStringLiteral("alt"));
+        k.load(*dialog, *filled);
+        dialog->feldNr = 4;
+        k.clear(*dialog);
+        if (dialog->feldNr != -1)
+            return std::unique_ptr<TFormField>();
+        auto result = k.sample(2, QStringLiteral("x"));
+        k.save(*dialog, *result);
+        return result;
+    };
+    {
+        auto f = cleared(QStringLiteral("single-line"));
+        QVERIFY(f);
+        auto &e = static_cast<TEinzField &>(*f);
+        QCOMPARE(e.Name, QString());
+        QCOMPARE(e.Beschriftung, QString());
+        QCOMPARE(e.BeschriftungNach, QString());
+        QCOMPARE(e.Vorgabewert, QString());
+        QCOMPARE(e.Groesse, QStringLiteral("15"));
+        QCOMPARE(e.maxLaenge, QStringLiteral("100"));
+        QVERIFY(!e.Pflicht && !e.Cookie && !e.VorgabeLoeschen);
+        QCOMPARE(e.Meldung, QString());
+        // The check kind and minimum length of the last field stay.
+        QCOMPARE(e.PflichtFeldTyp, 3);
+        QCOMPARE(e.MinPflichtLaenge, -2147483647 - 1);
+    }
+    {
+        auto f = cleared(QStringLiteral("multi-line"));
+        auto &e = static_cast<TMehrzField &>(*f);
+        QCOMPARE(e.Hoehe, QStringLiteral("5"));
+        QCOMPARE(e.Breite, QStringLiteral("40"));
+        QCOMPARE(e.maxLaenge, QString());
+        QVERIFY(!e.zeichenAnzeige && !e.Pflicht && !e.Cookie && !e.VorgabeLoeschen);
+        QCOMPARE(e.zeichenAnzeigeText, lang("txtMultiline0"));
+    }
+    {
+        auto f = cleared(QStringLiteral("password"));
+        auto &e = static_cast<TPassField &>(*f);
+        QCOMPARE(e.Groesse, QStringLiteral("15"));
+        QCOMPARE(e.maxLaenge, QStringLiteral("100"));
+        QCOMPARE(e.Vorgabewert, QString());
+        QVERIFY(!e.Pflicht && !e.Cookie && !e.VorgabeLoeschen);
+    }
+    {
+        auto f = cleared(QStringLiteral("file upload"));
+        auto &e = static_cast<TFileField &>(*f);
+        QCOMPARE(e.Groesse, QStringLiteral("15"));
+        QCOMPARE(e.Name, QString());
+        QVERIFY(!e.Pflicht);
+    }
+    {
+        auto f = cleared(QStringLiteral("drop-down"));
+        auto &e = static_cast<TDropDownField &>(*f);
+        QCOMPARE(e.Groesse, QStringLiteral("5"));
+        QCOMPARE(e.Felder, QString());
+        QVERIFY(!e.Pflicht && !e.Cookie);
+    }
+    {
+        auto f = cleared(QStringLiteral("radio buttons"));
+        auto &e = static_cast<TRadioField &>(*f);
+        QCOMPARE(e.Felder, QString());
+        QVERIFY(!e.singleline && !e.Pflicht && !e.Cookie);
+    }
+    {
+        auto f = cleared(QStringLiteral("check box"));
+        auto &e = static_cast<TCheckBoxField &>(*f);
+        QCOMPARE(e.Vorgabewert, QStringLiteral("X"));
+        QCOMPARE(e.BeschriftungNach, QString());
+        QVERIFY(!e.Pflicht && !e.Cookie);
+    }
+    {
+        auto f = cleared(QStringLiteral("text row"));
+        QCOMPARE(f->Beschriftung, QString());
+    }
+}
+
+void TestFieldDialogs::singleLineKeepsCheckKind()
+{
+    TfrmEinzField dialog;
+    auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("cboCheckType"));
+    auto *minimum = dialog.findChild<QSpinBox *>(QStringLiteral("edtMindestLaenge"));
+    dialog.show();
+    QVERIFY(!minimum->isVisible());
+    TEinzField field;
+    field.PflichtFeldTyp = 3;
+    field.MinPflichtLaenge = 8;
+    dialog.LoadFromObject(field);
+    QVERIFY(minimum->isVisible());
+    dialog.ClearAll();
+    QCOMPARE(combo->currentIndex(), 3);
+    QCOMPARE(minimum->value(), 8);
+    QVERIFY(minimum->isVisible());
+    combo->setCurrentIndex(1);
+    QVERIFY(!minimum->isVisible());
+}
+
+void TestFieldDialogs::checkBoxDefaultValueWarning()
+{
+    const QString warning = QStringLiteral("Please enter a default value. Otherwise this field will not be trasmitted.");
+    TfrmCheckBox dialog;
+    dialog.setFieldList(&m_form);
+    dialog.ClearAll();
+    dialog.show();
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("edtName"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("edtVorgabewert"))->clear();
+    // With an empty name only the name texts appear.
+    dialog.findChild<QPushButton *>(QStringLiteral("btOk"))->click();
+    QCOMPARE(notices(), QStringList({lang("txtCalender0"), lang("txtCalender1")}));
+    QVERIFY(dialog.isVisible());
+    velmora::ModalSeam::reset();
+    // A warning only: the box closes and is saved without a value.
+    name->setText(QStringLiteral("agb"));
+    dialog.findChild<QPushButton *>(QStringLiteral("btOk"))->click();
+    QCOMPARE(notices(), QStringList(warning));
+    QVERIFY(!dialog.isVisible());
+    TCheckBoxField field;
+    dialog.SaveToObject(field);
+    QCOMPARE(field.Vorgabewert, QString());
+}
+
+void TestFieldDialogs::checkBoxItemModeSkipsNameInUse()
+{
+    TfrmCheckBox dialog;
+    dialog.setFieldList(&m_form);
+    dialog.ClearAll();
+    dialog.SetCallFromCheckboxList(true);
+    dialog.show();
+    QVERIFY(!dialog.findChild<QLineEdit *>(QStringLiteral("edtTextNach"))->isVisible());
+    QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("LabelTextAfterField"))->isVisible());
+    dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("vorname"));
+    dialog.findChild<QPushButton *>(QStringLiteral("btOk"))->click();
+    QVERIFY(notices().isEmpty());
+    QVERIFY(!dialog.isVisible());
+    // ClearAll leaves the item mode's hidden controls as they are; the main window's own call
+    // shows them again.
+    dialog.ClearAll();
+    QVERIFY(!dialog.findChild<QLineEdit *>(QStringLiteral("edtTextNach"))->isVisibleTo(&dialog));
+    dialog.SetCallFromCheckboxList(false);
+    QVERIFY(dialog.findChild<QLineEdit *>(QStringLiteral("edtTextNach"))->isVisibleTo(&dialog));
+}
+
+namespace {
+
+// The grid's texts, one line per row: name, caption, value and mandatory mark.
+QStringList gridRows(QDialog &dialog)
+{
+    auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("ListItems"));
+    QStringList rows;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            cells.append(grid->item(row, column) ? grid->item(row, column)->text() : QStringLiteral("?"));
+        rows.append(cells.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+void selectRow(QDialog &dialog, int row)
+{
+    dialog.findChild<QTableWidget *>(QStringLiteral("ListItems"))->selectRow(row);
+}
+
+void click(QDialog &dialog, const char *name)
+{
+    dialog.findChild<QAbstractButton *>(QLatin1String(name))->click();
+}
+
+// An item dialog step: type a name and caption, tick mandatory, press OK.
+DialogDriver::Step typeItem(const QString &name, const QString &caption = QString(), bool mandatory = false)
+{
+    return [=](QDialog *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(name);
+        if (!caption.isNull())
+            d->findChild<QLineEdit *>(QStringLiteral("edtBeschriftung"))->setText(caption);
+        d->findChild<TMandatoryCheck *>(QStringLiteral("MandatoryCheck"))->SetChecked(mandatory);
+        press(QStringLiteral("btOk"))(d);
+    };
+}
+
+} // namespace
+
+void TestFieldDialogs::listItemCommands()
+{
+    TfrmCheckBoxList dialog(itemDialog());
+    dialog.setFieldList(&m_form);
+    dialog.show();
+    QVERIFY(gridRows(dialog).isEmpty());
+    DialogDriver items(itemDialog());
+    items.then([](QDialog *d) {
+        // A new item starts empty with the small "x" of a list item, text after it hidden.
+        QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("edtName"))->text(), QString());
+        QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("edtVorgabewert"))->text(), QStringLiteral("x"));
+        QVERIFY(!d->findChild<QLineEdit *>(QStringLiteral("edtTextNach"))->isVisible());
+        typeItem(QStringLiteral("rot"), QStringLiteral("Rot"), true)(d);
+    });
+    click(dialog, "sbNew");
+    items.then(typeItem(QStringLiteral("gruen"), QStringLiteral("Grün")));
+    click(dialog, "sbNew");
+    items.then(typeItem(QStringLiteral("blau"), QStringLiteral("Blau")));
+    click(dialog, "sbNew");
+    QCOMPARE(gridRows(dialog), QStringList({"rot|Rot|x|x", "gruen|Grün|x|", "blau|Blau|x|"}));
+
+    // Edit keeps the item's own name acceptable.
+    selectRow(dialog, 1);
+    items.then([](QDialog *d) {
+        QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("edtName"))->text(), QStringLiteral("gruen"));
+        d->findChild<QLineEdit *>(QStringLiteral("edtVorgabewert"))->setText(QStringLiteral("ja"));
+        press(QStringLiteral("btOk"))(d);
+    });
+    click(dialog, "sbEditField");
+    QCOMPARE(gridRows(dialog).at(1), QStringLiteral("gruen|Grün|ja|"));
+
+    // Moving: the first item up and the last item down stay where they are.
+    selectRow(dialog, 0);
+    click(dialog, "sbUp");
+    selectRow(dialog, 2);
+    click(dialog, "sbDown");
+    QCOMPARE(gridRows(dialog), QStringList({"rot|Rot|x|x", "gruen|Grün|ja|", "blau|Blau|x|"}));
+    click(dialog, "sbUp");
+    QCOMPARE(gridRows(dialog), QStringList({"rot|Rot|x|x", "blau|Blau|x|", "gruen|Grün|ja|"}));
+    click(dialog, "sbUp");
+    QCOMPARE(gridRows(dialog), QStringList({"blau|Blau|x|", "rot|Rot|x|x", "gruen|Grün|ja|"}));
+    click(dialog, "sbDown");
+    QCOMPARE(gridRows(dialog), QStringList({"rot|Rot|x|x", "blau|Blau|x|", "gruen|Grün|ja|"}));
+
+    // A cancelled new item adds nothing.
+    items.then(press(QStringLiteral("Button1")));
+    click(dialog, "sbNew");
+    QCOMPARE(gridRows(dialog).size(), 3);
+    QVERIFY(items.finished());
+    QCOMPARE(items.unplanned, 0);
+
+    dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("farben"));
+    okButton(dialog)->click();
+    QVERIFY(!dialog.isVisible());
+    TCheckBoxList list;
+    dialog.SaveToObject(list);
+    QCOMPARE(list.Name, QStringLiteral("farben"));
+    QCOMPARE(int(list.ListCheckboxes.size()), 3);
+    QCOMPARE(list.ListCheckboxes[2]->Vorgabewert, QStringLiteral("ja"));
+    QVERIFY(list.ListCheckboxes[0]->Pflicht);
+}
+
+// Without a selected item the item commands change nothing and raise nothing.
+void TestFieldDialogs::listCommandsNeedAnItem()
+{
+    TfrmCheckBoxList dialog(itemDialog());
+    dialog.show();
+    DialogDriver items(itemDialog());
+    for (const char *command : {"sbEditField", "sbDelField", "sbUp", "sbDown"})
+        click(dialog, command);
+    QCOMPARE(items.shows, 0);
+    TCheckBoxList stored;
+    stored.ListCheckboxes.push_back(item(QStringLiteral("a"), 2));
+    stored.ListCheckboxes.push_back(item(QStringLiteral("b"), 2));
+    dialog.LoadFromObject(stored);
+    dialog.findChild<QTableWidget *>(QStringLiteral("ListItems"))->clearSelection();
+    for (const char *command : {"sbEditField", "sbDelField", "sbUp", "sbDown"})
+        click(dialog, command);
+    QCOMPARE(items.shows, 0);
+    QCOMPARE(gridRows(dialog).size(), 2);
+    QCOMPARE(dialog.ListField.size(), size_t(2));
+}
+
+void TestFieldDialogs::listItemNames_data()
+{
+    QTest::addColumn<bool>("asNew");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("free");
+    const struct
+    {
+        const char *what;
+        const char *name;
+        bool freeOnEdit;
+    } rows[] = {
+        {"another field's", "vorname", false},
+        {"another list's item", "zwei", false},
+        {"another list's name", "liste", false},
+        {"this list's current name", "neu", false},
+        {"another item of this list", "b", false},
+        {"the edited item's own", "a", true},
+        {"the stored name of this list", "gespeichert", false},
+        {"other case", "Vorname", true},
+        {"free", "c", true},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("edit, %s", row.what) << false << QString::fromLatin1(row.name) << row.freeOnEdit;
+        // For a new item the first item's name is another item's.
+        QTest::addRow("new, %s", row.what) << true << QString::fromLatin1(row.name)
+                                           << (row.freeOnEdit && qstrcmp(row.name, "a") != 0);
+    }
+}
+
+void TestFieldDialogs::listItemNames()
+{
+    QFETCH(bool, asNew);
+    QFETCH(QString, name);
+    QFETCH(bool, free);
+    TFieldList form;
+    for (const auto &field : m_form)
+        form.append(field->clone());
+    auto stored = std::make_unique<TCheckBoxList>();
+    stored->Name = QStringLiteral("gespeichert");
+    stored->ListCheckboxes.push_back(item(QStringLiteral("a"), 2));
+    stored->ListCheckboxes.push_back(item(QStringLiteral("b"), 2));
+    form.append(std::move(stored));
+    const int index = form.count() - 1;
+
+    TfrmCheckBoxList dialog(itemDialog());
+    dialog.setFieldList(&form);
+    dialog.feldNr = index;
+    dialog.LoadFromObject(static_cast<const TCheckBoxList &>(form.at(index)));
+    dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("neu"));
+    dialog.show();
+    selectRow(dialog, 0);
+    DialogDriver items(itemDialog());
+    QStringList messages;
+    if (asNew) {
+        // An empty name is refused by the item dialog itself.
+        items.then(typeItem(QString()));
+        messages << lang("txtCalender0");
+    }
+    items.then(typeItem(name));
+    if (!free) {
+        // Refused: the item dialog comes back with the entries; the user cancels.
+        items.then([&](QDialog *d) {
+            QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("edtName"))->text(), name);
+            press(QStringLiteral("Button1"))(d);
+        });
+        messages << lang("txtCalender1");
+    }
+    click(dialog, asNew ? "sbNew" : "sbEditField");
+    QCOMPARE(notices(), messages);
+    QCOMPARE(items.unplanned, 0);
+    QVERIFY(items.finished());
+    if (asNew) {
+        QCOMPARE(dialog.ListField.size(), size_t(free ? 3 : 2));
+        QCOMPARE(dialog.ListField.back()->Name, free ? name : QStringLiteral("b"));
+    } else {
+        QCOMPARE(dialog.ListField[0]->Name, free ? name : QStringLiteral("a"));
+    }
+}
+
+void TestFieldDialogs::listCancelKeepsItems()
+{
+    TFieldList form;
+    auto stored = std::make_unique<TCheckBoxList>();
+    stored->Name = QStringLiteral("liste");
+    for (int i = 0; i < 4; ++i)
+        stored->ListCheckboxes.push_back(item(QStringLiteral("item%1").arg(i), i % 3));
+    form.append(std::move(stored));
+    const QByteArray before = nodeOf(form.at(0));
+
+    TfrmCheckBoxList dialog(itemDialog());
+    dialog.setFieldList(&form);
+    dialog.feldNr = 0;
+    dialog.LoadFromObject(static_cast<const TCheckBoxList &>(form.at(0)));
+    DialogDriver items(itemDialog());
+    DialogDriver driver(&dialog);
+    driver.then([&](QDialog *d) {
+        items.then(typeItem(QStringLiteral("neu"), QStringLiteral("Neu"), true));
+        click(*d, "sbNew");
+        for (int row = 0; row < 4; ++row) {
+            selectRow(*d, row);
+            items.then(typeItem(QStringLiteral("umbenannt%1").arg(row), QStringLiteral("anders")));
+            click(*d, "sbEditField");
+        }
+        selectRow(*d, 3);
+        click(*d, "sbUp");
+        click(*d, "sbUp");
+        press(QStringLiteral("btCancel"))(d);
+    });
+    const int result = dialog.exec();
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(items.shows, 5);
+    QCOMPARE(gridRows(dialog).size(), 5);
+    QCOMPARE(nodeOf(form.at(0)), before);
+}
+
+void TestFieldDialogs::listDeleteAsks()
+{
+    TfrmCheckBoxList dialog(itemDialog());
+    TCheckBoxList stored;
+    for (const char *name : {"a", "b", "c"})
+        stored.ListCheckboxes.push_back(item(QLatin1String(name), 2));
+    dialog.LoadFromObject(stored);
+    dialog.show();
+    selectRow(dialog, 1);
+    velmora::ModalSeam::setNextAnswer(velmora::ModalAnswer::Button2); // No
+    click(dialog, "sbDelField");
+    QCOMPARE(gridRows(dialog).size(), 3);
+    velmora::ModalSeam::setNextAnswer(velmora::ModalAnswer::Button1); // Yes
+    click(dialog, "sbDelField");
+    QCOMPARE(gridRows(dialog).size(), 2);
+    QCOMPARE(dialog.ListField[1]->Name, QStringLiteral("c"));
+    const auto &boxes = velmora::ModalSeam::shown();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(0).text, lang("txtMainFrmDelete"));
+    QCOMPARE(boxes.at(0).buttons, QStringList({lang("txtYes"), lang("txtNo")}));
+}
+
+namespace {
+
+// The named control that has the focus: a spin box's or combo box's inner edit counts as the box.
+QString focusedControl()
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    }
+    return {};
+}
+
+} // namespace
+
+void TestFieldDialogs::tabOrder_data()
+{
+    QTest::addColumn<QString>("kindName");
+    QTest::addColumn<QStringList>("order");
+    const QStringList head = {"edtName", "edtBeschriftung", "edtTextNach"};
+    // The hidden minimum-length box is passed by; the frames' controls are never reached.
+    QTest::newRow("single-line") << "single-line"
+                                 << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtGroesse", "edtLaenge",
+                                                       "chkPflicht", "cboCheckType", "edtMeldung", "btOk", "buttonCancel"};
+    QTest::newRow("multi-line") << "multi-line"
+                                << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtHoehe", "edtBreite", "btOk", "Button1"};
+    QTest::newRow("password") << "password"
+                              << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtGroesse", "edtLaenge", "btOk", "Button1"};
+    QTest::newRow("file upload") << "file upload" << head + QStringList{"edtGroesse", "btOk", "Button1"};
+    QTest::newRow("drop-down") << "drop-down" << head + QStringList{"edtGroesse", "edtFelder", "btOk", "Button1"};
+    QTest::newRow("radio buttons") << "radio buttons" << head + QStringList{"edtFelder", "btOk", "Button1"};
+    QTest::newRow("check box") << "check box" << head + QStringList{"edtVorgabewert", "btOk", "Button1"};
+    QTest::newRow("check-box list") << "check-box list" << QStringList{"edtName", "edtBeschriftung", "btOK", "btCancel"};
+    // The design tab's controls are not on the shown tab.
+    QTest::newRow("calendar") << "calendar"
+                              << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtStartYear", "edtEndYear", "btOk", "btCancel"};
+    // Every control of the text row has number 0: Tab does nothing, the memo gets no tab.
+    QTest::newRow("text row") << "text row" << QStringList{"edtZwischentext"};
+}
+
+void TestFieldDialogs::tabOrder()
+{
+    QFETCH(QString, kindName);
+    QFETCH(QStringList, order);
+    const Kind &k = kinds().at(kindName);
+    auto dialog = k.create();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->findChild<QWidget *>(order.first())->setFocus();
+    QStringList visited = {focusedControl()};
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (focusedControl() != visited.last())
+            visited.append(focusedControl());
+    }
+    QCOMPARE(visited, order);
+    if (auto *memo = dialog->findChild<QPlainTextEdit *>())
+        QCOMPARE(memo->toPlainText(), QString());
+}
+
+void TestFieldDialogs::captionsInBothLanguages_data()
+{
+    QTest::addColumn<QString>("kindName");
+    QTest::addColumn<QString>("language");
+    for (const auto &[name, k] : kinds()) {
+        for (const char *language : {"Deutsch", "English"})
+            QTest::addRow("%s, %s", qPrintable(name), language) << name << QString::fromLatin1(language);
+    }
+}
+
+// Every caption has a text in each language, and the window shows the language's title.
+void TestFieldDialogs::captionsInBothLanguages()
+{
+    QFETCH(QString, kindName);
+    QFETCH(QString, language);
+    Settings->SetLanguage(language);
+    auto dialog = kinds().at(kindName).create();
+    Settings->SetLanguage(QStringLiteral("English"));
+    verifyLanguageTexts(dialog.get());
+    const QString title = ReadLanguageIniFile(language, QString::number(velmora::tagOf(dialog.get())));
+    QVERIFY(!title.isEmpty());
+    QCOMPARE(dialog->windowTitle(), title);
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("LabelFormFields"))->text(), title);
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        if (velmora::tagOf(button) != 0)
+            QVERIFY2(!button->text().isEmpty(), qPrintable(button->objectName()));
+    }
+}
+
+void TestFieldDialogs::checkKindSurvivesLanguageChange()
+{
+    TfrmEinzField dialog;
+    auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("cboCheckType"));
+    QCOMPARE(combo->itemText(3), lang("cboCheckType3"));
+    combo->setCurrentIndex(2);
+    Settings->SetLanguage(QStringLiteral("Deutsch"));
+    SetLanguage(&dialog);
+    Settings->SetLanguage(QStringLiteral("English"));
+    QCOMPARE(combo->currentIndex(), 2);
+    QCOMPARE(combo->count(), 4);
+    QCOMPARE(combo->itemText(2), ReadLanguageIniFile(QStringLiteral("Deutsch"), QStringLiteral("cboCheckType2")));
+    TEinzField field;
+    dialog.SaveToObject(field);
+    QCOMPARE(field.PflichtFeldTyp, 2);
+}
+
+namespace {
+
+TCalendarDesign exampleDesign()
+{
+    TCalendarDesign design;
+    design.cboFont = QStringLiteral("Verdana,Arial,Geneva");
+    design.edtFontSize = QStringLiteral("9");
+    design.edtTextColor = QStringLiteral("112233");
+    design.edtBGColorDay = QStringLiteral("445566");
+    design.edtBGColorHeader = QStringLiteral("778899");
+    design.edtTextColorHeader = QStringLiteral("AABBCC");
+    design.edtBGColorCal = QStringLiteral("DDEEFF");
+    design.edtBorderSize = QStringLiteral("2");
+    design.edtBorderType = QStringLiteral("dashed");
+    design.edtBorderColor = QStringLiteral("123456");
+    design.cboDateFormat = 4;
+    return design;
+}
+
+QSpinBox *spin(QDialog &dialog, const char *name)
+{
+    return dialog.findChild<QSpinBox *>(QLatin1String(name));
+}
+
+} // namespace
+
+void TestFieldDialogs::calendarYears()
+{
+    TCalendarDesign design;
+    TfrmCalender dialog(&design);
+    const int year = QDate::currentDate().year();
+    QCOMPARE(spin(dialog, "edtStartYear")->value(), year - 5);
+    QCOMPARE(spin(dialog, "edtEndYear")->value(), year + 5);
+    QCOMPARE(dialog.feldNr, -1);
+    QCOMPARE(dialog.findChild<QTabWidget *>()->currentIndex(), 0);
+}
+
+void TestFieldDialogs::calendarYearCheck_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("equal years") << 2020 << 2020 << "datum" << QStringList();
+    QTest::newRow("end before start") << 2021 << 2020 << "datum" << QStringList{"txtCalender2"};
+    QTest::newRow("and a name in use") << 2021 << 2020 << "vorname" << QStringList{"txtCalender1", "txtCalender2"};
+}
+
+void TestFieldDialogs::calendarYearCheck()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, name);
+    QFETCH(QStringList, messages);
+    TCalendarDesign design;
+    TfrmCalender dialog(&design);
+    dialog.setFieldList(&m_form);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(name);
+    spin(dialog, "edtStartYear")->setValue(start);
+    spin(dialog, "edtEndYear")->setValue(end);
+    okButton(dialog)->click();
+    QStringList expected;
+    for (const QString &key : messages)
+        expected.append(lang(qPrintable(key)));
+    QCOMPARE(notices(), expected);
+    QCOMPARE(dialog.isVisible(), !messages.isEmpty());
+    if (messages.contains(QStringLiteral("txtCalender2")))
+        QCOMPARE(focusedControl(), QStringLiteral("edtStartYear"));
+}
+
+// Every calendar field shares one design: the dialog shows it and OK writes it, also when the
+// field itself is refused; Cancel does not.
+void TestFieldDialogs::calendarDesign()
+{
+    TCalendarDesign design = exampleDesign();
+    const TCalendarDesign stored = design;
+    {
+        TfrmCalender dialog(&design);
+        dialog.setFieldList(&m_form);
+        dialog.show();
+        QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("cboFont"))->currentText(), design.cboFont);
+        QCOMPARE(spin(dialog, "edtFontSize")->value(), 9);
+        QCOMPARE(dialog.findChild<TQXColorText *>(QStringLiteral("edtBGColorCal"))->GetText(), QStringLiteral("DDEEFF"));
+        QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("cboDateFormat"))->currentIndex(), 4);
+        dialog.findChild<TQXColorText *>(QStringLiteral("edtBorderColor"))->SetText(QStringLiteral("ff0000"));
+        dialog.findChild<QComboBox *>(QStringLiteral("edtBorderType"))->setCurrentText(QStringLiteral("double"));
+        spin(dialog, "edtBorderSize")->setValue(3);
+        dialog.findChild<QPushButton *>(QStringLiteral("btCancel"))->click();
+        QCOMPARE(design, stored);
+
+        dialog.show();
+        dialog.findChild<TQXColorText *>(QStringLiteral("edtBorderColor"))->SetText(QStringLiteral("ff0000"));
+        dialog.findChild<QComboBox *>(QStringLiteral("cboDateFormat"))->setCurrentIndex(1);
+        dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("vorname"));
+        okButton(dialog)->click();
+        QVERIFY(dialog.isVisible());
+    }
+    TCalendarDesign changed = stored;
+    changed.edtBorderColor = QStringLiteral("FF0000");
+    changed.cboDateFormat = 1;
+    QCOMPARE(design, changed);
+
+    // A date format outside the list stays as stored.
+    design.cboDateFormat = 9;
+    TfrmCalender dialog(&design);
+    dialog.show();
+    QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("cboDateFormat"))->currentIndex(), -1);
+    dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("datum"));
+    okButton(dialog)->click();
+    QCOMPARE(design.cboDateFormat, 9);
+}
+
+void TestFieldDialogs::calendarPreview()
+{
+    for (const char *file : {"cal/cal_preview.html", "cal/cal.css"}) {
+        QFile::remove(m_sandbox->resource(QLatin1String(file)));
+        writeFile(m_sandbox->resource(QLatin1String(file)), readFile(QStringLiteral(VELMORA_RESOURCES "/") + QLatin1String(file)));
+    }
+    SeamRecorder opened;
+    TCalendarDesign design = exampleDesign();
+    Settings->SetLanguage(QStringLiteral("Deutsch"));
+    TfrmCalender dialog(&design);
+    dialog.show();
+    // The design on screen counts, not the stored one.
+    dialog.findChild<TQXColorText *>(QStringLiteral("edtBGColorHeader"))->SetText(QStringLiteral("0A0B0C"));
+    spin(dialog, "edtStartYear")->setValue(2021);
+    spin(dialog, "edtEndYear")->setValue(2020);
+    dialog.findChild<QPushButton *>(QStringLiteral("buttonPreview"))->click();
+    Settings->SetLanguage(QStringLiteral("English"));
+
+    QCOMPARE(opened.opened, QStringList(TfrmCalender::previewPath()));
+    QVERIFY(notices().isEmpty());
+    const QString page = QString::fromUtf8(readFile(TfrmCalender::previewPath()));
+    QVERIFY2(!page.contains(QLatin1String("{#")), qPrintable(page.mid(page.indexOf(QLatin1String("{#")), 40)));
+    QVERIFY(!page.contains(QLatin1String("<!-- CALCSS -->")));
+    QVERIFY(page.contains(QStringLiteral("\"Januar\", \"Februar\", \"März\"")));
+    QVERIFY(page.contains(QStringLiteral("\"Mo\", \"Di\", \"Mi\"")));
+    QVERIFY(page.contains(QStringLiteral("new DynCal('preview_Cal', 'preview_Callback', 2015, 2020)")));
+    QVERIFY(page.contains(QStringLiteral("background-color: #0A0B0C")));
+    QVERIFY(page.contains(QStringLiteral("border: 2px dashed #123456")));
+    QVERIFY(page.contains(QStringLiteral("font-family: Verdana,Arial,Geneva; font-size: 9pt")));
+    QCOMPARE(design, exampleDesign());
+}
+
+void TestFieldDialogs::calendarPreviewFails()
+{
+    QFile::remove(m_sandbox->resource(QStringLiteral("cal/cal_preview.html")));
+    SeamRecorder opened;
+    TCalendarDesign design;
+    TfrmCalender dialog(&design);
+    QCOMPARE(dialog.ShowPreview(), QString());
+    QVERIFY(opened.opened.isEmpty());
+    const QStringList shown = notices();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(0), QStringLiteral("Exception class name = IoError"));
+    QVERIFY(shown.at(1).startsWith(QLatin1String("Exception message = ")));
+    QVERIFY(shown.at(1).contains(QLatin1String("cal_preview.html")));
+}
+
+QTEST_MAIN(TestFieldDialogs)
+#include "tst_fielddialogs.moc"

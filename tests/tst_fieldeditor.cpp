@@ -1,0 +1,190 @@
+#include "DialogDriver.h"
+#include "GuiTestSupport.h"
+#include "TestSupport.h"
+
+#include "FieldEditor.h"
+#include "ModalSeam.h"
+#include "ProgramSettings.h"
+#include "uCheckBox.h"
+#include "uCheckBoxList.h"
+#include "uEinzField.h"
+#include "uErweiterteEinstellungen.h"
+#include "uFieldList.h"
+#include "uFileUpload.h"
+#include "uFrmCalender.h"
+#include "uListBox.h"
+#include "uMehrzField.h"
+#include "uPassField.h"
+#include "uRadioButtons.h"
+#include "uZwText.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace velmora::test;
+using velmora::FieldEditor;
+
+namespace {
+
+// The user names the field and accepts; a text row gets a text instead.
+void nameAndAccept(QDialog *dialog, const QString &name)
+{
+    if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edtName")))
+        edit->setText(name);
+    if (auto *memo = dialog->findChild<QPlainTextEdit *>(QStringLiteral("edtZwischentext")))
+        memo->setPlainText(name);
+    for (const char *ok : {"btOk", "btOK"}) {
+        if (auto *button = dialog->findChild<QPushButton *>(QLatin1String(ok)))
+            return button->click();
+    }
+}
+
+void cancel(QDialog *dialog)
+{
+    for (const char *name : {"buttonCancel", "btCancel", "Button1"}) {
+        if (auto *button = dialog->findChild<QPushButton *>(QLatin1String(name)))
+            return button->click();
+    }
+}
+
+} // namespace
+
+class TestFieldEditor : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void checkBoxAfterListItems();
+    void listAddedMandatory();
+    void calendarNameOfFirstField();
+    void editOutsideTheList();
+
+private:
+    // The dialog a key's add or edit is expected to show: a start-up one, or the one made for
+    // this use (caught as it is made).
+    QDialog *startupDialog(int key) const;
+    void driveNext(const std::vector<DialogDriver::Step> &steps, int key);
+
+    std::unique_ptr<Sandbox> m_sandbox;
+    std::unique_ptr<SettingsScope> m_settings;
+    TFieldList m_fields;
+    TCalendarDesign m_design;
+    std::unique_ptr<FieldEditor> m_editor;
+    std::unique_ptr<DialogDriver> m_driver;
+    QPointer<QDialog> m_madeForUse;
+};
+
+void TestFieldEditor::initTestCase()
+{
+    m_sandbox = std::make_unique<Sandbox>();
+    m_sandbox->useRealLanguageFile();
+    m_settings = std::make_unique<SettingsScope>(QStringLiteral("English"));
+}
+
+void TestFieldEditor::cleanupTestCase()
+{
+    m_settings.reset();
+}
+
+void TestFieldEditor::init()
+{
+    velmora::ModalSeam::reset();
+    m_fields.clear();
+    m_editor = std::make_unique<FieldEditor>(m_fields, m_design, nullptr);
+}
+
+void TestFieldEditor::cleanup()
+{
+    m_driver.reset();
+    m_editor.reset();
+}
+
+QDialog *TestFieldEditor::startupDialog(int key) const
+{
+    switch (key) {
+    case 39: return &m_editor->einzField();
+    case 40: return &m_editor->passField();
+    case 41: return &m_editor->mehrzField();
+    case 42: return &m_editor->listBox();
+    case 43: return &m_editor->checkBox();
+    case 44: return &m_editor->zwText();
+    case 45: return &m_editor->radioButtons();
+    case 46: return &m_editor->fileUpload();
+    default: return nullptr;
+    }
+}
+
+// Plays the user in whichever dialog the next command shows.
+void TestFieldEditor::driveNext(const std::vector<DialogDriver::Step> &steps, int key)
+{
+    m_driver.reset();
+    m_madeForUse.clear();
+    const auto drive = [this, steps](QDialog *dialog) {
+        m_driver = std::make_unique<DialogDriver>(dialog);
+        for (const auto &step : steps)
+            m_driver->then(step);
+    };
+    if (QDialog *dialog = startupDialog(key))
+        return drive(dialog);
+    connect(m_editor.get(), &FieldEditor::dialogCreated, this, [this, drive](QDialog *dialog) {
+        m_madeForUse = dialog;
+        drive(dialog);
+    }, Qt::SingleShotConnection);
+}
+
+// After the check-box dialog served list items, adding a check box shows its text after it.
+void TestFieldEditor::checkBoxAfterListItems()
+{
+    m_editor->checkBox().SetCallFromCheckboxList(true);
+    driveNext({[](QDialog *d) {
+                   QVERIFY(d->findChild<QLineEdit *>(QStringLiteral("edtTextNach"))->isVisible());
+                   nameAndAccept(d, QStringLiteral("agb"));
+               }},
+              43);
+    QVERIFY(m_editor->addField(43));
+}
+
+void TestFieldEditor::listAddedMandatory()
+{
+    driveNext({[](QDialog *d) {
+                   auto *mandatory = d->findChild<TMandatoryCheck *>(QStringLiteral("MandatoryCheck"));
+                   mandatory->SetChecked(true);
+                   mandatory->SetText(QStringLiteral("Bitte wählen"));
+                   nameAndAccept(d, QStringLiteral("interessen"));
+               }},
+              47);
+    QVERIFY(m_editor->addField(47));
+    QVERIFY(m_fields.at(0).Pflicht);
+    QCOMPARE(m_fields.at(0).Meldung, QStringLiteral("Bitte wählen"));
+}
+
+void TestFieldEditor::calendarNameOfFirstField()
+{
+    auto first = std::make_unique<TEinzField>();
+    first->Name = QStringLiteral("datum");
+    m_fields.append(std::move(first));
+    driveNext({[](QDialog *d) { nameAndAccept(d, QStringLiteral("datum")); }, cancel}, 48);
+    QVERIFY(!m_editor->addField(48));
+    QCOMPARE(m_fields.count(), 1);
+    const auto &shown = velmora::ModalSeam::shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, velmora::languageText(QStringLiteral("txtCalender1")));
+    QVERIFY(m_madeForUse.isNull());
+}
+
+void TestFieldEditor::editOutsideTheList()
+{
+    QVERIFY(!m_editor->editField(0));
+    QVERIFY(!m_editor->editField(-1));
+}
+
+QTEST_MAIN(TestFieldEditor)
+#include "tst_fieldeditor.moc"
