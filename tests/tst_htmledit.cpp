@@ -4,7 +4,16 @@
 #include "ModalSeam.h"
 #include "ProgramSettings.h"
 #include "TestSupport.h"
+#include "uCheckBox.h"
+#include "uCheckBoxList.h"
+#include "uEinzField.h"
+#include "uFileUpload.h"
+#include "uFrmCalender.h"
 #include "uHtmlEdit.h"
+#include "uListBox.h"
+#include "uMehrzField.h"
+#include "uPassField.h"
+#include "uRadioButtons.h"
 #include "uHtmlTools.h"
 #include "uLinkEdit.h"
 #include "uPopUpLink.h"
@@ -22,6 +31,9 @@
 #include <QtTest>
 
 #include <functional>
+
+using DialogMaker = std::function<QDialog *()>;
+Q_DECLARE_METATYPE(DialogMaker)
 
 using namespace velmora;
 using velmora::test::onModal;
@@ -66,6 +78,8 @@ private Q_SLOTS:
     void openHtmlEditorKeepsTheText_data();
     void openHtmlEditorKeepsTheText();
     void memoKeepsItsText();
+    void fieldDialogButtons_data();
+    void fieldDialogButtons();
     void formattingCommandsDoNothing();
     void linkDialogsOpenWithDesignDefaults();
 
@@ -204,6 +218,79 @@ void TestHtmlEdit::memoKeepsItsText()
     HtmlTools::OpenHtmlEditor(memo);
     QVERIFY(!missing);
     QCOMPARE(memo->toPlainText(), QStringLiteral("Welcome\nto <b>us</b>"));
+}
+
+void TestHtmlEdit::fieldDialogButtons_data()
+{
+    QTest::addColumn<DialogMaker>("make");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("opensEditor");
+
+    const auto row = [](const char *name, DialogMaker make, bool textAfter) {
+        QTest::addRow("%s caption", name) << make << "btOpenBeschriftung" << "edtBeschriftung" << true;
+        if (textAfter)
+            QTest::addRow("%s text after", name) << make << "btHtmlTextNachFeld" << "edtTextNach" << true;
+    };
+    row("single-line", [] { return new TfrmEinzField; }, true);
+    row("multi-line", [] { return new TfrmMehrzField; }, true);
+    row("password", [] { return new TfrmPassField; }, true);
+    row("file upload", [] { return new TfrmFileUpload; }, true);
+    row("drop-down", [] { return new TfrmListBox; }, true);
+    row("radio buttons", [] { return new TfrmRadioButtons; }, true);
+    row("check box", [] { return new TfrmCheckBox; }, true);
+    row("check-box list", [] {
+        auto *items = new TfrmCheckBox;
+        auto *list = new TfrmCheckBoxList(items);
+        items->setParent(list, items->windowFlags());
+        return list;
+    }, false);
+    const DialogMaker calendar = [] {
+        static TCalendarDesign design;
+        return new TfrmCalender(&design);
+    };
+    QTest::newRow("calendar caption: nothing") << calendar << "btOpenBeschriftung" << "edtBeschriftung" << false;
+    QTest::newRow("calendar text after: nothing") << calendar << "btHtmlTextNachFeld" << "edtTextNach" << false;
+}
+
+// The hidden "..." buttons of the field dialogs open the editor for their edit, which keeps its
+// text; the calendar dialog's do nothing.
+void TestHtmlEdit::fieldDialogButtons()
+{
+    QFETCH(DialogMaker, make);
+    QFETCH(QString, button);
+    QFETCH(QString, edit);
+    QFETCH(bool, opensEditor);
+    std::unique_ptr<QDialog> dialog(make());
+    auto *text = child<QLineEdit>(dialog.get(), qPrintable(edit));
+    auto *dots = child<QPushButton>(dialog.get(), qPrintable(button));
+    QVERIFY(dots->isHidden());
+    text->setText(QStringLiteral("<b>Name</b>"));
+    bool missing = false;
+    int editors = 0;
+    // A window that should not have come is closed again, so the test fails instead of waiting.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [&editors] {
+        if (QApplication::activeModalWidget())
+            ++editors;
+        velmora::test::closeModalDialogs();
+    });
+    if (opensEditor) {
+        onModal<TfrmHtmlEdit>(
+            [&editors, &dialog](TfrmHtmlEdit *editor) {
+                ++editors;
+                QCOMPARE(editor->parentWidget(), dialog.get());
+                editor->actExitExecute();
+            },
+            &missing);
+    } else {
+        guard.start(500);
+    }
+    dots->click();
+    QVERIFY(!missing);
+    QCOMPARE(editors, opensEditor ? 1 : 0);
+    QCOMPARE(text->text(), QStringLiteral("<b>Name</b>"));
 }
 
 void TestHtmlEdit::formattingCommandsDoNothing()

@@ -6,6 +6,7 @@
 #include "QXMessageBox.h"
 #include "qxform2.h"
 #include "uFieldList.h"
+#include "uHtmlTools.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -39,6 +40,11 @@ void FieldDialog::setUpFieldDialog(QAbstractButton *ok, QAbstractButton *cancel,
     TFormHelper::installTabHandling(this);
     selectFirstTab();
     SetLanguage(this);
+}
+
+void FieldDialog::openHtmlEditorWith(QAbstractButton *button, QLineEdit *edit)
+{
+    connect(button, &QAbstractButton::clicked, edit, [edit] { HtmlTools::OpenHtmlEditor(edit); });
 }
 
 void FieldDialog::UpdateFormPosition()

@@ -117,6 +117,8 @@ protected:
     // After setupUi: the OK and Cancel buttons, the name edit (null for a dialog without a name)
     // and the tab control (null for a dialog without one).
     void setUpFieldDialog(QAbstractButton *ok, QAbstractButton *cancel, QLineEdit *nameEdit, QTabWidget *tabs);
+    // A "..." button beside an edit: it edits the edit's text in the HTML editor.
+    void openHtmlEditorWith(QAbstractButton *button, QLineEdit *edit);
 
     // The checks of an OK; false keeps the dialog open. By default the name rules.
     virtual bool acceptClose();

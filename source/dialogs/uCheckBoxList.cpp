@@ -14,6 +14,7 @@ TfrmCheckBoxList::TfrmCheckBoxList(TfrmCheckBox *itemDialog, QWidget *parent)
 {
     m_ui->setupUi(this);
     setUpFieldDialog(m_ui->btOK, m_ui->btCancel, m_ui->edtName, nullptr);
+    openHtmlEditorWith(m_ui->btOpenBeschriftung, m_ui->edtBeschriftung);
     connect(m_ui->sbNew, &QToolButton::clicked, this, &TfrmCheckBoxList::sbNewClick);
     connect(m_ui->sbEditField, &QToolButton::clicked, this, &TfrmCheckBoxList::sbEditFieldClick);
     connect(m_ui->sbDelField, &QToolButton::clicked, this, &TfrmCheckBoxList::sbDelFieldClick);

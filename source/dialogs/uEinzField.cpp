@@ -12,6 +12,8 @@ TfrmEinzField::TfrmEinzField(QWidget *parent)
     // Any whole number is a minimum length the field can hold, so saving never fails.
     m_ui->edtMindestLaenge->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     setUpFieldDialog(m_ui->btOk, m_ui->buttonCancel, m_ui->edtName, m_ui->PageControl1);
+    openHtmlEditorWith(m_ui->btOpenBeschriftung, m_ui->edtBeschriftung);
+    openHtmlEditorWith(m_ui->btHtmlTextNachFeld, m_ui->edtTextNach);
     connect(m_ui->cboCheckType, &QComboBox::currentIndexChanged, this, &TfrmEinzField::cboCheckTypeSelect);
 
     m_mapping.bind(m_ui->edtName, &TEinzField::Name)

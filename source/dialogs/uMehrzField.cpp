@@ -10,6 +10,8 @@ TfrmMehrzField::TfrmMehrzField(QWidget *parent)
 {
     m_ui->setupUi(this);
     setUpFieldDialog(m_ui->btOk, m_ui->Button1, m_ui->edtName, m_ui->PageControl1);
+    openHtmlEditorWith(m_ui->btOpenBeschriftung, m_ui->edtBeschriftung);
+    openHtmlEditorWith(m_ui->btHtmlTextNachFeld, m_ui->edtTextNach);
 
     m_mapping
         .bind(m_ui->edtName, &TMehrzField::Name)
