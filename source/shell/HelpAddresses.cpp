@@ -17,8 +17,7 @@ QString formMailerCheckAddress(const QString &address)
 
 QString formMailerHelpPath()
 {
-    const QString file = Settings ? Settings->HelpFormmailHTMFile() : QStringLiteral("en_formmailer.htm");
-    return TQXPlatform::GetApplicationFolder(file);
+    return TQXPlatform::GetApplicationFolder(Settings->HelpFormmailHTMFile());
 }
 
 } // namespace velmora
