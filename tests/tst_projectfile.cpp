@@ -568,6 +568,25 @@ void TestProjectFile::defaultProjects()
         s.edtPrint = QStringLiteral("Print");
         s.edtCaptchaText1 = QStringLiteral("Spam protection");
     }
+    // A plain, readable design, so that a new project's page looks finished and its style
+    // sheet holds no empty colour or unit.
+    s.cboFontHeader = s.cboFontForm = s.cboFontFormField = QStringLiteral("Verdana,Arial,Geneva");
+    s.edtHGColor = QStringLiteral("FFFFFF");
+    s.edtHeaderColor = QStringLiteral("1F3A5F");
+    s.edtTextColor = QStringLiteral("222222");
+    s.edtTabColor = QStringLiteral("F3F5F8");
+    s.edtErrorColor = QStringLiteral("CC0000");
+    s.edtHintergrundButton = QStringLiteral("1F3A5F");
+    s.edtFarbeButton = QStringLiteral("FFFFFF");
+    s.cboRahmenButton = QStringLiteral("solid");
+    s.cboStaerkeRahmen = QStringLiteral("px");
+    s.edtHGFormField = QStringLiteral("FFFFFF");
+    s.edtColorFormField = QStringLiteral("8A99AD");
+    s.edtRahmenFormField = QStringLiteral("solid");
+    s.cboRahmenFormField = QStringLiteral("px");
+    s.edtSizeFormField = QStringLiteral("13");
+    s.cboSchriftFormEinheit = QStringLiteral("px");
+    s.edtFontColorFormField = QStringLiteral("222222");
     project.ExtSettings = TExtSettings::defaultsForMissing(velmora::languageText(QStringLiteral("txtMainFrmSpamProt")));
 
     project.ListField.append(singleLineField(QStringLiteral("name"), QStringLiteral("Name"), true));
