@@ -61,6 +61,9 @@ public:
     }
     QString GenCode(bool) const override { return {}; }
     QString GenScript() const override { return {}; }
+    QString GenCodePHP(bool) const override { return {}; }
+    QString GenFormVarPHP() const override { return {}; }
+    QString GenFormCheckPHP() const override { return {}; }
     void SetXMLNode(XmlElement &) const override {}
     void GetXMLNode(const XmlElement &) override {}
     QString typ() const override { return m_typ; }

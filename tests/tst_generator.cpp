@@ -32,6 +32,9 @@ public:
     QString GenScript() const override { return QStringLiteral("check ") + Name; }
     QString GenSetCookieValues() const override { return QStringLiteral("restore ") + Name + CRLF; }
     QString GenSetCookie() const override { return QStringLiteral("store ") + Name + CRLF; }
+    QString GenCodePHP(bool) const override { return {}; }
+    QString GenFormVarPHP() const override { return {}; }
+    QString GenFormCheckPHP() const override { return {}; }
     void SetXMLNode(XmlElement &) const override {}
     void GetXMLNode(const XmlElement &) override {}
     QString typ() const override { return QStringLiteral("TTestField"); }

@@ -1,6 +1,7 @@
 #include "qxform2.h"
 
 #include "ProgramSettings.h"
+#include "uMainSettings.h"
 
 using velmora::XmlElement;
 
@@ -37,7 +38,76 @@ QString attributeValue(const QString &text)
     return out;
 }
 
+QString phpStringBody(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'"' || c == u'$')
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
+namespace {
+const TMainSettings *fieldProjectSettings = nullptr;
+}
+
+void setFieldProjectSettings(const TMainSettings *settings)
+{
+    fieldProjectSettings = settings;
+}
+
+QString fieldErrorColour()
+{
+    return fieldProjectSettings ? fieldProjectSettings->edtErrorColor : QString();
+}
+
 } // namespace velmora
+
+QString TFormField::GenErrorVarPHP(bool) const
+{
+    return Pflicht ? QStringLiteral("$err") + Name + QStringLiteral(" = \"\";") : QString();
+}
+
+QString TFormField::errorLinePHP(const QString &indent, const QString &escapedMessage, const QString &ending) const
+{
+    return indent + QStringLiteral("$err") + Name + QStringLiteral(" = \"<span style=\\\"color:#")
+           + velmora::phpStringBody(velmora::fieldErrorColour()) + QStringLiteral(";\\\">") + escapedMessage + ending
+           + velmora::CRLF;
+}
+
+QString TFormField::tickMessagePHP() const
+{
+    return velmora::phpStringBody(Meldung.isEmpty()
+                                      ? velmora::languageText(QStringLiteral("txtCheckbox0")) + u' ' + Beschriftung + u'!'
+                                      : Meldung);
+}
+
+QString TFormField::errorEchoPHP() const
+{
+    return QStringLiteral("<?php echo $err") + Name + QStringLiteral(";?>");
+}
+
+QString TFormField::valueEchoPHP() const
+{
+    // A posted quote or "<" must not end the value attribute or the text area.
+    return QStringLiteral("<?php echo htmlspecialchars($var") + Name + QStringLiteral(");?>");
+}
+
+QString TFormField::postedPHP() const
+{
+    return QStringLiteral("$_POST[\"") + Name + QStringLiteral("\"]");
+}
+
+QString TFormField::failBlockPHP(const QString &testLine, const QString &open, const QString &errorLine,
+                                 const QString &failIndent, const QString &close)
+{
+    using velmora::CRLF;
+    return (testLine.isEmpty() ? QString() : testLine + CRLF) + open + CRLF + errorLine + failIndent
+           + QStringLiteral("$bFormOK = false;") + CRLF + close + CRLF;
+}
 
 QString TFormField::rowHead() const
 {
@@ -65,14 +135,19 @@ QString TFormField::controlRef() const
     return QStringLiteral("document.QXFORM.") + Name;
 }
 
-QString TFormField::alertText(const QString &keyBefore, const QString &keyAfter) const
+QString TFormField::message(const QString &keyBefore, const QString &keyAfter) const
 {
     if (!Meldung.isEmpty())
-        return velmora::jsStringBody(Meldung);
+        return Meldung;
     QString text = velmora::languageText(keyBefore) + u' ' + Beschriftung + u' ';
     if (!keyAfter.isEmpty())
         text += velmora::languageText(keyAfter);
-    return velmora::jsStringBody(text);
+    return text;
+}
+
+QString TFormField::alertText(const QString &keyBefore, const QString &keyAfter) const
+{
+    return velmora::jsStringBody(message(keyBefore, keyAfter));
 }
 
 QString TFormField::alertLine(const QString &keyBefore, const QString &keyAfter) const

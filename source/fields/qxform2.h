@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
+class TMainSettings;
+
 namespace velmora {
 
 // Generated text ends every line with CR LF.
@@ -33,6 +35,14 @@ private:
 QString jsStringBody(const QString &text);
 // Text for a double-quoted HTML attribute value: only the double quote is replaced (&quot;).
 QString attributeValue(const QString &text);
+// Text of a double-quoted PHP string literal without its quotes: backslash, double quote and
+// dollar sign are escaped, so no text can end the literal or name a variable in it.
+QString phpStringBody(const QString &text);
+
+// The project settings the server-script checks read the error colour from; the owner of the
+// open project registers them. Without any the colour is empty.
+void setFieldProjectSettings(const TMainSettings *settings);
+QString fieldErrorColour();
 
 } // namespace velmora
 
@@ -60,8 +70,12 @@ public:
     // Code that restores the remembered value, and code that stores it.
     virtual QString GenSetCookieValues() const { return {}; }
     virtual QString GenSetCookie() const { return {}; }
-    // The server-script operations GenCodePHP, GenFormVarPHP and GenFormCheckPHP take their
-    // place here when the server-script output is built.
+    // The form served by a PHP script: the row that prints the visitor's values and the
+    // field's error text, the statements that take the posted values into the variables the
+    // row prints, and the statements that check them and set the error text.
+    virtual QString GenCodePHP(bool bCSS) const = 0;
+    virtual QString GenFormVarPHP() const = 0;
+    virtual QString GenFormCheckPHP() const = 0;
 
     // Appends the field's children to itemNode, "typ" first.
     virtual void SetXMLNode(velmora::XmlElement &itemNode) const = 0;
@@ -73,6 +87,9 @@ public:
     // The class name, written as "typ".
     virtual QString typ() const = 0;
     virtual std::unique_ptr<TFormField> clone() const = 0;
+
+    // Starts the error text of a mandatory field empty; no line end. bCSS plays no part.
+    QString GenErrorVarPHP(bool bCSS) const;
 
     // The start of every row: the caption cell and the opening of the control cell.
     QString rowHead() const;
@@ -90,6 +107,8 @@ public:
     // caption, a blank and the language text keyAfter (nothing for an empty key); escaped for a
     // double-quoted script string.
     QString alertText(const QString &keyBefore, const QString &keyAfter) const;
+    // The unescaped text behind alertText().
+    QString message(const QString &keyBefore, const QString &keyAfter) const;
     // The statement alert("...") with alertText(keyBefore, keyAfter), and CR LF.
     QString alertLine(const QString &keyBefore, const QString &keyAfter) const;
     // The check of the text fields: testLine (an "if" that opens a brace), the alert with the
@@ -97,6 +116,25 @@ public:
     QString valueCheck(const QString &testLine) const;
     // valueCheck() with the test that the value is empty.
     QString notEmptyCheck() const;
+
+    // Server-script pieces. The error line sets $err and the Name to the error colour's span
+    // around escapedMessage (already escaped for a double-quoted PHP string); ending closes the
+    // span and the statement.
+    QString errorLinePHP(const QString &indent, const QString &escapedMessage,
+                         const QString &ending = QStringLiteral("</span>\";")) const;
+    // The message of the check boxes and the radio buttons, escaped: Meldung, or the language
+    // text "txtCheckbox0", a blank, the caption and "!".
+    QString tickMessagePHP() const;
+    // What the row prints where the check failed: "<?php echo $err" and the Name.
+    QString errorEchoPHP() const;
+    // The visitor's value printed into a text control, as HTML text.
+    QString valueEchoPHP() const;
+    // The posted value of the control: $_POST["Name"].
+    QString postedPHP() const;
+    // testLine (none when empty), open, the error line, failIndent with $bFormOK = false and
+    // close; every line but an empty testLine ends with CR LF.
+    static QString failBlockPHP(const QString &testLine, const QString &open, const QString &errorLine,
+                                const QString &failIndent, const QString &close);
 
     // Cookie code. Every block ends with an empty line.
     // The script variable that carries the cookie text: "cookie_" and the Name.

@@ -28,6 +28,19 @@ void TCalField::GenCalJS(QString &code) const
             + rowEnd();
 }
 
+QString TCalField::GenCodePHP(bool bCSS) const
+{
+    QString code = TEinzField::GenCodePHP(bCSS);
+    code.chop(rowEnd().size());
+    GenCalJS(code);
+    return code;
+}
+
+QString TCalField::GenFormCheckPHP() const
+{
+    return velmora::textNotEmptyCheckPHP(*this);
+}
+
 QString TCalField::GenScript() const
 {
     return notEmptyCheck();

@@ -14,6 +14,10 @@ public:
     QString GenCode(bool bCSS) const override;
     // Always the not-empty check, whatever PflichtFeldTyp holds.
     QString GenScript() const override;
+    // The single-line server-script row, with the field's size, before the pop-up script.
+    QString GenCodePHP(bool bCSS) const override;
+    // Always the not-empty check, as on the page.
+    QString GenFormCheckPHP() const override;
     void SetXMLNode(velmora::XmlElement &itemNode) const override;
     // Every element is required.
     void GetXMLNode(const velmora::XmlElement &itemNode) override;

@@ -9,12 +9,14 @@ TCheckBoxField::TCheckBoxField()
 {
 }
 
-QString TCheckBoxField::boxTag(bool bCSS) const
+QString TCheckBoxField::boxTag(bool bCSS, bool php) const
 {
     QString tag = QStringLiteral("<input type=\"Checkbox\" name=\"") + Name + QStringLiteral("\" value=\"")
                   + velmora::attributeValue(Vorgabewert) + u'"';
     if (bCSS)
         tag += QStringLiteral(" class=\"field\"");
+    if (php)
+        tag += QStringLiteral(" <?php echo $var") + Name + QStringLiteral(";?>");
     return tag + QStringLiteral("> ");
 }
 
@@ -45,6 +47,25 @@ QString TCheckBoxField::GenSetCookie() const
            + QStringLiteral(" = '") + Name + QStringLiteral("=true';") + CRLF
            + QStringLiteral("   else ") + cookie + QStringLiteral(" = '") + Name + QStringLiteral("=false';") + CRLF
            + QStringLiteral("   document.cookie = ") + cookie + u';' + CRLF + CRLF;
+}
+
+QString TCheckBoxField::GenCodePHP(bool bCSS) const
+{
+    return rowHead() + boxTag(bCSS, true) + BeschriftungNach + (Pflicht ? u' ' + errorEchoPHP() : QString())
+           + QStringLiteral("</td></tr>") + CRLF;
+}
+
+QString TCheckBoxField::GenFormVarPHP() const
+{
+    const QString var = QStringLiteral("$var") + Name;
+    return QStringLiteral("if (isset(") + postedPHP() + QStringLiteral(")) ") + var + QStringLiteral(" = \"checked\"; else ")
+           + var + QStringLiteral(" = \"\";") + CRLF;
+}
+
+QString TCheckBoxField::GenFormCheckPHP() const
+{
+    return failBlockPHP(QStringLiteral("if (!isset(") + postedPHP() + QStringLiteral("))"), QStringLiteral("{"),
+                        errorLinePHP(QStringLiteral("\t"), tickMessagePHP()), QStringLiteral("\t"), QStringLiteral("}"));
 }
 
 void TCheckBoxField::SetXMLNode(XmlElement &itemNode) const

@@ -14,6 +14,9 @@ public:
     QString GenScript() const override;
     QString GenSetCookieValues() const override;
     QString GenSetCookie() const override;
+    QString GenCodePHP(bool bCSS) const override;
+    QString GenFormVarPHP() const override;
+    QString GenFormCheckPHP() const override;
     // Items of a check-box list are written as "TCheckBoxField" too.
     void SetXMLNode(velmora::XmlElement &itemNode) const override;
     void GetXMLNode(const velmora::XmlElement &itemNode) override;
@@ -21,6 +24,6 @@ public:
     std::unique_ptr<TFormField> clone() const override { return std::make_unique<TCheckBoxField>(*this); }
 
 protected:
-    // The opening tag of the box, up to and including "> ".
-    QString boxTag(bool bCSS) const;
+    // The opening tag of the box, up to and including "> "; php lets the script tick it.
+    QString boxTag(bool bCSS, bool php = false) const;
 };

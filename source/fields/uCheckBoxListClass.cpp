@@ -31,15 +31,22 @@ QString TCheckBoxList::GenCode(bool bCSS) const
     return code + QStringLiteral("</td></tr>") + CRLF;
 }
 
+namespace {
+// The list's message escaped by escape. The caption stands in escaped quotes, so the page shows
+// it quoted.
+QString listMessage(const TCheckBoxList &list, QString (*escape)(const QString &))
+{
+    if (!list.Meldung.isEmpty())
+        return escape(list.Meldung);
+    return escape(velmora::languageText(QStringLiteral("txtCheckboxList0"))) + QStringLiteral(" \\\"")
+           + escape(list.Beschriftung) + QStringLiteral("\\\" ")
+           + escape(velmora::languageText(QStringLiteral("txtCheckboxList1")));
+}
+} // namespace
+
 QString TCheckBoxList::GenScript() const
 {
-    // The caption stands in escaped quotes, so the page shows it quoted.
-    const QString before = velmora::languageText(QStringLiteral("txtCheckboxList0"));
-    const QString after = velmora::languageText(QStringLiteral("txtCheckboxList1"));
-    const QString alert = Meldung.isEmpty()
-                              ? velmora::jsStringBody(before) + QStringLiteral(" \\\"") + velmora::jsStringBody(Beschriftung)
-                                    + QStringLiteral("\\\" ") + velmora::jsStringBody(after)
-                              : velmora::jsStringBody(Meldung);
+    const QString alert = listMessage(*this, velmora::jsStringBody);
     QString script;
     if (Pflicht) {
         script += u'{' + CRLF + QStringLiteral("\t  $check = false;") + CRLF;
@@ -54,6 +61,51 @@ QString TCheckBoxList::GenScript() const
             script += item->GenScript();
     }
     return script;
+}
+
+QString TCheckBoxList::GenCodePHP(bool bCSS) const
+{
+    QString code = rowHead();
+    for (const auto &item : ListCheckboxes)
+        code += item->GenCodePHP(bCSS);
+    if (Pflicht)
+        code += errorEchoPHP();
+    return code + QStringLiteral("</td></tr>") + CRLF;
+}
+
+QString TCheckBoxList::GenFormVarPHP() const
+{
+    QString code;
+    for (const auto &item : ListCheckboxes)
+        code += item->GenFormVarPHP();
+    return code;
+}
+
+QString TCheckBoxList::GenFormCheckPHP() const
+{
+    QString code;
+    if (Pflicht) {
+        code += u'{' + CRLF + QStringLiteral("\t  $check = false;") + CRLF;
+        for (const auto &item : ListCheckboxes)
+            code += QStringLiteral("  if (isset(") + item->postedPHP() + QStringLiteral(")) $check = true;") + CRLF;
+        code += failBlockPHP(QStringLiteral("    if ($check == false)"), QStringLiteral("    {"),
+                             errorLinePHP(QStringLiteral("\t    "), listMessage(*this, velmora::phpStringBody)),
+                             QStringLiteral("\t\t  "), QStringLiteral("\t  }"))
+                + u'}' + CRLF;
+    }
+    for (const auto &item : ListCheckboxes) {
+        if (item->Pflicht)
+            code += item->GenFormCheckPHP();
+    }
+    return code;
+}
+
+QString TCheckBoxList::GenErrorVarPHP(bool bCSS) const
+{
+    QString code;
+    for (const auto &item : ListCheckboxes)
+        code += item->GenErrorVarPHP(bCSS);
+    return code;
 }
 
 namespace {

@@ -19,6 +19,11 @@ public:
     QString GenScript() const override;
     QString GenSetCookieValues() const override;
     QString GenSetCookie() const override;
+    QString GenCodePHP(bool bCSS) const override;
+    QString GenFormVarPHP() const override;
+    QString GenFormCheckPHP() const override;
+    // The error texts of the items start empty; the list's own is not among them.
+    QString GenErrorVarPHP(bool bCSS) const;
     void SetXMLNode(velmora::XmlElement &itemNode) const override;
     // Appends the stored items; items of another typ are skipped.
     void GetXMLNode(const velmora::XmlElement &itemNode) override;

@@ -1,5 +1,7 @@
 #include "uDropDownClass.h"
 
+#include "ProgramSettings.h"
+
 using velmora::CRLF;
 using velmora::XmlElement;
 
@@ -37,18 +39,75 @@ QStringList splitChoices(const QString &felder)
     return choices;
 }
 
+QString choiceVarsPHP(const TFormField &field, const QStringList &choices, const QString &prefix,
+                      const QString &state, const QString &indent)
+{
+    const QString var = prefix + field.Name + u'_';
+    QString code;
+    for (qsizetype i = 0; i < choices.size(); ++i)
+        code += var + QString::number(i) + QStringLiteral(" = \"\";") + CRLF;
+    code += QStringLiteral("if (isset(") + field.postedPHP() + QStringLiteral("))") + CRLF + u'{' + CRLF;
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        code += indent + QStringLiteral("if (") + field.postedPHP() + QStringLiteral(" == \"")
+                + phpStringBody(choices.at(i)) + QStringLiteral("\") ") + var + QString::number(i) + QStringLiteral(" = \"")
+                + state + QStringLiteral("\";") + CRLF;
+    }
+    return code + u'}' + CRLF;
+}
+
 } // namespace velmora
 
 QString TDropDownField::GenCode(bool bCSS) const
+{
+    return row(bCSS, false);
+}
+
+QString TDropDownField::GenCodePHP(bool bCSS) const
+{
+    return row(bCSS, true);
+}
+
+QString TDropDownField::row(bool bCSS, bool php) const
 {
     QString code = rowHead() + QStringLiteral("<select name=\"") + Name + QStringLiteral("\" size=\"") + Groesse
                    + u'"';
     if (bCSS)
         code += QStringLiteral(" class=\"field\"");
     code += u'>';
-    for (const QString &choice : velmora::splitChoices(Felder))
-        code += QStringLiteral("<option>") + choice + QStringLiteral("</option>") + CRLF;
-    return code + QStringLiteral("</select> ") + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
+    const QStringList choices = velmora::splitChoices(Felder);
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        code += php ? QStringLiteral("<option <?php echo $lst") + Name + u'_' + QString::number(i) + QStringLiteral(";?>>")
+                    : QStringLiteral("<option>");
+        code += choices.at(i) + QStringLiteral("</option>") + CRLF;
+    }
+    code += QStringLiteral("</select> ") + BeschriftungNach;
+    if (php && Pflicht)
+        code += QStringLiteral("<br>") + errorEchoPHP();
+    return code + QStringLiteral("</td></tr>") + CRLF;
+}
+
+QString TDropDownField::GenFormVarPHP() const
+{
+    return velmora::choiceVarsPHP(*this, velmora::splitChoices(Felder), QStringLiteral("$lst"),
+                                  QStringLiteral("selected"), QStringLiteral("\t"));
+}
+
+QString TDropDownField::GenFormCheckPHP() const
+{
+    // A drop-down's first line is the prompt: choosing it means choosing nothing. It is
+    // compared as written, before the first "#".
+    const bool dropDown = Groesse == u"0" || Groesse == u"1";
+    const qsizetype separator = Felder.indexOf(u'#');
+    const QString prompt = separator < 0 ? QString() : Felder.left(separator);
+    const QString test = dropDown ? QString(QStringLiteral("if (") + postedPHP() + QStringLiteral(" == \"")
+                                            + velmora::phpStringBody(prompt) + QStringLiteral("\")"))
+                                  : QString(QStringLiteral("if (!isset(") + postedPHP() + QStringLiteral("))"));
+    const QString text = Meldung.isEmpty()
+                             ? velmora::languageText(QStringLiteral("txtDropDown0")) + u' ' + Beschriftung
+                             : Meldung;
+    return failBlockPHP(test, QStringLiteral("\t{"),
+                        errorLinePHP(QStringLiteral("\t\t"), velmora::phpStringBody(text), QStringLiteral("!</span>\";")),
+                        QStringLiteral("\t\t"), QStringLiteral("\t}"));
 }
 
 QString TDropDownField::GenScript() const

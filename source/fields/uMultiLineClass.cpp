@@ -1,5 +1,7 @@
 #include "uMultiLineClass.h"
 
+#include "uSingleLineClass.h"
+
 #include <QRegularExpression>
 
 using velmora::CRLF;
@@ -21,19 +23,38 @@ QString TMehrzField::GenCode(bool bCSS) const
     static const QRegularExpression endTag(QStringLiteral("</(?=textarea)"), QRegularExpression::CaseInsensitiveOption);
     QString text = Vorgabewert;
     text.replace(endTag, QStringLiteral("&lt;/"));
+    return row(bCSS, text, QString());
+}
 
+QString TMehrzField::GenCodePHP(bool bCSS) const
+{
+    return row(bCSS, valueEchoPHP(), Pflicht ? QStringLiteral("<br>") + errorEchoPHP() : QString());
+}
+
+QString TMehrzField::GenFormVarPHP() const
+{
+    return velmora::textVarPHP(*this, Vorgabewert);
+}
+
+QString TMehrzField::GenFormCheckPHP() const
+{
+    return velmora::textNotEmptyCheckPHP(*this);
+}
+
+QString TMehrzField::row(bool bCSS, const QString &content, const QString &afterCounter) const
+{
     QString code = rowHead() + QStringLiteral("<textarea name=\"") + Name + QStringLiteral("\" cols=\"")
                    + velmora::attributeValue(Breite) + QStringLiteral("\" rows=\"") + velmora::attributeValue(Hoehe) + u'"'
                    + cssClass(bCSS) + (VorgabeLoeschen ? clearOnFocus() : QString());
     if (!limit().isEmpty())
         code += QStringLiteral(" onkeyup=\"javascript:zaehle_") + Name + QStringLiteral("()\" ");
-    code += u'>' + text + QStringLiteral("</textarea> ") + BeschriftungNach;
+    code += u'>' + content + QStringLiteral("</textarea> ") + BeschriftungNach;
     if (zeichenAnzeige) {
         code += QStringLiteral("<br><input name=\"anzeige_") + Name
                 + QStringLiteral("\" type=\"text\" size=\"8\" readonly value=\"") + velmora::attributeValue(maxLaenge) + u'"'
                 + cssClass(bCSS) + QStringLiteral("> ") + zeichenAnzeigeText;
     }
-    return code + rowEnd();
+    return code + afterCounter + rowEnd();
 }
 
 QString TMehrzField::GenScriptLength() const

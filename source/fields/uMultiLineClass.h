@@ -21,12 +21,17 @@ public:
     QString GenScriptLength() const;
     QString GenSetCookieValues() const override;
     QString GenSetCookie() const override;
+    QString GenCodePHP(bool bCSS) const override;
+    QString GenFormVarPHP() const override;
+    QString GenFormCheckPHP() const override;
     void SetXMLNode(velmora::XmlElement &itemNode) const override;
     void GetXMLNode(const velmora::XmlElement &itemNode) override;
     QString typ() const override;
     std::unique_ptr<TFormField> clone() const override;
 
 private:
+    // The row with content between the text area's tags and afterCounter after the counter box.
+    QString row(bool bCSS, const QString &content, const QString &afterCounter) const;
     // The limit in decimal, or an empty text when maxLaenge is no whole number.
     QString limit() const;
 };

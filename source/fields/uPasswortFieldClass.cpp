@@ -26,6 +26,22 @@ QString TPassField::GenSetCookie() const
     return valueCookieStore();
 }
 
+QString TPassField::GenCodePHP(bool bCSS) const
+{
+    return velmora::lineInputRowPHP(*this, QStringLiteral("password"), Groesse, maxLaenge, bCSS, VorgabeLoeschen)
+           + rowEnd();
+}
+
+QString TPassField::GenFormVarPHP() const
+{
+    return velmora::textVarPHP(*this, Vorgabewert);
+}
+
+QString TPassField::GenFormCheckPHP() const
+{
+    return velmora::textNotEmptyCheckPHP(*this);
+}
+
 void TPassField::SetXMLNode(XmlElement &itemNode) const
 {
     writeNodeHead(itemNode);

@@ -16,6 +16,9 @@ public:
     QString GenScript() const override;
     QString GenSetCookieValues() const override;
     QString GenSetCookie() const override;
+    QString GenCodePHP(bool bCSS) const override;
+    QString GenFormVarPHP() const override;
+    QString GenFormCheckPHP() const override;
     void SetXMLNode(velmora::XmlElement &itemNode) const override;
     void GetXMLNode(const velmora::XmlElement &itemNode) override;
     QString typ() const override;

@@ -11,17 +11,33 @@ using velmora::XmlElement;
 
 QString TRadioField::GenCode(bool bCSS) const
 {
+    return row(bCSS, false);
+}
+
+QString TRadioField::GenCodePHP(bool bCSS) const
+{
+    return row(bCSS, true);
+}
+
+QString TRadioField::row(bool bCSS, bool php) const
+{
     QString code = rowHead();
-    for (const QString &choice : velmora::splitChoices(Felder)) {
+    const QStringList choices = velmora::splitChoices(Felder);
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const QString &choice = choices.at(i);
         code += QStringLiteral("<input type=\"radio\" name=\"") + Name + QStringLiteral("\" value=\"")
                 + velmora::attributeValue(choice) + u'"';
         if (bCSS)
             code += QStringLiteral(" class=\"field\"");
+        if (php)
+            code += QStringLiteral(" <?php echo $rad") + Name + u'_' + QString::number(i) + QStringLiteral(";?>");
         code += u'>' + choice;
         if (!singleline)
             code += QStringLiteral("<br>");
         code += CRLF;
     }
+    if (php && Pflicht)
+        code += errorEchoPHP();
     return code + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
 }
 
@@ -74,6 +90,19 @@ QString TRadioField::GenSetCookie() const
            + tabs + QStringLiteral("  if (document.QXFORM.") + Name + QStringLiteral("[i].checked)") + CRLF
            + tabs + QStringLiteral("  {") + CRLF + store + tabs + QStringLiteral("  }") + CRLF
            + tabs + u'}' + CRLF + CRLF;
+}
+
+QString TRadioField::GenFormVarPHP() const
+{
+    return velmora::choiceVarsPHP(*this, velmora::splitChoices(Felder), QStringLiteral("$rad"),
+                                  QStringLiteral("checked"), QString());
+}
+
+QString TRadioField::GenFormCheckPHP() const
+{
+    return failBlockPHP(QStringLiteral("\tif (!isset(") + postedPHP() + QStringLiteral("))"), QStringLiteral("\t{"),
+                        errorLinePHP(QStringLiteral("\t\t"), tickMessagePHP()), QStringLiteral("\t\t"),
+                        QStringLiteral("\t}"));
 }
 
 void TRadioField::SetXMLNode(XmlElement &itemNode) const

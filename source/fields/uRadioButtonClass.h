@@ -14,8 +14,15 @@ public:
     QString GenScript() const override;
     QString GenSetCookieValues() const override;
     QString GenSetCookie() const override;
+    QString GenCodePHP(bool bCSS) const override;
+    QString GenFormVarPHP() const override;
+    QString GenFormCheckPHP() const override;
     void SetXMLNode(velmora::XmlElement &itemNode) const override;
     void GetXMLNode(const velmora::XmlElement &itemNode) override;
     QString typ() const override { return QStringLiteral("TRadioField"); }
     std::unique_ptr<TFormField> clone() const override { return std::make_unique<TRadioField>(*this); }
+
+private:
+    // The row; php lets the script mark the posted choice and print the error text.
+    QString row(bool bCSS, bool php) const;
 };

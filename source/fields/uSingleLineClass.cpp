@@ -1,5 +1,6 @@
 #include "uSingleLineClass.h"
 
+using velmora::CRLF;
 using velmora::XmlElement;
 
 namespace velmora {
@@ -11,6 +12,35 @@ QString lineInputRow(const TFormField &field, const QString &type, const QString
            + QStringLiteral("\" value=\"") + attributeValue(value) + QStringLiteral("\" size=\"") + attributeValue(size)
            + QStringLiteral("\" maxlength=\"") + attributeValue(maxLength) + u'"' + TFormField::cssClass(bCSS)
            + (clearOnFocus ? TFormField::clearOnFocus() : QString()) + QStringLiteral("> ") + field.BeschriftungNach;
+}
+
+QString lineInputRowPHP(const TFormField &field, const QString &type, const QString &size, const QString &maxLength,
+                        bool bCSS, bool clearOnFocus)
+{
+    return lineInputRow(field, type, field.valueEchoPHP(), size, maxLength, bCSS, clearOnFocus)
+           + (field.Pflicht ? QStringLiteral("<br>") + field.errorEchoPHP() : QString());
+}
+
+QString textVarPHP(const TFormField &field, const QString &defaultValue)
+{
+    const QString var = QStringLiteral("$var") + field.Name;
+    return QStringLiteral("if (isset(") + field.postedPHP() + QStringLiteral(")) ") + var + QStringLiteral(" = ")
+           + field.postedPHP() + QStringLiteral("; else ") + var + QStringLiteral(" = \"") + phpStringBody(defaultValue)
+           + QStringLiteral("\";") + CRLF;
+}
+
+QString textCheckPHP(const TFormField &field, const QString &testLine)
+{
+    const QString message =
+        phpStringBody(field.message(QStringLiteral("txtCalender3"), QStringLiteral("txtCalender4")));
+    return TFormField::failBlockPHP(testLine, QStringLiteral("{"), field.errorLinePHP(QStringLiteral("  "), message),
+                                    QStringLiteral("\t"), QStringLiteral("}"))
+           + CRLF;
+}
+
+QString textNotEmptyCheckPHP(const TFormField &field)
+{
+    return textCheckPHP(field, QStringLiteral("if (") + field.postedPHP() + QStringLiteral(" == \"\")"));
 }
 
 } // namespace velmora
@@ -47,6 +77,37 @@ QString TEinzField::GenSetCookieValues() const
 QString TEinzField::GenSetCookie() const
 {
     return valueCookieStore();
+}
+
+QString TEinzField::GenCodePHP(bool bCSS) const
+{
+    return velmora::lineInputRowPHP(*this, QStringLiteral("text"), Groesse, maxLaenge, bCSS, VorgabeLoeschen) + rowEnd();
+}
+
+QString TEinzField::GenFormVarPHP() const
+{
+    return velmora::textVarPHP(*this, Vorgabewert);
+}
+
+QString TEinzField::GenFormCheckPHP() const
+{
+    const QString posted = postedPHP();
+    switch (PflichtFeldTyp) {
+    case -1:
+    case 0:
+        return velmora::textNotEmptyCheckPHP(*this);
+    case 1:
+        return velmora::textCheckPHP(*this, QStringLiteral("if (preg_match(\"|^[a-zA-Z0-9][a-zA-Z0-9._-]*@[a-zA-Z0-9._-]+\\.[a-zA-Z]{2,6}$|\",")
+                                                + posted + QStringLiteral(") == false)"));
+    case 2:
+        return velmora::textCheckPHP(*this, QStringLiteral("if (!is_numeric(str_replace(\",\",\".\",") + posted
+                                                + QStringLiteral(")))"));
+    case 3:
+        return velmora::textCheckPHP(*this, QStringLiteral("if (strlen(") + posted + QStringLiteral(") < ")
+                                                + QString::number(MinPflichtLaenge) + u')');
+    default:
+        return velmora::textCheckPHP(*this, QString());
+    }
 }
 
 void TEinzField::SetXMLNode(XmlElement &itemNode) const

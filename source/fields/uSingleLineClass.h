@@ -19,6 +19,10 @@ public:
     QString GenScript() const override;
     QString GenSetCookieValues() const override;
     QString GenSetCookie() const override;
+    QString GenCodePHP(bool bCSS) const override;
+    QString GenFormVarPHP() const override;
+    // The check of the kind PflichtFeldTyp; a kind outside -1 to 3 has no test and always fails.
+    QString GenFormCheckPHP() const override;
     void SetXMLNode(velmora::XmlElement &itemNode) const override;
     void GetXMLNode(const velmora::XmlElement &itemNode) override;
     QString typ() const override;
@@ -31,6 +35,18 @@ namespace velmora {
 // BeschriftungNach; the caller adds what ends the row.
 QString lineInputRow(const TFormField &field, const QString &type, const QString &value, const QString &size,
                      const QString &maxLength, bool bCSS, bool clearOnFocus);
+
+// lineInputRow() for the server-script form: the printed value, then the error echo when the
+// field is mandatory; the caller adds what ends the row.
+QString lineInputRowPHP(const TFormField &field, const QString &type, const QString &size, const QString &maxLength,
+                        bool bCSS, bool clearOnFocus);
+// The statement that takes the posted value into $var, or the default value.
+QString textVarPHP(const TFormField &field, const QString &defaultValue);
+// The check block of the text fields with testLine, the text fields' message and an empty
+// line after it.
+QString textCheckPHP(const TFormField &field, const QString &testLine);
+// textCheckPHP() with the test that the posted value is empty.
+QString textNotEmptyCheckPHP(const TFormField &field);
 
 // The node values of a one-line input, shared by the single-line and the password field. The
 // writer puts maxLaenge before pflicht, the reader takes pflicht first; vorgabeloeschen is
