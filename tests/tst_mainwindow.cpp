@@ -184,6 +184,11 @@ void TestMainWindow::startUp()
     QVERIFY(!window->Project().bSaved);
     QVERIFY(window->Project().strSavePath.isEmpty());
     QVERIFY(ModalSeam::shown().isEmpty());
+    // The fields' server-script rows read the error colour of the open project.
+    window->Project().MainSettings.edtErrorColor = QStringLiteral("AB0000");
+    QCOMPARE(velmora::fieldErrorColour(), QStringLiteral("AB0000"));
+    window.reset();
+    QCOMPARE(velmora::fieldErrorColour(), QString());
 }
 
 void TestMainWindow::firstStartCopiesLists()

@@ -187,6 +187,8 @@ TfrmMain::TfrmMain(QWidget *parent)
     setUpGrid();
 
     m_binding = new velmora::SettingsBinding(this, &m_project.MainSettings, this);
+    // The fields' server-script rows take the error colour of the open project.
+    velmora::setFieldProjectSettings(&m_project.MainSettings);
     connect(m_ui->cboStandardButton, &QCheckBox::toggled, this, &TfrmMain::updateStylePanels);
     connect(m_ui->cboStandardFeld, &QCheckBox::toggled, this, &TfrmMain::updateStylePanels);
     showProject();
@@ -211,6 +213,7 @@ TfrmMain::~TfrmMain()
     qApp->removeEventFilter(this);
     if (frmMain == this)
         frmMain = nullptr;
+    velmora::setFieldProjectSettings(nullptr);
     delete std::exchange(FileHistory, nullptr);
     delete std::exchange(Settings, nullptr);
 }
