@@ -116,6 +116,7 @@ private Q_SLOTS:
     void formMailerList_data();
     void formMailerList();
     void formMailerCancelKeepsListOpen();
+    void formMailerOtherElementNames();
     void formMailerSaveFailureKeepsWindowOpen();
     void formMailerSelfTest();
     void dialogsTakeTheirLanguage_data();
@@ -518,6 +519,25 @@ void TestSettingsDialogs::formMailerCancelKeepsListOpen()
                                        });
     QCOMPARE(questions, 2);
     QCOMPARE(readFile(formMailerFilePath()), before);
+}
+
+// Whatever the elements are called, every child of "formmailers" is an address; saving names them "formmail".
+void TestSettingsDialogs::formMailerOtherElementNames()
+{
+    writeFile(formMailerFilePath(), "<list><formmailers><formmail>a</formmail><link>b</link><formmail/>"
+                                    "<x>https://www.example.com/cgi-bin/formmail.php</x></formmailers></list>");
+    m_window = m_fixture->shownWindow();
+    whileOpen<TfrmFormMailerTemplates>([&] { child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->trigger(); },
+                                       [&](TfrmFormMailerTemplates *dialog) {
+                                           QCOMPARE(listEntries(dialog->findChild<QListWidget *>()),
+                                                    QStringList({"a", "b", "", kDefaultAddress}));
+                                           ModalSeam::setNextAnswer(ModalAnswer::Button1);
+                                           dialog->close();
+                                       });
+    QCOMPARE(readFile(formMailerFilePath()),
+             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <formmailers>\n    <formmail>a</formmail>\n"
+                        "    <formmail>b</formmail>\n    <formmail/>\n"
+                        "    <formmail>https://www.example.com/cgi-bin/formmail.php</formmail>\n  </formmailers>\n</xml>\n"));
 }
 
 // A list that cannot be written leaves the file alone, tells the user and keeps the window open.
