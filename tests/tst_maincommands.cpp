@@ -553,16 +553,16 @@ void TestMainCommands::menuItems_data()
     QTest::newRow("Open") << "ffnen1" << 3 << "actLoad" << true << true;
     QTest::newRow("Save") << "Speichern1" << 4 << "actSave" << true << true;
     QTest::newRow("Save as") << "Speichernunter1" << 5 << "actSaveAs" << true << true;
-    QTest::newRow("Properties") << "Eigenschaften1" << 6 << "" << true << false;
-    QTest::newRow("Extended Settings") << "ErweiterteFormulareinstellungen1" << 7 << "" << true << false;
+    QTest::newRow("Properties") << "Eigenschaften1" << 6 << "" << true << true;
+    QTest::newRow("Extended Settings") << "ErweiterteFormulareinstellungen1" << 7 << "" << true << true;
     QTest::newRow("Exit") << "Programmverlassen1" << 8 << "actExit" << true << true;
     QTest::newRow("Copy HTML Code") << "Quelltextkopieren1" << 10 << "actCopyHtml" << true << true;
     QTest::newRow("Copy PHP Code") << "PHPCodekopieren1" << 11 << "actCopyPHP" << false << false;
     QTest::newRow("HTML Export") << "HTMLExport1" << 13 << "actHTML" << true << true;
     QTest::newRow("PHP Export") << "PHPExport2" << 15 << "actPHP" << false << false;
-    QTest::newRow("Manage Templates") << "Vorlagenverwalten1" << 17 << "actVorlagen" << true << false;
+    QTest::newRow("Manage Templates") << "Vorlagenverwalten1" << 17 << "actVorlagen" << true << true;
     QTest::newRow("FTP profiles") << "FTPProfileverwalten1" << 18 << "" << false << false;
-    QTest::newRow("Manage Formmail-Links") << "mnuEditFormmailTemplates" << 19 << "" << true << false;
+    QTest::newRow("Manage Formmail-Links") << "mnuEditFormmailTemplates" << 19 << "" << true << true;
     QTest::newRow("Program settings") << "mnProgramSettings" << 269 << "" << true << true;
     QTest::newRow("Help") << "Hilfe2" << 22 << "actHelp" << true << true;
     QTest::newRow("Check for new version") << "mnuNewVersionCheck" << 23 << "" << false << false;
@@ -595,8 +595,13 @@ void TestMainCommands::menuItems()
     if (!enabled)
         return;
     QSignalSpy ran(bound, &QAction::triggered);
+    // The template manager it opens is closed again at once.
+    bool missing = false;
+    if (action == QLatin1String("actVorlagen"))
+        velmora::test::onModal<QDialog>([](QDialog *dialog) { dialog->reject(); }, &missing);
     menuItem->trigger();
     QCOMPARE(ran.size(), 1);
+    QVERIFY(!missing);
 }
 
 void TestMainCommands::actions_data()

@@ -714,7 +714,7 @@ void TestMainWindow::tabOrder()
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     child<QLineEdit>(window.get(), "edtEMail")->setFocus();
-    const QStringList expected{"edtEMail1", "edtEMail2", "edtBetreff", "cbCryptAddr", "chkAbsender",
+    const QStringList expected{"edtEMail1", "edtEMail2", "edtBetreff", "cbCryptAddr", "chkAbsender", "btErwEinstellungen",
                                "cboMailFormat", "edtTitel", "cboTabAusrichtung", "edtDanke", "cboTarget",
                                "edtTabWidth", "cboFormMailer", "btHelpFormmail", "btHelpFormmail"};
     for (qsizetype i = 0; i < expected.size(); ++i) {

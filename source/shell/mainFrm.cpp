@@ -3,6 +3,7 @@
 #include "About.h"
 #include "ApplicationMenu.h"
 #include "ErrorReport.h"
+#include "ExtendedSettings.h"
 #include "FieldEditor.h"
 #include "FieldTemplates.h"
 #include "FieldTypeIcons.h"
@@ -23,8 +24,11 @@
 #include "SettingsBinding.h"
 #include "XmlFile.h"
 #include "qxform.h"
+#include "uFormMailerTemplates.h"
 #include "uHtmlTools.h"
 #include "uProjectFile.h"
+#include "uProjectSettings.h"
+#include "uVorlagen.h"
 #include "ui_mainFrm.h"
 #include "uhistory.h"
 
@@ -203,6 +207,9 @@ TfrmMain::TfrmMain(QWidget *parent)
     QDir().mkdir(TQXPlatform::GetApplicationDataFolder());
     copyFromResourcesIfMissing(QStringLiteral("vorlagen.xml"));
     SetTemplates();
+    frmErwEinstellungen = std::make_unique<TfrmErwEinstellungen>();
+    frmVorlagen = std::make_unique<TfrmVorlagen>();
+    frmFormMailerTemplates = std::make_unique<TfrmFormMailerTemplates>();
     SetLanguage();
 }
 
@@ -262,12 +269,15 @@ void TfrmMain::setUpActions()
     connect(ui->btEditTextFormEnde, &QPushButton::clicked, this, &TfrmMain::btEditTextFormEndeClick);
 
     // Commands whose windows or handlers come later, and those that have none at all.
-    for (QAction *action : {ui->actVorlagen, ui->actPHP, ui->actCopyPHP, ui->actUpload, ui->Eigenschaften1,
-                            ui->ErweiterteFormulareinstellungen1, ui->FTPProfileverwalten1,
-                            ui->mnuEditFormmailTemplates, ui->mnuNewVersionCheck})
+    connect(ui->actVorlagen, &QAction::triggered, this, &TfrmMain::actVorlagenExecute);
+    connect(ui->mnuEditFormmailTemplates, &QAction::triggered, this, &TfrmMain::mnuEditFormmailTemplatesClick);
+    connect(ui->Eigenschaften1, &QAction::triggered, this, &TfrmMain::Eigenschaften1Click);
+    connect(ui->ErweiterteFormulareinstellungen1, &QAction::triggered, this, &TfrmMain::btErwEinstellungenClick);
+    connect(ui->btErwEinstellungen, &QPushButton::clicked, this, &TfrmMain::btErwEinstellungenClick);
+
+    // Commands that have no handler at all.
+    for (QAction *action : {ui->actPHP, ui->actCopyPHP, ui->actUpload, ui->FTPProfileverwalten1, ui->mnuNewVersionCheck})
         action->setEnabled(false);
-    for (QWidget *control : std::initializer_list<QWidget *>{ui->btErwEinstellungen})
-        control->setEnabled(false);
 
     connect(ui->SpeedButtonDeleteFormField, &QToolButton::clicked, this, &TfrmMain::sbDelFieldClick);
     connect(ui->Lschen1, &QAction::triggered, this, &TfrmMain::sbDelFieldClick);
@@ -839,6 +849,47 @@ void TfrmMain::mnuVorlageClick()
 void TfrmMain::btCheckFormmailClick()
 {
     TQXPlatform::Open(velmora::formMailerCheckAddress(m_ui->cboFormMailer->currentText()));
+}
+
+void TfrmMain::actVorlagenExecute()
+{
+    Busy busy(this);
+    if (!frmVorlagen)
+        frmVorlagen = std::make_unique<TfrmVorlagen>();
+    TFormHelper::UpdateFormPosition(frmVorlagen.get());
+    frmVorlagen->exec();
+    SetTemplates();
+}
+
+void TfrmMain::mnuEditFormmailTemplatesClick()
+{
+    Busy busy(this);
+    if (!frmFormMailerTemplates)
+        frmFormMailerTemplates = std::make_unique<TfrmFormMailerTemplates>();
+    frmFormMailerTemplates->UpdateFormPosition();
+    frmFormMailerTemplates->exec();
+    LoadFormmailers();
+    // The next showing starts from the file again.
+    frmFormMailerTemplates.reset();
+}
+
+void TfrmMain::Eigenschaften1Click()
+{
+    Busy busy(this);
+    TfrmProjectSettings frmProjectSettings(m_project.ExtSettings.ProjectSettings, this);
+    TFormHelper::UpdateFormPosition(&frmProjectSettings);
+    frmProjectSettings.exec();
+}
+
+void TfrmMain::btErwEinstellungenClick()
+{
+    Busy busy(this);
+    if (!frmErwEinstellungen)
+        frmErwEinstellungen = std::make_unique<TfrmErwEinstellungen>();
+    frmErwEinstellungen->UpdateFormPosition();
+    frmErwEinstellungen->loadFrom(m_project.ExtSettings);
+    if (frmErwEinstellungen->exec() == QDialog::Accepted)
+        frmErwEinstellungen->saveTo(m_project.ExtSettings);
 }
 
 void TfrmMain::mnProgramSettingsClick()

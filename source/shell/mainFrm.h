@@ -11,6 +11,9 @@
 
 class QAction;
 class TFileHistory;
+class TfrmErwEinstellungen;
+class TfrmFormMailerTemplates;
+class TfrmVorlagen;
 
 namespace Ui {
 class TfrmMain;
@@ -93,6 +96,13 @@ public:
     void mnuVorlageClick();
     // Opens the form-mailer address with "?action=checkurl" in the browser.
     void btCheckFormmailClick();
+    // The template manager and the form-mailer address list; each refills its list here after.
+    void actVorlagenExecute();
+    void mnuEditFormmailTemplatesClick();
+
+    // Project properties and extended settings, changed only when the dialog ends with OK.
+    void Eigenschaften1Click();
+    void btErwEinstellungenClick();
 
     // Page output. GenerateHTML makes the page from the project, shows it on the tab
     // "HTML Code" and returns it; it throws what the generator throws. The commands tell the
@@ -147,6 +157,10 @@ private:
     TProject m_project;
     velmora::SettingsBinding *m_binding = nullptr;
     std::unique_ptr<velmora::FieldEditor> m_fieldEditor;
+    // Windows made at start-up; no parent, so the language passes reach them.
+    std::unique_ptr<TfrmErwEinstellungen> frmErwEinstellungen;
+    std::unique_ptr<TfrmVorlagen> frmVorlagen;
+    std::unique_ptr<TfrmFormMailerTemplates> frmFormMailerTemplates;
     velmora::ActionList *ActionList1 = nullptr;
     velmora::LanguageTimer *TimerLG = nullptr;
     QStringList m_openRequests;

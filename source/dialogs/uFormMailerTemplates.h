@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QListWidgetItem;
+class TfrmFormMailLinkEdit;
+
+namespace Ui {
+class TfrmFormMailerTemplates;
+}
+
+// The list of known form-mailer addresses. The list is a working copy of "formmailers.xml":
+// the file is written only when the user agrees on closing.
+class TfrmFormMailerTemplates : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmFormMailerTemplates(QWidget *parent = nullptr);
+    ~TfrmFormMailerTemplates() override;
+
+    void actNewExecute();
+    void actEditExecute();
+    void actDeleteExecute();
+    void actExitExecute();
+    // Writes the list to the file; throws velmora::WriteError and leaves the file as it was.
+    void SaveToFile();
+    void UpdateFormPosition();
+
+    // Every way of closing (Exit, Escape, the close box) asks whether to save.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormShow();
+    bool FormCloseQuery();
+    TfrmFormMailLinkEdit &linkEditor();
+    QListWidgetItem *selectedEntry() const;
+
+    std::unique_ptr<Ui::TfrmFormMailerTemplates> m_ui;
+    std::unique_ptr<TfrmFormMailLinkEdit> m_linkEdit;
+};

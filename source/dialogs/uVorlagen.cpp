@@ -1,0 +1,60 @@
+#include "uVorlagen.h"
+
+#include "ErrorReport.h"
+#include "FieldTemplates.h"
+#include "Localisation.h"
+#include "ProgramSettings.h"
+#include "QXMessageBox.h"
+#include "XmlFile.h"
+#include "ui_uVorlagen.h"
+
+namespace {
+
+void removeTemplate(const QString &path, int index)
+{
+    velmora::XmlElement root = velmora::readXmlFile(path);
+    // Only appends happen elsewhere while the list is shown, so a missing position means the file
+    // was replaced behind our back: delete nothing rather than the wrong template.
+    if (index >= root.childCount())
+        throw velmora::ContentError(QStringLiteral("The template file holds no template %1.").arg(index + 1));
+    root.removeChildAt(index);
+    velmora::writeXmlFile(path, root);
+}
+
+} // namespace
+
+TfrmVorlagen::TfrmVorlagen(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TfrmVorlagen>())
+{
+    m_ui->setupUi(this);
+    connect(m_ui->btDel, &QPushButton::clicked, this, &TfrmVorlagen::btDelClick);
+    try {
+        m_ui->listVorlagen->addItems(velmora::readTemplateNames(velmora::templateFilePath()));
+    } catch (const std::exception &) {
+        // The main window's template list has told the user of this file already.
+    }
+    SetLanguage(this);
+}
+
+TfrmVorlagen::~TfrmVorlagen() = default;
+
+void TfrmVorlagen::btDelClick()
+{
+    // The list makes its first entry current when it takes the focus; only a chosen entry counts.
+    const QListWidgetItem *item = m_ui->listVorlagen->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const int index = m_ui->listVorlagen->row(item);
+    if (TQXMessageBox::MessageDialog(velmora::languageText(QStringLiteral("txtVorlagenDelete1")), mtConfirmation,
+                                     {mbYes, mbNo}, 0)
+        != mrYes)
+        return;
+    try {
+        removeTemplate(velmora::templateFilePath(), index);
+    } catch (const std::exception &error) {
+        velmora::reportError(error);
+        return;
+    }
+    delete m_ui->listVorlagen->takeItem(index);
+}

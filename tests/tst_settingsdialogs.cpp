@@ -1,0 +1,638 @@
+#include "ExtendedSettings.h"
+#include "FieldTemplates.h"
+#include "FormMailerList.h"
+#include "GuiTestSupport.h"
+#include "Localisation.h"
+#include "MainWindowSupport.h"
+#include "ModalSeam.h"
+#include "ProgramSettings.h"
+#include "QXPlatform.h"
+#include "uFormMailerTemplates.h"
+#include "uFormmailerInput.h"
+#include "uProjectSettings.h"
+#include "uSingleLineClass.h"
+#include "uVorlagen.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+using namespace velmora;
+using velmora::test::child;
+using velmora::test::Fixture;
+using velmora::test::onModal;
+using velmora::test::readFile;
+using velmora::test::writeFile;
+
+Q_DECLARE_METATYPE(velmora::ModalAnswer)
+
+namespace {
+
+const QString kDefaultAddress = QStringLiteral("https://www.example.com/cgi-bin/formmail.php");
+
+// Runs act on the dialog of kind Dialog that trigger opens, and fails when none came.
+template <typename Dialog>
+void whileOpen(const std::function<void()> &trigger, const std::function<void(Dialog *)> &act)
+{
+    bool missing = false;
+    onModal<Dialog>(act, &missing);
+    trigger();
+    QVERIFY2(!missing, "the dialog did not open");
+}
+
+TExtSettings someExtSettings()
+{
+    TExtSettings settings;
+    settings.kopie_absender = true;
+    settings.ip_informationen = false;
+    settings.hide_empty_fields = true;
+    settings.encoding = QStringLiteral("utf-8");
+    settings.HTMLExportFileName = QStringLiteral("export.html");
+    settings.ProjectSettings = {QStringLiteral("Ann"), QStringLiteral("one\r\ntwo"), QStringLiteral("Survey"),
+                                QStringLiteral("Firm"), QStringLiteral("https://firm.example/")};
+    settings.ErrorPages = {QStringLiteral("https://e.example/ip.html"), QStringLiteral("file.html"), QString()};
+    settings.ErrorMessages.CaptchaError = QStringLiteral("Wrong code.");
+    settings.CalendarDesign.cboFont = QStringLiteral("Arial");
+    return settings;
+}
+
+void writeTemplates(const QStringList &captions)
+{
+    const QString path = templateFilePath();
+    writeFile(path, "<vorlagen/>");
+    for (const QString &caption : captions)
+        appendTemplate(path, *velmora::test::field(std::make_unique<TEinzField>(), caption.toLower(), caption));
+}
+
+QStringList comboItems(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
+    return items;
+}
+
+QStringList listEntries(const QListWidget *list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries.append(list->item(i)->text());
+    return entries;
+}
+
+} // namespace
+
+class TestSettingsDialogs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void commandsOpenTheirDialogs_data();
+    void commandsOpenTheirDialogs();
+    void projectSettings_data();
+    void projectSettings();
+    void projectAddressButton();
+    void extendedSettings_data();
+    void extendedSettings();
+    void extendedAddressButtons_data();
+    void extendedAddressButtons();
+    void deleteTemplates_data();
+    void deleteTemplates();
+    void deleteTemplateThatIsGone();
+    void formMailerList_data();
+    void formMailerList();
+    void formMailerCancelKeepsListOpen();
+    void formMailerOtherElementNames();
+    void formMailerSaveFailureKeepsWindowOpen();
+    void formMailerSelfTest();
+    void dialogsTakeTheirLanguage_data();
+    void dialogsTakeTheirLanguage();
+
+private:
+    std::unique_ptr<Fixture> m_fixture;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+void TestSettingsDialogs::init()
+{
+    m_fixture = std::make_unique<Fixture>();
+}
+
+void TestSettingsDialogs::cleanup()
+{
+    m_window.reset();
+    m_fixture.reset();
+}
+
+void TestSettingsDialogs::commandsOpenTheirDialogs_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Properties") << "Eigenschaften1" << "frmProjectSettings";
+    QTest::newRow("Extended Settings menu") << "ErweiterteFormulareinstellungen1" << "frmErwEinstellungen";
+    QTest::newRow("Extended Settings button") << "btErwEinstellungen" << "frmErwEinstellungen";
+    QTest::newRow("Manage Templates") << "Vorlagenverwalten1" << "frmVorlagen";
+    QTest::newRow("Manage Formmail-Links") << "mnuEditFormmailTemplates" << "frmFormMailerTemplates";
+}
+
+void TestSettingsDialogs::commandsOpenTheirDialogs()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, dialog);
+    m_window = m_fixture->shownWindow();
+    QString opened;
+    whileOpen<QDialog>(
+        [&] {
+            if (auto *button = m_window->findChild<QPushButton *>(command)) {
+                QVERIFY(button->isEnabled());
+                button->click();
+            } else {
+                auto *action = child<QAction>(m_window.get(), qPrintable(command));
+                QVERIFY(action->isEnabled());
+                action->trigger();
+            }
+        },
+        [&](QDialog *shown) {
+            opened = shown->objectName();
+            QVERIFY(shown->isModal());
+            ModalSeam::setNextAnswer(ModalAnswer::Button2); // the list window's save question: No
+            shown->close();
+        });
+    QCOMPARE(opened, dialog);
+}
+
+void TestSettingsDialogs::projectSettings_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+void TestSettingsDialogs::projectSettings()
+{
+    QFETCH(bool, accept);
+    m_window = m_fixture->shownWindow();
+    const TExtSettings before = someExtSettings();
+    m_window->Project().ExtSettings = before;
+
+    whileOpen<TfrmProjectSettings>([&] { child<QAction>(m_window.get(), "Eigenschaften1")->trigger(); },
+                                   [&](TfrmProjectSettings *dialog) {
+                                       auto *title = child<QLineEdit>(dialog, "edtTitle");
+                                       auto *comment = child<QPlainTextEdit>(dialog, "edtComment");
+                                       QCOMPARE(title->text(), QStringLiteral("Survey"));
+                                       QCOMPARE(child<QLineEdit>(dialog, "edtAuthor")->text(), QStringLiteral("Ann"));
+                                       QCOMPARE(child<QLineEdit>(dialog, "edtCompany")->text(), QStringLiteral("Firm"));
+                                       QCOMPARE(child<QLineEdit>(dialog, "edtURL")->text(), QStringLiteral("https://firm.example/"));
+                                       QCOMPARE(comment->toPlainText(), QStringLiteral("one\ntwo"));
+                                       title->setText(QStringLiteral("Poll"));
+                                       child<QLineEdit>(dialog, "edtAuthor")->setText(QString());
+                                       child<QLineEdit>(dialog, "edtCompany")->setText(QStringLiteral("Co"));
+                                       child<QLineEdit>(dialog, "edtURL")->setText(QStringLiteral("thanks.html"));
+                                       comment->setPlainText(QStringLiteral("a\nb\n"));
+                                       child<QPushButton>(dialog, accept ? "btOK" : "btCancel")->click();
+                                   });
+
+    TExtSettings expected = before;
+    if (accept)
+        expected.ProjectSettings = {QString(), QStringLiteral("a\r\nb\r\n"), QStringLiteral("Poll"), QStringLiteral("Co"),
+                                    QStringLiteral("thanks.html")};
+    QCOMPARE(m_window->Project().ExtSettings, expected);
+}
+
+void TestSettingsDialogs::projectAddressButton()
+{
+    m_window = m_fixture->shownWindow();
+    TfrmProjectSettings dialog(m_window->Project().ExtSettings.ProjectSettings, m_window.get());
+    auto *address = child<QLineEdit>(&dialog, "edtURL");
+    QCOMPARE(address->text(), QString()); // a new project has none
+    for (const QString &text : {QStringLiteral("a b?c"), QString()}) {
+        address->setText(text);
+        child<QToolButton>(&dialog, "SpeedButtonPreviewThankYouPage")->click();
+    }
+    QCOMPARE(m_fixture->seams.opened, QStringList({QStringLiteral("a b?c"), QString()}));
+}
+
+void TestSettingsDialogs::extendedSettings_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("shownEncoding");
+    QTest::newRow("OK unchanged") << "utf-8" << false << true << "utf-8";
+    QTest::newRow("OK edited") << "utf-8" << true << true << "utf-8";
+    QTest::newRow("Cancel edited") << "iso-8859-1" << true << false << "iso-8859-1";
+    // A spelling no item has: the combo keeps its selection, and OK stores that.
+    QTest::newRow("OK capitals") << "UTF-8" << false << true << "iso-8859-1";
+    QTest::newRow("Cancel capitals") << "UTF-8" << false << false << "iso-8859-1";
+}
+
+void TestSettingsDialogs::extendedSettings()
+{
+    QFETCH(QString, encoding);
+    QFETCH(bool, edit);
+    QFETCH(bool, accept);
+    QFETCH(QString, shownEncoding);
+    m_window = m_fixture->shownWindow();
+    TExtSettings before = someExtSettings();
+    before.encoding = encoding;
+    m_window->Project().ExtSettings = before;
+
+    whileOpen<TfrmErwEinstellungen>(
+        [&] { child<QPushButton>(m_window.get(), "btErwEinstellungen")->click(); },
+        [&](TfrmErwEinstellungen *dialog) {
+            QCOMPARE(child<QTabWidget>(dialog, "PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
+            QVERIFY(!child<QWidget>(dialog, "GroupBox3")->isVisible());
+            QCOMPARE(child<QCheckBox>(dialog, "chkMailFelder")->isChecked(), true);
+            QCOMPARE(child<QCheckBox>(dialog, "chkIP")->isChecked(), false);
+            QCOMPARE(child<QCheckBox>(dialog, "chkEmptyFields")->isChecked(), true);
+            QCOMPARE(child<QComboBox>(dialog, "cboEncoding")->currentText(), shownEncoding);
+            QCOMPARE(child<QLineEdit>(dialog, "edtIPSperre")->text(), before.ErrorPages.IPErrorPage);
+            QCOMPARE(child<QLineEdit>(dialog, "edtDateiUpload")->text(), before.ErrorPages.FileErrorPage);
+            QCOMPARE(child<QLineEdit>(dialog, "edtCaptcha")->text(), QString());
+            QCOMPARE(child<QLineEdit>(dialog, "edtMeldungCaptcha")->text(), before.ErrorMessages.CaptchaError);
+            if (edit) {
+                child<QCheckBox>(dialog, "chkMailFelder")->setChecked(false);
+                child<QCheckBox>(dialog, "chkIP")->setChecked(true);
+                child<QCheckBox>(dialog, "chkEmptyFields")->setChecked(false);
+                child<QComboBox>(dialog, "cboEncoding")->setCurrentIndex(shownEncoding == QLatin1String("utf-8") ? 0 : 1);
+                child<QLineEdit>(dialog, "edtIPSperre")->setText(QString());
+                child<QLineEdit>(dialog, "edtDateiUpload")->setText(QStringLiteral(" up.html "));
+                child<QLineEdit>(dialog, "edtCaptcha")->setText(QStringLiteral("captcha.html"));
+            }
+            child<QPushButton>(dialog, accept ? "Button1" : "btCancel")->click();
+        });
+
+    TExtSettings expected = before;
+    if (accept) {
+        expected.encoding = edit ? (shownEncoding == QLatin1String("utf-8") ? QStringLiteral("iso-8859-1")
+                                                                             : QStringLiteral("utf-8"))
+                                 : shownEncoding;
+        if (edit) {
+            expected.kopie_absender = false;
+            expected.ip_informationen = true;
+            expected.hide_empty_fields = false;
+            expected.ErrorPages = {QString(), QStringLiteral(" up.html "), QStringLiteral("captcha.html")};
+        }
+    }
+    QCOMPARE(m_window->Project().ExtSettings, expected);
+}
+
+void TestSettingsDialogs::extendedAddressButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("IP lock") << "buttonLaunchIP" << "edtIPSperre";
+    QTest::newRow("file upload") << "buttonLaunchFileUpload" << "edtDateiUpload";
+    QTest::newRow("captcha") << "buttonLaunchCaptcha" << "edtCaptcha";
+}
+
+void TestSettingsDialogs::extendedAddressButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, edit);
+    m_window = m_fixture->shownWindow();
+    TfrmErwEinstellungen dialog;
+    for (const QString &text : {QStringLiteral("x y.html"), QString()}) {
+        child<QLineEdit>(&dialog, qPrintable(edit))->setText(text);
+        child<QToolButton>(&dialog, qPrintable(button))->click();
+    }
+    QCOMPARE(m_fixture->seams.opened, QStringList({QStringLiteral("x y.html"), QString()}));
+}
+
+void TestSettingsDialogs::deleteTemplates_data()
+{
+    QTest::addColumn<QList<int>>("rows"); // the row selected before each Delete; -2: row 0 current, not chosen
+    QTest::addColumn<QList<ModalAnswer>>("answers");     // the answer to each question asked
+    QTest::addColumn<bool>("savedLater");                // a template "D" saved after start-up
+    QTest::addColumn<QStringList>("remaining");          // in the file and in the main window's combo
+    QTest::addColumn<QStringList>("listed");
+
+    const QStringList abc = {"A", "B", "C"};
+    QTest::newRow("no selection") << QList<int>{-1} << QList<ModalAnswer>{} << false << abc << abc;
+    QTest::newRow("current, not chosen") << QList<int>{-2} << QList<ModalAnswer>{} << false << abc << abc;
+    QTest::newRow("Yes") << QList<int>{1} << QList<ModalAnswer>{ModalAnswer::Button1} << false << QStringList{"A", "C"}
+                         << QStringList{"A", "C"};
+    QTest::newRow("No") << QList<int>{1} << QList<ModalAnswer>{ModalAnswer::Button2} << false << abc << abc;
+    QTest::newRow("Escape") << QList<int>{0} << QList<ModalAnswer>{ModalAnswer::Escape} << false << abc << abc;
+    QTest::newRow("same place twice") << QList<int>{0, 0} << QList<ModalAnswer>{ModalAnswer::Button1, ModalAnswer::Button1}
+                                      << false << QStringList{"C"} << QStringList{"C"};
+    QTest::newRow("saved after start") << QList<int>{0} << QList<ModalAnswer>{ModalAnswer::Button1} << true
+                                       << QStringList{"B", "C", "D"} << QStringList{"B", "C"};
+}
+
+void TestSettingsDialogs::deleteTemplates()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(QList<ModalAnswer>, answers);
+    QFETCH(bool, savedLater);
+    QFETCH(QStringList, remaining);
+    QFETCH(QStringList, listed);
+    writeTemplates({"A", "B", "C"});
+    m_window = m_fixture->shownWindow();
+    if (savedLater)
+        appendTemplate(templateFilePath(), *velmora::test::field(std::make_unique<TEinzField>(), "d", "D"));
+    const QByteArray before = readFile(templateFilePath());
+    const QDateTime modified = QFileInfo(templateFilePath()).lastModified();
+
+    whileOpen<TfrmVorlagen>([&] { child<QAction>(m_window.get(), "actVorlagen")->trigger(); },
+                            [&](TfrmVorlagen *dialog) {
+                                auto *list = child<QListWidget>(dialog, "listVorlagen");
+                                QCOMPARE(listEntries(list), QStringList({"A", "B", "C"}));
+                                for (const ModalAnswer answer : answers)
+                                    ModalSeam::setNextAnswer(answer);
+                                for (const int row : rows) {
+                                    if (row == -2)
+                                        list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+                                    else
+                                        list->setCurrentRow(row);
+                                    child<QPushButton>(dialog, "btDel")->click();
+                                }
+                                QCOMPARE(listEntries(list), listed);
+                                child<QPushButton>(dialog, "btClose")->click();
+                            });
+
+    QCOMPARE(ModalSeam::shown().size(), answers.size());
+    for (const ModalRecord &question : ModalSeam::shown())
+        QCOMPARE(question.text, QStringLiteral("Do you really want to delete the selected template?"));
+    QCOMPARE(readTemplateNames(templateFilePath()), remaining);
+    QCOMPARE(comboItems(child<QComboBox>(m_window.get(), "cboVorlagen")), remaining);
+    if (remaining.size() == 3 + int(savedLater)) {
+        QCOMPARE(readFile(templateFilePath()), before);
+        QCOMPARE(QFileInfo(templateFilePath()).lastModified(), modified);
+    }
+}
+
+// A file replaced behind the list's back by a shorter one: nothing is deleted, and the user hears.
+void TestSettingsDialogs::deleteTemplateThatIsGone()
+{
+    writeTemplates({"A", "B", "C"});
+    m_window = m_fixture->shownWindow();
+    writeTemplates({"A"});
+    const QByteArray before = readFile(templateFilePath());
+
+    whileOpen<TfrmVorlagen>([&] { child<QAction>(m_window.get(), "actVorlagen")->trigger(); },
+                            [&](TfrmVorlagen *dialog) {
+                                auto *list = child<QListWidget>(dialog, "listVorlagen");
+                                list->setCurrentRow(2);
+                                ModalSeam::setNextAnswer(ModalAnswer::Button1);
+                                ModalSeam::setNextAnswer(ModalAnswer::Button1);
+                                child<QPushButton>(dialog, "btDel")->click();
+                                QCOMPARE(list->count(), 3);
+                                dialog->reject();
+                            });
+    QCOMPARE(ModalSeam::shown().size(), 2);
+    QCOMPARE(ModalSeam::shown().at(1).kind, ModalRecord::Question);
+    QVERIFY(ModalSeam::shown().at(1).text.contains(QStringLiteral("template 3")));
+    QCOMPARE(readFile(templateFilePath()), before);
+}
+
+void TestSettingsDialogs::formMailerList_data()
+{
+    // Steps: "new:TEXT" and "new-cancel:TEXT" type TEXT into a New editor; "edit:ROW:TEXT" and
+    // "edit-cancel:ROW:TEXT" edit the entry at ROW (-1: none selected); "delete:ROW".
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<ModalAnswer>("answer");     // to the save question on Exit
+    QTest::addColumn<QStringList>("editorShowed"); // what each editor held when it came up
+    QTest::addColumn<QStringList>("saved");      // the file's addresses after the window closed
+    QTest::addColumn<QStringList>("suggested");  // the main window's suggestions after it closed
+
+    const QString a = QStringLiteral("https://a.example/mail.php");
+    const QStringList start = {a, kDefaultAddress};
+    QTest::newRow("close unchanged, Yes") << QStringList() << ModalAnswer::Button1 << QStringList() << start << start;
+    QTest::newRow("new twice, Yes") << QStringList{"new:x", "new:x"} << ModalAnswer::Button1
+                                    << QStringList{"http://", "x"} << QStringList{a, kDefaultAddress, "x", "x"}
+                                    << QStringList{a, kDefaultAddress, "x", "x"};
+    QTest::newRow("new cancelled") << QStringList{"new-cancel:y"} << ModalAnswer::Button1 << QStringList{"http://"}
+                                   << start << start;
+    QTest::newRow("edit then new") << QStringList{"edit:0:b", "new:"} << ModalAnswer::Button1
+                                   << QStringList{a, "http://"} << QStringList{"b", kDefaultAddress, ""}
+                                   << QStringList{"b", kDefaultAddress, ""};
+    QTest::newRow("edit cancelled") << QStringList{"edit-cancel:1:z"} << ModalAnswer::Button1
+                                    << QStringList{kDefaultAddress} << start << start;
+    QTest::newRow("edit and delete without selection") << QStringList{"edit:-1:q", "delete:-1"} << ModalAnswer::Button1
+                                                       << QStringList() << start << start;
+    QTest::newRow("changes, No") << QStringList{"delete:0", "new:n"} << ModalAnswer::Button2 << QStringList{"http://"}
+                                 << start << start;
+    // The main window puts its default back into the file at once and offers it from the next reload.
+    QTest::newRow("delete all, Yes") << QStringList{"delete:1", "delete:0"} << ModalAnswer::Button1 << QStringList()
+                                     << QStringList{kDefaultAddress} << QStringList();
+}
+
+void TestSettingsDialogs::formMailerList()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(ModalAnswer, answer);
+    QFETCH(QStringList, editorShowed);
+    QFETCH(QStringList, saved);
+    QFETCH(QStringList, suggested);
+    writeFormMailers(formMailerFilePath(), {QStringLiteral("https://a.example/mail.php"), kDefaultAddress});
+    m_window = m_fixture->shownWindow();
+    m_window->Project().MainSettings.cboFormMailer = QStringLiteral("https://mine.example/f.php");
+    m_window->showProject();
+    QStringList showed;
+
+    whileOpen<TfrmFormMailerTemplates>(
+        [&] { child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->trigger(); },
+        [&](TfrmFormMailerTemplates *dialog) {
+            auto *list = child<QListWidget>(dialog, "lstLinks");
+            QCOMPARE(listEntries(list), QStringList({QStringLiteral("https://a.example/mail.php"), kDefaultAddress}));
+            for (const QString &step : steps) {
+                const QStringList parts = step.split(u':');
+                const bool cancel = parts.first().endsWith(QLatin1String("-cancel"));
+                const QString text = parts.last();
+                auto answerEditor = [&](TfrmFormMailLinkEdit *editor) {
+                    showed.append(editor->edtFormmailLink()->text());
+                    editor->edtFormmailLink()->setText(text);
+                    child<QPushButton>(editor, cancel ? "btCancel" : "btOK")->click();
+                };
+                if (parts.first().startsWith(QLatin1String("new"))) {
+                    bool missing = false;
+                    onModal<TfrmFormMailLinkEdit>(answerEditor, &missing);
+                    dialog->actNewExecute();
+                    QVERIFY(!missing);
+                } else if (parts.first().startsWith(QLatin1String("edit"))) {
+                    list->setCurrentRow(parts.at(1).toInt());
+                    if (list->currentRow() < 0) {
+                        dialog->actEditExecute(); // nothing to edit: no editor comes
+                        continue;
+                    }
+                    bool missing = false;
+                    onModal<TfrmFormMailLinkEdit>(answerEditor, &missing);
+                    dialog->actEditExecute();
+                    QVERIFY(!missing);
+                } else {
+                    list->setCurrentRow(parts.at(1).toInt());
+                    child<QToolButton>(dialog, "ToolButton3")->click();
+                }
+            }
+            ModalSeam::setNextAnswer(answer);
+            child<QToolButton>(dialog, "ToolButton5")->click();
+        });
+
+    QCOMPARE(showed, editorShowed);
+    QCOMPARE(ModalSeam::shown().size(), 1);
+    QCOMPARE(ModalSeam::shown().first().text, QStringLiteral("Do you want to save your changes?"));
+    QCOMPARE(ModalSeam::shown().first().buttons.size(), 3);
+    QCOMPARE(readFormMailers(formMailerFilePath()), saved);
+    QCOMPARE(m_window->Project().MainSettings.cboFormMailerItems, suggested);
+    QCOMPARE(child<QComboBox>(m_window.get(), "cboFormMailer")->currentText(), QStringLiteral("https://mine.example/f.php"));
+}
+
+void TestSettingsDialogs::formMailerCancelKeepsListOpen()
+{
+    m_window = m_fixture->shownWindow();
+    const QByteArray before = readFile(formMailerFilePath());
+    int questions = 0;
+    whileOpen<TfrmFormMailerTemplates>([&] { child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->trigger(); },
+                                       [&](TfrmFormMailerTemplates *dialog) {
+                                           auto *list = dialog->findChild<QListWidget *>();
+                                           // What the list makes current by itself is not chosen.
+                                           list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+                                           child<QToolButton>(dialog, "ToolButton3")->click();
+                                           child<QToolButton>(dialog, "ToolButton2")->click();
+                                           QCOMPARE(list->count(), 1);
+                                           list->setCurrentRow(0);
+                                           child<QToolButton>(dialog, "ToolButton3")->click();
+                                           for (const ModalAnswer answer : {ModalAnswer::Button3, ModalAnswer::CloseBox}) {
+                                               ModalSeam::setNextAnswer(answer);
+                                               dialog->close();
+                                               QVERIFY(dialog->isVisible());
+                                               QCOMPARE(dialog->findChild<QListWidget *>()->count(), 0);
+                                           }
+                                           questions = ModalSeam::shown().size();
+                                           ModalSeam::setNextAnswer(ModalAnswer::Button2);
+                                           dialog->reject();
+                                       });
+    QCOMPARE(questions, 2);
+    QCOMPARE(readFile(formMailerFilePath()), before);
+}
+
+// Whatever the elements are called, every child of "formmailers" is an address; saving names them "formmail".
+void TestSettingsDialogs::formMailerOtherElementNames()
+{
+    writeFile(formMailerFilePath(), "<list><formmailers><formmail>a</formmail><link>b</link><formmail/>"
+                                    "<x>https://www.example.com/cgi-bin/formmail.php</x></formmailers></list>");
+    m_window = m_fixture->shownWindow();
+    whileOpen<TfrmFormMailerTemplates>([&] { child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->trigger(); },
+                                       [&](TfrmFormMailerTemplates *dialog) {
+                                           QCOMPARE(listEntries(dialog->findChild<QListWidget *>()),
+                                                    QStringList({"a", "b", "", kDefaultAddress}));
+                                           ModalSeam::setNextAnswer(ModalAnswer::Button1);
+                                           dialog->close();
+                                       });
+    QCOMPARE(readFile(formMailerFilePath()),
+             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <formmailers>\n    <formmail>a</formmail>\n"
+                        "    <formmail>b</formmail>\n    <formmail/>\n"
+                        "    <formmail>https://www.example.com/cgi-bin/formmail.php</formmail>\n  </formmailers>\n</xml>\n"));
+}
+
+// A list that cannot be written leaves the file alone, tells the user and keeps the window open.
+void TestSettingsDialogs::formMailerSaveFailureKeepsWindowOpen()
+{
+    m_window = m_fixture->shownWindow();
+    const QString path = formMailerFilePath();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path)); // a folder in the file's place cannot be replaced by a file
+    bool stayedOpen = false;
+    whileOpen<TfrmFormMailerTemplates>([&] { child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->trigger(); },
+                                       [&](TfrmFormMailerTemplates *dialog) {
+                                           QCOMPARE(dialog->findChild<QListWidget *>()->count(), 0);
+                                           ModalSeam::setNextAnswer(ModalAnswer::Button1); // save: Yes
+                                           ModalSeam::setNextAnswer(ModalAnswer::Button1); // the error: OK
+                                           dialog->close();
+                                           stayedOpen = dialog->isVisible();
+                                           ModalSeam::setNextAnswer(ModalAnswer::Button2);
+                                           dialog->close();
+                                       });
+    QVERIFY(stayedOpen);
+    QCOMPARE(ModalSeam::shown().size(), 3);
+    QCOMPARE(ModalSeam::shown().at(1).kind, ModalRecord::Question);
+    QVERIFY(!ModalSeam::shown().at(1).text.isEmpty());
+    QVERIFY(QFileInfo(path).isDir());
+}
+
+void TestSettingsDialogs::formMailerSelfTest()
+{
+    m_window = m_fixture->shownWindow();
+    TfrmFormMailLinkEdit editor;
+    auto *link = editor.edtFormmailLink();
+    QCOMPARE(link->text(), QStringLiteral("http://"));
+    for (const QString &text : {QStringLiteral("x"), QStringLiteral("https://a.example/f.php?id=1"), QString()}) {
+        link->setText(text);
+        child<QToolButton>(&editor, "buttonLaunchLink")->click();
+    }
+    QCOMPARE(m_fixture->seams.opened, QStringList({QStringLiteral("x?action=checkurl"),
+                                                   QStringLiteral("https://a.example/f.php?id=1?action=checkurl"),
+                                                   QStringLiteral("?action=checkurl")}));
+}
+
+void TestSettingsDialogs::dialogsTakeTheirLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("titles"); // properties, extended, templates, form-mailer list, editor
+    QTest::newRow("Deutsch") << "Deutsch"
+                             << QStringList{"Formulareigenschaften", "Erweiterte Formulareinstellungen", "Vorlagen verwalten",
+                                            "Formmailer-Adressen", "Formmailer-Adresse bearbeiten"};
+    QTest::newRow("English") << "English"
+                             << QStringList{"Form Properties", "Extended Form Settings", "Manage Templates",
+                                            "Formmailer Templates", "Edit Formmailer Link"};
+}
+
+void TestSettingsDialogs::dialogsTakeTheirLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, titles);
+    m_fixture.reset();
+    m_fixture = std::make_unique<Fixture>(language);
+    writeTemplates({"Name", "E-Mail"});
+    m_window = m_fixture->shownWindow();
+
+    TProjectSettings properties = someExtSettings().ProjectSettings;
+    TfrmProjectSettings projectSettings(properties, m_window.get());
+    TfrmErwEinstellungen extended;
+    extended.loadFrom(someExtSettings());
+    TfrmVorlagen templates;
+    TfrmFormMailerTemplates formMailers;
+    TfrmFormMailLinkEdit linkEdit(&formMailers);
+    const QList<QDialog *> dialogs = {&projectSettings, &extended, &templates, &formMailers, &linkEdit};
+    for (int i = 0; i < dialogs.size(); ++i) {
+        QCOMPARE(dialogs.at(i)->windowTitle(), titles.at(i));
+        velmora::test::verifyLanguageTexts(dialogs.at(i));
+    }
+    // The list's commands carry no language keys.
+    QCOMPARE(child<QToolButton>(&formMailers, "ToolButton5")->text(), QStringLiteral("Exit"));
+
+    const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    for (QDialog *dialog : dialogs) {
+        dialog->show();
+        QTest::qWait(150);
+        QVERIFY(dialog->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, dialog->objectName(), language)));
+        if (dialog == &extended) {
+            child<QTabWidget>(dialog, "PageControl1")->setCurrentIndex(1);
+            QTest::qWait(100);
+            QVERIFY(dialog->grab().save(QStringLiteral("%1/%2-errors-%3.png").arg(folder, dialog->objectName(), language)));
+        }
+        if (dialog == &formMailers)
+            ModalSeam::setNextAnswer(ModalAnswer::Button2);
+        dialog->hide();
+    }
+}
+
+QTEST_MAIN(TestSettingsDialogs)
+#include "tst_settingsdialogs.moc"
