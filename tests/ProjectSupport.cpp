@@ -150,8 +150,11 @@ TProject sampleProject(bool flags)
     TProject project;
     TMainSettings &s = project.MainSettings;
     for (const TMainSettings::Setting &setting : TMainSettings::catalogue()) {
-        if (auto text = std::get_if<QString TMainSettings::*>(&setting.member))
-            s.*(*text) = QStringLiteral("%1 <&>\"ä€\"\r\n\r\nnext\n\nbare").arg(setting.name);
+        if (auto text = std::get_if<QString TMainSettings::*>(&setting.member)) {
+            // Multi-line texts hold CR LF only; the others keep bare line feeds too.
+            const bool memo = setting.kind == TMainSettings::Kind::MultiLine;
+            s.*(*text) = QStringLiteral("%1 <&>\"ä€\"\r\n\r\nnext%2bare").arg(setting.name, memo ? QStringLiteral("\r\n\r\n") : QStringLiteral("\n\n"));
+        }
         else if (auto flag = std::get_if<bool TMainSettings::*>(&setting.member))
             s.*(*flag) = flags;
     }

@@ -293,8 +293,12 @@ void TestProjectFile::readRules_data()
     QTest::newRow("captcha text missing: current language") << "CaptchaErrorMessage" << missing << kEnglishCaptchaError;
     QTest::newRow("project url missing") << "ProjectSettings_url" << missing << "http://";
     QTest::newRow("calendar colour missing") << "CalendarDesign_edtBGColorDay" << missing << "B6CDE9";
-    QTest::newRow("literal feeds of older files") << "memoEinleitung" << QByteArray("a\n\n\nb") << "a\r\n\nb";
-    QTest::newRow("literal CR LF pairs") << "memoMailtext" << QByteArray("a\r\n\r\nb\r\nc") << "a\r\nb\nc";
+    // Line-feed pairs become CR LF; what single line ends remain become CR LF in multi-line texts.
+    QTest::newRow("literal feeds of older files") << "memoEinleitung" << QByteArray("a\n\n\nb") << "a\r\n\r\nb";
+    QTest::newRow("literal CR LF pairs") << "memoMailtext" << QByteArray("a\r\n\r\nb\r\nc") << "a\r\nb\r\nc";
+    QTest::newRow("lone CR in a memo") << "memoTextEnde" << QByteArray("a&#13;b") << "a\r\nb";
+    QTest::newRow("project comment") << "ProjectSettings_comment" << QByteArray("a\nb") << "a\r\nb";
+    QTest::newRow("single line keeps its feed") << "edtTitel" << QByteArray("a\nb") << "a\nb";
     QTest::newRow("blanks only") << "edtTitel" << QByteArray("   ") << "   ";
     QTest::newRow("flag missing") << "cbCryptAddr" << missing << "0";
     QTest::newRow("flag TRUE") << "cbCryptAddr" << QByteArray("TRUE") << "-1";

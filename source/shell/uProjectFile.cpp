@@ -391,11 +391,41 @@ void writeSettings(XmlElement &fileContent, const TMainSettings &settings, const
         fileContent.addChild(setting.element, valueText(setting, settings, ext));
 }
 
+QString withCrLfLineEnds(const QString &text)
+{
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString result;
+    result.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            result += QStringLiteral("\r\n");
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+        } else if (c == u'\n') {
+            result += QStringLiteral("\r\n");
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
 void readSettings(const XmlElement &fileContent, TMainSettings &settings, TExtSettings &ext)
 {
     TExtSettings defaults = TExtSettings::defaultsForMissing(languageText(QStringLiteral("txtMainFrmSpamProt")));
     for (const ProjectSetting &setting : projectSettings())
         readSetting(setting, fileContent, settings, ext, defaults);
+    // Multi-line texts hold CR LF whatever line ends a file written elsewhere left after the
+    // line-feed-pair rule: the page turns CR LF into the mail's line breaks.
+    for (const TMainSettings::Setting &setting : TMainSettings::catalogue()) {
+        if (setting.kind == TMainSettings::Kind::MultiLine) {
+            QString &text = settings.*std::get<QString TMainSettings::*>(setting.member);
+            text = withCrLfLineEnds(text);
+        }
+    }
+    ext.ProjectSettings.comment = withCrLfLineEnds(ext.ProjectSettings.comment);
 }
 
 XmlElement projectDocument(const TProject &project)
