@@ -7,8 +7,6 @@
 #include <memory>
 #include <stdexcept>
 
-class TMainSettings;
-
 namespace velmora {
 
 // Generated text ends every line with CR LF.
@@ -39,9 +37,9 @@ QString attributeValue(const QString &text);
 // dollar sign are escaped, so no text can end the literal or name a variable in it.
 QString phpStringBody(const QString &text);
 
-// The project settings the server-script checks read the error colour from; the owner of the
-// open project registers them. Without any the colour is empty.
-void setFieldProjectSettings(const TMainSettings *settings);
+// The error colour the server-script checks use, read at each use from the text the owner of the
+// open project registers (see setFieldProjectSettings). Without any the colour is empty.
+void setFieldErrorColourSource(const QString *colour);
 QString fieldErrorColour();
 
 } // namespace velmora

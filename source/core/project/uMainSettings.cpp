@@ -1,5 +1,7 @@
 #include "uMainSettings.h"
 
+#include "qxform2.h"
+
 TMainSettings::TMainSettings()
     : edtEMail(exampleRecipient())
     , edtBetreff(QStringLiteral("Kontaktformular"))
@@ -166,3 +168,12 @@ const TMainSettings::Setting *TMainSettings::find(const QString &name)
             return &setting;
     return nullptr;
 }
+
+namespace velmora {
+
+void setFieldProjectSettings(const TMainSettings *settings)
+{
+    setFieldErrorColourSource(settings ? &settings->edtErrorColor : nullptr);
+}
+
+} // namespace velmora

@@ -1,7 +1,6 @@
 #include "qxform2.h"
 
 #include "ProgramSettings.h"
-#include "uMainSettings.h"
 
 using velmora::XmlElement;
 
@@ -51,17 +50,17 @@ QString phpStringBody(const QString &text)
 }
 
 namespace {
-const TMainSettings *fieldProjectSettings = nullptr;
+const QString *fieldErrorColourSource = nullptr;
 }
 
-void setFieldProjectSettings(const TMainSettings *settings)
+void setFieldErrorColourSource(const QString *colour)
 {
-    fieldProjectSettings = settings;
+    fieldErrorColourSource = colour;
 }
 
 QString fieldErrorColour()
 {
-    return fieldProjectSettings ? fieldProjectSettings->edtErrorColor : QString();
+    return fieldErrorColourSource ? *fieldErrorColourSource : QString();
 }
 
 } // namespace velmora

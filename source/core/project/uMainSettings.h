@@ -118,3 +118,11 @@ public:
     static const std::vector<Setting> &catalogue();
     static const Setting *find(const QString &name);
 };
+
+namespace velmora {
+
+// Registers the settings whose error colour the fields' server-script checks read; nullptr
+// clears it (the colour is then empty).
+void setFieldProjectSettings(const TMainSettings *settings);
+
+} // namespace velmora
