@@ -65,8 +65,16 @@ run_fuzz() {
 
 run_tests() {
     local failed=0
+    echo "== Unit, GUI and browser tests"
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" || failed=1
+    # The tests pin their own locale; run them again in German so that any dependence on the
+    # machine's language shows at once.
+    echo "== Unit and GUI tests again, on a German system"
+    LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de \
+        ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" -L 'unit|gui' || failed=1
     run_fuzz || failed=1
+    # The benchmarks print their figures and keep them in $BUILD_DIR/bench/figures/*.json; a slow
+    # or busy machine fails nothing, only a benchmark that breaks does.
     echo "== Benchmarks (smoke run)"
     for bench in "$BUILD_DIR"/bench/bench_*; do
         [ -f "$bench" ] && [ -x "$bench" ] || continue

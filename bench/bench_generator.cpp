@@ -1,22 +1,13 @@
-// Page generation for forms of 10 to 10,000 mandatory fields of mixed kinds. The cost must grow
-// linearly (10,000 fields at most 12 times 1,000); the 1,000-field page is also set against
-// writing the same number of bytes to a file.
+// Page generation for forms of 10 to 10,000 mandatory fields of mixed kinds: how the cost grows
+// (10,000 fields against 1,000, fastest run of each) and the 1,000-field page against writing the
+// same number of bytes to a file. The figures are printed and kept; tst_growth guards the growth.
+#include "BenchFigures.h"
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
-#include "uCalendarClass.h"
-#include "uCheckBoxClass.h"
-#include "uCheckBoxListClass.h"
-#include "uDropDownClass.h"
+#include "SampleForms.h"
 #include "uFieldList.h"
-#include "uFileUploadClass.h"
 #include "uHTMLGen.h"
 #include "uMainSettings.h"
-#include "uMultiLineClass.h"
-#include "uPasswortFieldClass.h"
-#include "uRadioButtonClass.h"
-#include "uSimpleCheckboxClass.h"
-#include "uSingleLineClass.h"
-#include "uZwFieldClass.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,74 +25,9 @@ namespace {
 
 QString g_scratchFile;
 
-std::unique_ptr<TFormField> makeField(int i)
-{
-    const QString name = QStringLiteral("f%1").arg(i);
-    std::unique_ptr<TFormField> field;
-    switch (i % 10) {
-    case 0: {
-        auto f = std::make_unique<TEinzField>();
-        f->PflichtFeldTyp = i % 4;
-        f->MinPflichtLaenge = 3;
-        f->Cookie = true;
-        field = std::move(f);
-        break;
-    }
-    case 1: {
-        auto f = std::make_unique<TMehrzField>();
-        f->maxLaenge = QStringLiteral("200");
-        f->zeichenAnzeige = true;
-        field = std::move(f);
-        break;
-    }
-    case 2: field = std::make_unique<TPassField>(); break;
-    case 3: {
-        auto f = std::make_unique<TDropDownField>();
-        f->Felder = QStringLiteral("Please choose#One#Two#Three");
-        f->Groesse = QStringLiteral("1");
-        f->Cookie = true;
-        field = std::move(f);
-        break;
-    }
-    case 4: {
-        auto f = std::make_unique<TRadioField>();
-        f->Felder = QStringLiteral("Yes#No");
-        field = std::move(f);
-        break;
-    }
-    case 5: field = std::make_unique<TCheckBoxField>(); break;
-    case 6: {
-        auto f = std::make_unique<TCheckBoxList>();
-        for (int item = 0; item < 3; ++item) {
-            auto box = std::make_unique<TCheckBoxFieldSimple>();
-            box->Name = name + QStringLiteral("_%1").arg(item);
-            box->Beschriftung = box->Name;
-            f->ListCheckboxes.push_back(std::move(box));
-        }
-        field = std::move(f);
-        break;
-    }
-    case 7: field = std::make_unique<TFileField>(); break;
-    case 8: {
-        auto f = std::make_unique<TCalField>();
-        f->StartYear = 2020;
-        f->EndYear = 2030;
-        field = std::move(f);
-        break;
-    }
-    default: field = std::make_unique<TZwField>(); break;
-    }
-    field->Name = name;
-    field->Beschriftung = QStringLiteral("Caption of field %1").arg(i);
-    field->Pflicht = true;
-    return field;
-}
-
 void BM_GeneratePage(benchmark::State &state)
 {
-    TFieldList fields;
-    for (int i = 0; i < state.range(0); ++i)
-        fields.append(makeField(i));
+    const TFieldList fields = velmora::sample::mixedFields(int(state.range(0)));
     TMainSettings settings;
     settings.chkCaptcha = true;
     settings.chkPrintButton = true;
@@ -120,9 +46,7 @@ void BM_GeneratePage(benchmark::State &state)
 // Writing as many bytes as the 1,000-field page holds, the floor any page output pays.
 void BM_WriteSameBytes(benchmark::State &state)
 {
-    TFieldList fields;
-    for (int i = 0; i < 1000; ++i)
-        fields.append(makeField(i));
+    const TFieldList fields = velmora::sample::mixedFields(1000);
     const QByteArray bytes = TGenHTML(TMainSettings(), TExtSettings(), fields).GenCode().toUtf8();
     for (auto _ : state) {
         // A new file each time: truncating one with unwritten data makes some file systems
@@ -143,6 +67,10 @@ BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMicrosecond);
 class TimesReporter : public benchmark::ConsoleReporter
 {
 public:
+    TimesReporter()
+        : ConsoleReporter(OO_None) // CI logs show colour codes raw
+    {
+    }
     std::map<std::string, double> times;
     void ReportRuns(const std::vector<Run> &runs) override
     {
@@ -199,10 +127,19 @@ int main(int argc, char **argv)
     const double tenThousand = reporter.time("BM_GeneratePage/10000");
     const double write = reporter.time("BM_WriteSameBytes");
     if (thousand <= 0 || tenThousand <= 0 || write <= 0)
-        return 0; // a filtered run states no bound
-    const double growth = tenThousand / thousand;
-    std::printf("page generation: 10,000 fields take %.1f times 1,000 fields (required at most 12)\n", growth);
-    std::printf("page generation: 1,000 fields take %.1f times writing the same bytes to a file (aim below 10)\n",
-                thousand / write);
-    return growth <= 12 ? 0 : 1;
+        return 0; // a filtered run has no figures to compare
+    BenchFigures figures(QStringLiteral("bench_generator"));
+    figures.add(QStringLiteral("page 1000 fields"), thousand, QStringLiteral("us"),
+                QStringLiteral("page generation: 1,000 fields %1 ms, 10,000 fields %2 ms (fastest run of each)")
+                    .arg(thousand / 1e3, 0, 'f', 2)
+                    .arg(tenThousand / 1e3, 0, 'f', 2));
+    figures.add(QStringLiteral("page 10000 fields"), tenThousand, QStringLiteral("us"), QString());
+    figures.add(QStringLiteral("growth 10000 / 1000"), tenThousand / thousand, QStringLiteral("ratio"),
+                QStringLiteral("page generation: 10,000 fields take %1 times 1,000 fields (aim: at most 11)")
+                    .arg(tenThousand / thousand, 0, 'f', 1));
+    figures.add(QStringLiteral("page 1000 / write"), thousand / write, QStringLiteral("ratio"),
+                QStringLiteral("page generation: 1,000 fields take %1 times writing the same bytes to a file (aim: at most 15)")
+                    .arg(thousand / write, 0, 'f', 1));
+    figures.write();
+    return 0;
 }

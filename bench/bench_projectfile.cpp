@@ -1,11 +1,9 @@
-// Saving and loading projects of 100, 1,000 and 10,000 fields: the time must grow linearly,
-// 10,000 fields taking at most 12 times as long as 1,000.
+// Saving and loading projects of 100, 1,000 and 10,000 fields, and how the time grows from 1,000
+// to 10,000 fields. The figures are printed and kept; tst_growth guards the growth.
+#include "BenchFigures.h"
 #include "QXPlatform.h"
-#include "uCheckBoxListClass.h"
-#include "uDropDownClass.h"
-#include "uMultiLineClass.h"
+#include "SampleForms.h"
 #include "uProjectFile.h"
-#include "uSingleLineClass.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,49 +18,6 @@
 namespace {
 QString g_folder;
 
-TProject projectWith(int fieldCount)
-{
-    TProject project;
-    for (int i = 0; i < fieldCount; ++i) {
-        const QString name = QStringLiteral("feld%1").arg(i);
-        std::unique_ptr<TFormField> field;
-        switch (i % 4) {
-        case 0: {
-            auto single = std::make_unique<TEinzField>();
-            single->Vorgabewert = QStringLiteral("Vorgabe <&> ä€");
-            field = std::move(single);
-            break;
-        }
-        case 1: {
-            auto memo = std::make_unique<TMehrzField>();
-            memo->Vorgabewert = QStringLiteral("Zeile 1\r\n\r\nZeile 3");
-            field = std::move(memo);
-            break;
-        }
-        case 2: {
-            auto list = std::make_unique<TDropDownField>();
-            list->Felder = QStringLiteral("eins#zwei#drei");
-            field = std::move(list);
-            break;
-        }
-        default: {
-            auto boxes = std::make_unique<TCheckBoxList>();
-            for (int k = 0; k < 3; ++k) {
-                auto item = std::make_unique<TCheckBoxFieldSimple>();
-                item->Name = name + QStringLiteral("_%1").arg(k);
-                boxes->ListCheckboxes.push_back(std::move(item));
-            }
-            field = std::move(boxes);
-        }
-        }
-        field->Name = name;
-        field->Beschriftung = QStringLiteral("<b>Feld %1</b>").arg(i);
-        field->Pflicht = i % 2 == 0;
-        project.ListField.append(std::move(field));
-    }
-    return project;
-}
-
 QString pathFor(int fieldCount)
 {
     return g_folder + QStringLiteral("/project%1.qxf").arg(fieldCount);
@@ -71,7 +26,7 @@ QString pathFor(int fieldCount)
 void BM_Save(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    const TProject project = projectWith(count);
+    const TProject project = velmora::sample::projectWith(count);
     for (auto _ : state)
         SaveFile(project, pathFor(count));
 }
@@ -79,7 +34,7 @@ void BM_Save(benchmark::State &state)
 void BM_Load(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    SaveFile(projectWith(count), pathFor(count));
+    SaveFile(velmora::sample::projectWith(count), pathFor(count));
     for (auto _ : state) {
         TProject project;
         if (!LoadXML(project, pathFor(count)) || project.ListField.count() != count)
@@ -134,16 +89,26 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    bool ok = true;
+    BenchFigures figures(QStringLiteral("bench_projectfile"));
     for (const char *operation : {"BM_Save", "BM_Load"}) {
         const std::string base = operation;
+        const QString name = QString::fromLatin1(operation + 3).toLower();
         const double t100 = reporter.times[base + "/100"];
         const double t1000 = reporter.times[base + "/1000"];
         const double t10000 = reporter.times[base + "/10000"];
-        const double ratio = t1000 > 0 ? t10000 / t1000 : 0;
-        std::printf("%s: 100 fields %.2f ms, 1,000 fields %.2f ms, 10,000 fields %.2f ms; 10,000 / 1,000 = %.1f (at most 12)\n",
-                    operation + 3, t100 * 1e3, t1000 * 1e3, t10000 * 1e3, ratio);
-        ok = ok && ratio > 0 && ratio <= 12;
+        if (t1000 <= 0 || t10000 <= 0)
+            continue; // a filtered run
+        figures.add(name + QStringLiteral(" 100 fields"), t100 * 1e3, QStringLiteral("ms"), QString());
+        figures.add(name + QStringLiteral(" 1000 fields"), t1000 * 1e3, QStringLiteral("ms"), QString());
+        figures.add(name + QStringLiteral(" 10000 fields"), t10000 * 1e3, QStringLiteral("ms"), QString());
+        figures.add(name + QStringLiteral(" growth 10000 / 1000"), t10000 / t1000, QStringLiteral("ratio"),
+                    QStringLiteral("%1: 100 fields %2 ms, 1,000 fields %3 ms, 10,000 fields %4 ms; 10,000 / 1,000 = %5 (aim: at most 12)")
+                        .arg(QString::fromLatin1(operation + 3))
+                        .arg(t100 * 1e3, 0, 'f', 2)
+                        .arg(t1000 * 1e3, 0, 'f', 2)
+                        .arg(t10000 * 1e3, 0, 'f', 2)
+                        .arg(t10000 / t1000, 0, 'f', 1));
     }
-    return ok ? 0 : 1;
+    figures.write();
+    return 0;
 }

@@ -1,12 +1,14 @@
 // Start-up time and idle cost of the program.
 //   (a) the CPU time the program uses over an idle stretch with the language timer running, as
-//       a share of one core (aim: at most 0.5 %);
+//       a share of one core (aim: at most 0.3 %);
 //   (b) the time from process start to the shown main window, against a bare Qt main window
-//       started the same way (aim: at most 3 times).
+//       started the same way (aim: at most 2 times).
+// The figures are printed and kept (BenchFigures); a slow or busy machine fails nothing.
 // Each measurement runs in a fresh child process of this program on the offscreen platform.
 //   bench_startup                       20 s idle, as run by hand
 //   bench_startup --idle-seconds N      N s idle
 //   bench_startup --benchmark_min_time=...   the test command's short run: 5 s idle
+#include "BenchFigures.h"
 #include "DesktopServices.h"
 #include "QXPlatform.h"
 #include "mainFrm.h"
@@ -159,13 +161,24 @@ int main(int argc, char *argv[])
 
     const double bare = medianStartMs(QStringLiteral("--child-bare"), home.path(), runs);
     const double velmora = medianStartMs(QStringLiteral("--child-velmora"), home.path(), runs);
-    std::printf("start to shown main window (median of %d): Velmora %.1f ms, bare Qt window %.1f ms, "
-                "ratio %.2f (aim: at most 3)\n",
-                runs, velmora, bare, velmora / bare);
+    BenchFigures figures(QStringLiteral("bench_startup"));
+    figures.add(QStringLiteral("start velmora"), velmora, QStringLiteral("ms"), QString());
+    figures.add(QStringLiteral("start bare Qt window"), bare, QStringLiteral("ms"), QString());
+    figures.add(QStringLiteral("start ratio"), velmora / bare, QStringLiteral("ratio"),
+                QStringLiteral("start to shown main window (median of %1): Velmora %2 ms, bare Qt window %3 ms, "
+                               "ratio %4 (aim: at most 2)")
+                    .arg(runs)
+                    .arg(velmora, 0, 'f', 1)
+                    .arg(bare, 0, 'f', 1)
+                    .arg(velmora / bare, 0, 'f', 2));
 
     const Child idle = runChild({QStringLiteral("--child-idle"), QString::number(idleSeconds)}, home.path());
     const double cpu = idle.output.trimmed().toDouble();
-    std::printf("idle for %d s with the language timer: %.3f s CPU, %.3f %% of one core (aim: at most 0.5 %%)\n",
-                idleSeconds, cpu, 100.0 * cpu / idleSeconds);
+    figures.add(QStringLiteral("idle cpu"), 100.0 * cpu / idleSeconds, QStringLiteral("percent of one core"),
+                QStringLiteral("idle for %1 s with the language timer: %2 s CPU, %3 % of one core (aim: at most 0.3 %)")
+                    .arg(idleSeconds)
+                    .arg(cpu, 0, 'f', 3)
+                    .arg(100.0 * cpu / idleSeconds, 0, 'f', 3));
+    figures.write();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "MainWindowSupport.h"
 
+#include "IniFile.h"
 #include "QXPlatform.h"
 #include "uProjectFile.h"
 
@@ -43,6 +44,14 @@ Fixture::Fixture(const QString &language, bool pageTemplates)
 Fixture::~Fixture()
 {
     ModalSeam::reset();
+}
+
+void Fixture::setLanguageText(const QString &language, const QString &key, const QString &text)
+{
+    const QString path = resource(QStringLiteral("lang.ini"));
+    IniData texts = IniData::parse(readFile(path));
+    texts.setValue(language, key, text);
+    writeFile(path, texts.toBytes());
 }
 
 QString Fixture::home(const QString &name) const

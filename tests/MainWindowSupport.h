@@ -31,6 +31,8 @@ public:
     ~Fixture();
 
     QString resource(const QString &name) const { return m_sandbox.resource(name); }
+    // Changes one text of the sandbox's language file.
+    void setLanguageText(const QString &language, const QString &key, const QString &text);
     QString home(const QString &name) const;
 
     // A project file with the given title and fields.

@@ -10,6 +10,30 @@
 
 namespace velmora::test {
 
+namespace {
+
+// Every test runs in the same surroundings however it is started (by CTest, or by hand on a
+// machine in any language): English locale, UTC, the offscreen platform and a home folder of
+// its own, set before main() so that Qt reads them when the application object starts.
+struct PinnedEnvironment
+{
+    PinnedEnvironment()
+    {
+        qputenv("LANG", "en_US.UTF-8");
+        qputenv("LC_ALL", "en_US.UTF-8");
+        qputenv("LANGUAGE", "en_US");
+        qputenv("TZ", "UTC");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", home->path().toUtf8());
+    }
+    std::unique_ptr<QTemporaryDir> home;
+};
+
+const PinnedEnvironment pinnedEnvironment;
+
+} // namespace
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

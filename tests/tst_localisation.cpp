@@ -2,7 +2,6 @@
 #include "FormHelper.h"
 #include "GuiTestSupport.h"
 #include "Localisation.h"
-#include "Logger.h"
 #include "ModalSeam.h"
 #include "ProgramSets.h"
 #include "ProgramSettings.h"
@@ -149,8 +148,8 @@ private Q_SLOTS:
     void allWindows();
     void textsSetOnlyWhenDifferent();
     void timer();
-    void aboutSplashLogger_data();
-    void aboutSplashLogger();
+    void aboutAndSplash_data();
+    void aboutAndSplash();
     void programSettingsOpens_data();
     void programSettingsOpens();
     void programSettingsChangesLanguage_data();
@@ -286,22 +285,26 @@ void TestLocalisation::timer()
     QCOMPARE(w.actCopyHtml->text(), QString());
 }
 
-void TestLocalisation::aboutSplashLogger_data()
+void TestLocalisation::aboutAndSplash_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("ok");
-    QTest::newRow("Deutsch") << "Deutsch" << "Info" << "OK";
-    QTest::newRow("English") << "English" << "Info" << "OK";
+    // The shipped texts of the about box are the same in both languages; these are not, so each
+    // row shows that the box reads its own language's section.
+    QTest::newRow("Deutsch") << "Deutsch" << "\u00DCber Velmora" << "Schlie\u00DFen";
+    QTest::newRow("English") << "English" << "About Velmora" << "Close";
     QTest::newRow("no section") << "Klingon" << "" << "";
 }
 
-void TestLocalisation::aboutSplashLogger()
+void TestLocalisation::aboutAndSplash()
 {
     QFETCH(QString, language);
     QFETCH(QString, title);
     QFETCH(QString, ok);
-    m_sandbox->useRealLanguageFile();
+    velmora::test::writeFile(m_sandbox->resource(QStringLiteral("lang.ini")),
+                             "[Deutsch]\n24=\xC3\x9C" "ber Velmora\n155=Schlie\xC3\x9F" "en\n"
+                             "[English]\n24=About Velmora\n155=Close\n");
     SettingsScope settings(language);
     TAboutBox about;
     QCOMPARE(about.objectName(), QStringLiteral("AboutBox"));
@@ -314,8 +317,6 @@ void TestLocalisation::aboutSplashLogger()
     TfrmSplash splash;
     QCOMPARE(splash.versionText(), QStringLiteral("Version 3.0.0"));
     QVERIFY(!splash.isVisible());
-    TLogger::Log(QStringLiteral("TfrmMain.OpenFile"), QStringLiteral("/tmp/x.qxf"));
-    TLogger::Log(QStringLiteral("Create a new file"));
 }
 
 void TestLocalisation::programSettingsOpens_data()

@@ -579,7 +579,13 @@ void TestMainCommands::menuItems()
     QFETCH(bool, visible);
     QFETCH(bool, enabled);
     Fixture fixture(QStringLiteral("English"), true);
+    // The item's own key holds a text of its own: an item bound to an action must still show
+    // the action's caption.
+    const QString ownText = QStringLiteral("Menu item %1").arg(tag);
+    fixture.setLanguageText(QStringLiteral("English"), QString::number(tag), ownText);
     auto window = fixture.shownWindow();
+    // Let the language timer pass over the window once.
+    QTest::qWait(200);
 
     auto *menuItem = child<QAction>(window.get(), qPrintable(item));
     QVERIFY(menuItem);
@@ -590,6 +596,7 @@ void TestMainCommands::menuItems()
     if (action.isEmpty())
         return;
     auto *bound = child<QAction>(window.get(), qPrintable(action));
+    QCOMPARE(menuItem->text(), velmora::languageText(QString::number(tagOf(bound))));
     QCOMPARE(menuItem->text(), bound->text());
     QCOMPARE(menuItem->isEnabled(), bound->isEnabled());
     if (!enabled)

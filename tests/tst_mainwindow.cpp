@@ -665,6 +665,8 @@ void TestMainWindow::everySettingHasItsControl()
 void TestMainWindow::menusAfterFirstTick()
 {
     Fixture fixture;
+    // The "Copy HTML Code" item's own key says something else than its action's.
+    fixture.setLanguageText(QStringLiteral("English"), QStringLiteral("10"), QStringLiteral("Item text"));
     auto window = fixture.shownWindow();
     QTRY_COMPARE_WITH_TIMEOUT(child<QMenu>(window.get(), "Bearbeiten1")->title(), velmora::languageText("9"), 300);
     const QList<QAction *> menus = child<QMenuBar>(window.get(), "MainMenu1")->actions();
@@ -677,6 +679,7 @@ void TestMainWindow::menusAfterFirstTick()
     // Menu items bound to an action show the action's caption.
     QCOMPARE(child<QAction>(window.get(), "Quelltextkopieren1")->text(), child<QAction>(window.get(), "actCopyHtml")->text());
     QCOMPARE(child<QAction>(window.get(), "actCopyHtml")->text(), velmora::languageText("0"));
+    QCOMPARE(child<QAction>(window.get(), "Quelltextkopieren1")->text(), QStringLiteral("Copy HTML Code"));
 }
 
 void TestMainWindow::languageChangeReachesEveryWindow()

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void openTextFileMissingThrows();
     void languageNameForId_data();
     void languageNameForId();
+    void languageWithoutSectionFallsBackToEnglish_data();
     void languageWithoutSectionFallsBackToEnglish();
     void openGoesThroughTheSeam();
 };
@@ -143,14 +144,34 @@ void TestPlatform::languageNameForId()
     QCOMPARE(TQXPlatform::languageNameForId(id), expected);
 }
 
+void TestPlatform::languageWithoutSectionFallsBackToEnglish_data()
+{
+    QTest::addColumn<QStringList>("preferred");
+    QTest::addColumn<QByteArray>("languageFile");
+    QTest::addColumn<QString>("expected");
+    const QByteArray both("[Deutsch]\n1=a\n[English]\n1=b\n");
+    QTest::newRow("German system, German texts") << QStringList{"de-DE", "en-US"} << both << "Deutsch";
+    QTest::newRow("English system") << QStringList{"en-GB"} << both << "English";
+    QTest::newRow("French system, no French texts") << QStringList{"fr-FR", "de-DE"} << both << "English";
+    QTest::newRow("French system, French texts") << QStringList{"fr-CA"} << QByteArray("[Fran\xC3\xA7" "ais]\n1=c\n") << "Fran\u00E7ais";
+    QTest::newRow("German system, no German texts") << QStringList{"de-AT"} << QByteArray("[English]\n1=b\n") << "English";
+    QTest::newRow("no language known") << QStringList{} << both << "English";
+}
+
+// The section of the user's first language, or English when the language file has no texts for
+// it: a system language without a section must not blank every caption.
 void TestPlatform::languageWithoutSectionFallsBackToEnglish()
 {
-    // The tests run with the locale pinned to English; a language file without it still
-    // gives "English", and one with it gives it.
+    QFETCH(QStringList, preferred);
+    QFETCH(QByteArray, languageFile);
+    QFETCH(QString, expected);
     Sandbox sandbox;
     SeamRecorder recorder;
-    writeFile(sandbox.resource(QStringLiteral("lang.ini")), "[Deutsch]\n1=a\n");
+    writeFile(sandbox.resource(QStringLiteral("lang.ini")), languageFile);
+    QCOMPARE(TQXPlatform::languageFor(preferred), expected);
+    // The system's own language goes the same way: the tests pin it to English.
     QCOMPARE(TQXPlatform::GetLanguage(), QStringLiteral("English"));
+    QCOMPARE(recorder.messages, QStringList());
 }
 
 void TestPlatform::openGoesThroughTheSeam()

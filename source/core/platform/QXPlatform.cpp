@@ -141,7 +141,11 @@ QString TQXPlatform::languageNameForId(const QString &id)
 
 QString TQXPlatform::GetLanguage()
 {
-    const QStringList preferred = QLocale::system().uiLanguages();
+    return languageFor(QLocale::system().uiLanguages());
+}
+
+QString TQXPlatform::languageFor(const QStringList &preferred)
+{
     const QString id = preferred.isEmpty() ? QString() : preferred.first().left(2);
     const QString name = languageNameForId(id);
     // A language the language file has no texts for would blank every caption.

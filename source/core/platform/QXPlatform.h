@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -54,6 +55,9 @@ public:
     static QString joinPath(const QString &folder, const QString &path);
     static QString resourceFolderFor(const QString &executableFolder);
     static QString languageNameForId(const QString &id);
+    // The section for the user's preferred languages ("de-DE", "en", ...): the first one's name,
+    // or "English" when "lang.ini" has no section of that name.
+    static QString languageFor(const QStringList &preferred);
     static QString normaliseLineEnds(const QString &text);
 
     // Tests point the resource folder elsewhere; an empty text restores the real one.

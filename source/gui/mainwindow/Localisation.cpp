@@ -93,7 +93,7 @@ int columnTag(const QTableWidget *grid, int column)
 
 std::optional<Target> classify(QObject *object, const QSet<QAction *> &listedActions)
 {
-    if (tagOf(object) == 0)
+    if (tagOf(object) == 0 || object->property(kFollowsActionProperty).toBool())
         return std::nullopt;
     if (qobject_cast<QLabel *>(object) || qobject_cast<QCheckBox *>(object) || qobject_cast<QPushButton *>(object)
         || qobject_cast<QToolButton *>(object))

@@ -88,6 +88,7 @@ constexpr GridColumn kGridColumns[] = {
 // runs it.
 void bindToAction(QAction *item, QAction *action)
 {
+    item->setProperty(velmora::kFollowsActionProperty, true);
     const auto follow = [item, action] {
         if (item->text() != action->text())
             item->setText(action->text());
@@ -103,6 +104,7 @@ void bindToAction(QAction *item, QAction *action)
 
 void bindToAction(QToolButton *button, QAction *action)
 {
+    button->setProperty(velmora::kFollowsActionProperty, true);
     const auto follow = [button, action] {
         if (button->text() != action->text())
             button->setText(action->text());

@@ -1,0 +1,136 @@
+// The cost of page generation and of saving and loading a project must grow linearly with the
+// number of fields. Timings move with the machine, so the guard compares the fastest of several
+// runs in this thread's processor time, and its bound sits far from linear: ten times the fields
+// may take at most 30 times as long, where linear growth gives about 10 and quadratic about 100.
+// A deliberately quadratic variant shows that the guard trips.
+#include "ProjectSupport.h"
+#include "SampleForms.h"
+#include "TestSupport.h"
+
+#include "QXPlatform.h"
+#include "uHTMLGen.h"
+#include "uProjectFile.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <ctime>
+#include <functional>
+
+using namespace velmora::test;
+
+using Work = std::function<void(int)>;
+Q_DECLARE_METATYPE(Work)
+
+namespace {
+
+constexpr double kMaxGrowth = 30;
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The fastest of repeats runs of work for n fields.
+double fastest(const Work &work, int n, int repeats)
+{
+    double best = -1;
+    for (int i = 0; i < repeats; ++i) {
+        const double start = threadCpuSeconds();
+        work(n);
+        const double seconds = threadCpuSeconds() - start;
+        if (best < 0 || seconds < best)
+            best = seconds;
+    }
+    return best;
+}
+
+QString generate(const TFieldList &fields)
+{
+    TMainSettings settings;
+    settings.chkCaptcha = true;
+    const TExtSettings ext = TExtSettings::defaultsForMissing(QStringLiteral("Wrong code"));
+    return TGenHTML(settings, ext, fields).GenCode();
+}
+
+} // namespace
+
+class TestGrowth : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void linear_data();
+    void linear();
+
+private:
+    std::optional<ProjectEnv> m_env;
+};
+
+void TestGrowth::initTestCase()
+{
+    m_env.emplace();
+    const QDir shipped(QStringLiteral(VELMORA_RESOURCES));
+    for (const QString name : {"template.htm", "cal/cal.js", "cal/cal.css", "captcha/captcha_html.html",
+                               "captcha/captcha_refresh.js"})
+        writeFile(m_env->sandbox.resource(name), readFile(shipped.filePath(name)));
+}
+
+void TestGrowth::linear_data()
+{
+    QTest::addColumn<Work>("work");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<bool>("quadratic"); // the guard must trip
+
+    const auto folder = [this] { return m_env->path(QStringLiteral("growth")); };
+    QTest::newRow("page generation") << Work([](int n) {
+        const TFieldList fields = velmora::sample::mixedFields(n);
+        QVERIFY(!generate(fields).isEmpty());
+    }) << 1000 << false;
+    QTest::newRow("project save") << Work([folder](int n) {
+        const TProject project = velmora::sample::projectWith(n);
+        SaveFile(project, folder() + QString::number(n) + QStringLiteral(".qxf"));
+    }) << 1000 << false;
+    QTest::newRow("project load") << Work([folder](int n) {
+        const QString path = folder() + QStringLiteral("-load") + QString::number(n) + QStringLiteral(".qxf");
+        if (!QFileInfo::exists(path))
+            SaveFile(velmora::sample::projectWith(n), path);
+        TProject project;
+        QVERIFY(LoadXML(project, path));
+        QCOMPARE(project.ListField.count(), n);
+    }) << 1000 << false;
+    // Each row joined in front of the page so far into a new text: every field copies all the
+    // rows before it.
+    QTest::newRow("quadratic page assembly") << Work([](int n) {
+        const TFieldList fields = velmora::sample::mixedFields(n);
+        QString page;
+        for (const auto &field : fields)
+            page = field->GenCode(true) + page;
+        QVERIFY(!page.isEmpty());
+    }) << 400 << true;
+}
+
+void TestGrowth::linear()
+{
+    QFETCH(Work, work);
+    QFETCH(int, fields);
+    QFETCH(bool, quadratic);
+    // One untimed run of each size first: files, caches and the allocator settle.
+    work(fields);
+    work(fields * 10);
+    const double small = fastest(work, fields, 5);
+    const double large = fastest(work, fields * 10, 3);
+    const double growth = large / small;
+    qInfo("%s: %d fields %.2f ms, %d fields %.2f ms, growth %.1f (bound %.0f)", QTest::currentDataTag(), fields,
+          small * 1e3, fields * 10, large * 1e3, growth, kMaxGrowth);
+    if (quadratic)
+        QVERIFY2(growth > kMaxGrowth, "the guard does not see quadratic growth");
+    else
+        QVERIFY2(growth <= kMaxGrowth, "cost grows faster than the number of fields");
+}
+
+QTEST_GUILESS_MAIN(TestGrowth)
+#include "tst_growth.moc"
