@@ -1,6 +1,7 @@
 // Start-up time and idle cost of the program.
 //   (a) the CPU time the program uses over an idle stretch with the language timer running, as
-//       a share of one core (aim: at most 0.3 %);
+//       a share of one core (aim: at most 0.3 %), beside a bare Qt window with an empty timer of
+//       the same interval, the floor any program with such a timer pays;
 //   (b) the time from process start to the shown main window, against a bare Qt main window
 //       started the same way (aim: at most 2 times).
 // The figures are printed and kept (BenchFigures); a slow or busy machine fails nothing.
@@ -78,20 +79,40 @@ int childVelmora(int argc, char *argv[])
     return result;
 }
 
+// Prints the processor time the running application spends over seconds of idling, measured
+// from a second after the start, when the start-up work is done.
+void measureIdle(QCoreApplication &app, int seconds)
+{
+    static double start = 0;
+    QTimer::singleShot(1000, &app, [] { start = processCpuSeconds(); });
+    QTimer::singleShot(1000 + seconds * 1000, &app, [] {
+        std::printf("%.6f\n", processCpuSeconds() - start);
+        QCoreApplication::exit(0);
+    });
+}
+
 int childIdle(int argc, char *argv[], int seconds)
 {
     velmora::Application app(argc, argv);
     startProgram();
-    double start = 0;
-    // Measured from a second after the start, when the start-up work is done.
-    QTimer::singleShot(1000, &app, [&] { start = processCpuSeconds(); });
-    QTimer::singleShot(1000 + seconds * 1000, &app, [&] {
-        std::printf("%.6f\n", processCpuSeconds() - start);
-        QCoreApplication::exit(0);
-    });
+    measureIdle(app, seconds);
     const int result = app.exec();
     velmora::destroyWindows();
     return result;
+}
+
+// The floor: a bare Qt main window with an empty timer of the language timer's interval.
+int childIdleBare(int argc, char *argv[], int seconds)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(980, 700);
+    window.show();
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &app, [] {});
+    timer.start(150);
+    measureIdle(app, seconds);
+    return app.exec();
 }
 
 struct Child
@@ -141,6 +162,8 @@ int main(int argc, char *argv[])
         return childVelmora(argc, argv);
     if (mode == u"--child-idle")
         return childIdle(argc, argv, argc > 2 ? std::atoi(argv[2]) : 20);
+    if (mode == u"--child-idle-bare")
+        return childIdleBare(argc, argv, argc > 2 ? std::atoi(argv[2]) : 20);
 
     int idleSeconds = 20;
     int runs = 7;
@@ -172,13 +195,19 @@ int main(int argc, char *argv[])
                     .arg(bare, 0, 'f', 1)
                     .arg(velmora / bare, 0, 'f', 2));
 
-    const Child idle = runChild({QStringLiteral("--child-idle"), QString::number(idleSeconds)}, home.path());
-    const double cpu = idle.output.trimmed().toDouble();
-    figures.add(QStringLiteral("idle cpu"), 100.0 * cpu / idleSeconds, QStringLiteral("percent of one core"),
-                QStringLiteral("idle for %1 s with the language timer: %2 s CPU, %3 % of one core (aim: at most 0.3 %)")
+    const auto idleShare = [&](const QString &child) {
+        const Child idle = runChild({child, QString::number(idleSeconds)}, home.path());
+        return 100.0 * idle.output.trimmed().toDouble() / idleSeconds;
+    };
+    const double idle = idleShare(QStringLiteral("--child-idle"));
+    const double idleBare = idleShare(QStringLiteral("--child-idle-bare"));
+    figures.add(QStringLiteral("idle cpu"), idle, QStringLiteral("percent of one core"),
+                QStringLiteral("idle for %1 s with the language timer: %2 % of one core; a bare Qt window with an "
+                               "empty 150 ms timer: %3 % (aim: at most 0.3 %)")
                     .arg(idleSeconds)
-                    .arg(cpu, 0, 'f', 3)
-                    .arg(100.0 * cpu / idleSeconds, 0, 'f', 3));
+                    .arg(idle, 0, 'f', 3)
+                    .arg(idleBare, 0, 'f', 3));
+    figures.add(QStringLiteral("idle cpu bare timer"), idleBare, QStringLiteral("percent of one core"), QString());
     figures.write();
     return 0;
 }

@@ -277,6 +277,66 @@ TargetCache &targetCache()
     return cache;
 }
 
+// Tells the language timer whether a pass over all windows can change anything: only when the
+// language, the language file or the windows changed since the last pass. Windows change when one
+// is shown or an object is added to or taken from one; the watcher sees that in the application's
+// events, so an idle tick costs two file stamps and no walk over the windows.
+class PassNeed : public QObject
+{
+public:
+    explicit PassNeed(QObject *application)
+        : QObject(application)
+    {
+        application->installEventFilter(this);
+    }
+
+    bool needed(const ScopedLanguageSnapshot &language) const
+    {
+        return m_windowsChanged || !m_done || language.language() != m_language
+               || !language.texts().sameReading(m_texts);
+    }
+    void passed(const ScopedLanguageSnapshot &language)
+    {
+        m_done = true;
+        m_windowsChanged = false;
+        m_language = language.language();
+        m_texts = language.texts();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+            m_windowsChanged = true;
+            break;
+        case QEvent::Show:
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+                m_windowsChanged = true;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool m_done = false;
+    bool m_windowsChanged = true;
+    QString m_language;
+    LanguageTexts m_texts;
+};
+
+PassNeed &passNeed()
+{
+    // Owned by the application object: a later application gets a watcher of its own.
+    static QPointer<PassNeed> need;
+    if (!need)
+        need = new PassNeed(qApp);
+    return *need;
+}
+
 } // namespace
 
 void ActionList::addAction(QAction *action)
@@ -325,6 +385,9 @@ void SetLanguage(QWidget *W)
 void SetLanguage()
 {
     const velmora::ScopedLanguageSnapshot language;
+    velmora::PassNeed &need = velmora::passNeed();
+    if (!need.needed(language))
+        return;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         // Windows owned by another window belong to it; they localise themselves when created.
         if (window->parentWidget())
@@ -332,4 +395,6 @@ void SetLanguage()
         for (const velmora::Target &target : velmora::targetCache().targetsOf(window))
             velmora::apply(target, language);
     }
+    // What the pass itself changed in the windows needs no pass of its own.
+    need.passed(language);
 }
