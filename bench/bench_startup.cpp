@@ -2,8 +2,8 @@
 //   (a) the CPU time the program uses over an idle stretch with the language timer running, as
 //       a share of one core (aim: at most 0.3 %), beside a bare Qt window with an empty timer of
 //       the same interval, the floor any program with such a timer pays;
-//   (b) the time from process start to the shown main window, against a bare Qt main window
-//       started the same way (aim: at most 2 times).
+//   (b) the time from process start to the end of the main window's first paint, against a bare
+//       Qt main window started the same way (aim: at most 2 times).
 // The figures are printed and kept (BenchFigures); a slow or busy machine fails nothing.
 // Each measurement runs in a fresh child process of this program on the offscreen platform.
 //   bench_startup                       20 s idle, as run by hand
@@ -37,18 +37,35 @@ double processCpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// Quits the event loop once the window has been exposed: the user sees it.
-void quitWhenShown(QWidget *window)
+double monotonicMs()
 {
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, qApp, [window, poll] {
-        if (window->windowHandle() && window->windowHandle()->isExposed()) {
-            poll->stop();
-            // exit(), not quit(): quitting would close the windows and ask whether to save.
-            QCoreApplication::exit(0);
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Once the first paint of a window is done (the user sees it), prints the time on the system's
+// monotonic clock, which the parent started its watch on, and ends the event loop.
+void reportWhenShown()
+{
+    struct FirstPaint : QObject
+    {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && !seen) {
+                seen = true;
+                // Queued: the paint pass that began here finishes first.
+                QTimer::singleShot(0, qApp, [] {
+                    std::printf("%.3f\n", monotonicMs());
+                    // exit(), not quit(): quitting would close the windows and ask whether to save.
+                    QCoreApplication::exit(0);
+                });
+            }
+            return false;
         }
-    });
-    poll->start(1);
+        bool seen = false;
+    };
+    qApp->installEventFilter(new FirstPaint);
 }
 
 int childBare(int argc, char *argv[])
@@ -56,8 +73,8 @@ int childBare(int argc, char *argv[])
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(980, 700);
+    reportWhenShown();
     window.show();
-    quitWhenShown(&window);
     return app.exec();
 }
 
@@ -72,8 +89,8 @@ void startProgram()
 int childVelmora(int argc, char *argv[])
 {
     velmora::Application app(argc, argv);
+    reportWhenShown();
     startProgram();
-    quitWhenShown(frmMain);
     const int result = app.exec();
     velmora::destroyWindows();
     return result;
@@ -117,7 +134,7 @@ int childIdleBare(int argc, char *argv[], int seconds)
 
 struct Child
 {
-    double wallMs = 0;
+    double startMs = 0; // the monotonic clock when the child was started
     QByteArray output;
 };
 
@@ -129,8 +146,7 @@ Child runChild(const QStringList &arguments, const QString &home)
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
-    QElapsedTimer timer;
-    timer.start();
+    const double start = monotonicMs();
     process.start(QCoreApplication::applicationFilePath(), arguments);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         std::fprintf(stderr, "child %s failed:\n%s\n", qPrintable(arguments.join(u' ')),
@@ -139,14 +155,16 @@ Child runChild(const QStringList &arguments, const QString &home)
         process.waitForFinished(5000);
         std::exit(1);
     }
-    return {double(timer.nsecsElapsed()) / 1e6, process.readAllStandardOutput()};
+    return {start, process.readAllStandardOutput()};
 }
 
 double medianStartMs(const QString &mode, const QString &home, int runs)
 {
     std::vector<double> times;
-    for (int i = 0; i < runs; ++i)
-        times.push_back(runChild({mode}, home).wallMs);
+    for (int i = 0; i < runs; ++i) {
+        const Child child = runChild({mode}, home);
+        times.push_back(child.output.trimmed().toDouble() - child.startMs);
+    }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
