@@ -950,60 +950,89 @@ void TestFieldDialogs::listDeleteAsks()
 
 namespace {
 
-// The named control that has the focus: a spin box's or combo box's inner edit counts as the box.
-QString focusedControl()
-{
-    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-            return w->objectName();
-    }
-    return {};
-}
-
 } // namespace
 
 void TestFieldDialogs::tabOrder_data()
 {
     QTest::addColumn<QString>("kindName");
+    QTest::addColumn<int>("tab"); // the tab shown, reached with Ctrl+Tab
     QTest::addColumn<QStringList>("order");
     const QStringList head = {"edtName", "edtBeschriftung", "edtTextNach"};
-    // The hidden minimum-length box is passed by; the frames' controls are never reached.
-    QTest::newRow("single-line") << "single-line"
+    const QStringList mandatory = {"MandatoryCheck/chkPflicht", "MandatoryCheck/edtMeldung"};
+    const QString cookie = QStringLiteral("chkCookie/chkCookie");
+    const QStringList buttons = {"btOk", "Button1"};
+    // The hidden minimum-length box is passed by.
+    QTest::newRow("single-line") << "single-line" << 0
                                  << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtGroesse", "edtLaenge",
                                                        "chkPflicht", "cboCheckType", "edtMeldung", "btOk", "buttonCancel"};
-    QTest::newRow("multi-line") << "multi-line"
-                                << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtHoehe", "edtBreite", "btOk", "Button1"};
-    QTest::newRow("password") << "password"
-                              << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtGroesse", "edtLaenge", "btOk", "Button1"};
-    QTest::newRow("file upload") << "file upload" << head + QStringList{"edtGroesse", "btOk", "Button1"};
-    QTest::newRow("drop-down") << "drop-down" << head + QStringList{"edtGroesse", "edtFelder", "btOk", "Button1"};
-    QTest::newRow("radio buttons") << "radio buttons" << head + QStringList{"edtFelder", "btOk", "Button1"};
-    QTest::newRow("check box") << "check box" << head + QStringList{"edtVorgabewert", "btOk", "Button1"};
-    QTest::newRow("check-box list") << "check-box list" << QStringList{"edtName", "edtBeschriftung", "btOK", "btCancel"};
-    // The design tab's controls are not on the shown tab.
-    QTest::newRow("calendar") << "calendar"
-                              << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtStartYear", "edtEndYear", "btOk", "btCancel"};
-    // Every control of the text row has number 0: Tab does nothing, the memo gets no tab.
-    QTest::newRow("text row") << "text row" << QStringList{"edtZwischentext"};
+    QTest::newRow("single-line, extended") << "single-line" << 1 << QStringList{cookie, "btOk", "buttonCancel"};
+    QTest::newRow("multi-line") << "multi-line" << 0
+                                << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtHoehe", "edtBreite"}
+                                       + mandatory + buttons;
+    QTest::newRow("multi-line, extended") << "multi-line" << 1
+                                          << QStringList{"edtMaxZeichen", "chkZeichenUebrig", "edtZeichenUebrig", cookie}
+                                                 + buttons;
+    QTest::newRow("password") << "password" << 0
+                              << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtGroesse", "edtLaenge"}
+                                     + mandatory + buttons;
+    QTest::newRow("password, extended") << "password" << 1 << QStringList{cookie} + buttons;
+    QTest::newRow("file upload") << "file upload" << 0 << head + QStringList{"edtGroesse"} + mandatory + buttons;
+    QTest::newRow("drop-down") << "drop-down" << 0 << head + QStringList{"edtGroesse", "edtFelder"} + mandatory + buttons;
+    QTest::newRow("drop-down, extended") << "drop-down" << 1 << QStringList{cookie} + buttons;
+    QTest::newRow("radio buttons") << "radio buttons" << 0 << head + QStringList{"edtFelder"} + mandatory + buttons;
+    QTest::newRow("radio buttons, extended") << "radio buttons" << 1 << QStringList{"chkSingleLine", cookie} + buttons;
+    QTest::newRow("check box") << "check box" << 0 << head + QStringList{"edtVorgabewert"} + mandatory + buttons;
+    QTest::newRow("check box, extended") << "check box" << 1 << QStringList{cookie} + buttons;
+    QTest::newRow("check-box list") << "check-box list" << 0
+                                    << QStringList{"edtName", "edtBeschriftung"} + mandatory
+                                           + QStringList{"sbNew", "sbEditField", "sbDelField", "sbUp", "sbDown",
+                                                         "ListItems", "btOK", "btCancel"};
+    QTest::newRow("calendar") << "calendar" << 0
+                              << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtStartYear", "edtEndYear"}
+                                     + mandatory + QStringList{"btOk", "btCancel"};
+    QStringList design = {"cboFont", "edtFontSize"};
+    for (const char *frame : {"edtTextColorHeader", "edtBGColorHeader", "edtTextColor", "edtBGColorDay", "edtBGColorCal"})
+        design << QLatin1String(frame) + QStringLiteral("/ColorText") << QLatin1String(frame) + QStringLiteral("/ComboBox");
+    design << "edtBorderSize" << "edtBorderColor/ColorText" << "edtBorderColor/ComboBox" << "edtBorderType"
+           << "cboDateFormat" << "buttonPreview" << "btOk" << "btCancel";
+    QTest::newRow("calendar, design") << "calendar" << 1 << design;
+    QTest::newRow("calendar, extended") << "calendar" << 2 << QStringList{cookie, "btOk", "btCancel"};
+    QTest::newRow("text row") << "text row" << 0 << QStringList{"edtZwischentext", "btOk", "Button1"};
 }
 
+// A dialog opens with the focus at the start of its order; Tab visits every control of the shown
+// tab, frames included, and comes back to the start; Ctrl+Tab shows the next tab.
 void TestFieldDialogs::tabOrder()
 {
     QFETCH(QString, kindName);
+    QFETCH(int, tab);
     QFETCH(QStringList, order);
     const Kind &k = kinds().at(kindName);
     auto dialog = k.create();
+    auto *tabs = dialog->findChild<QTabWidget *>();
+    if (tabs)
+        tabs->setCurrentIndex(tabs->count() - 1); // left there by an earlier use
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-    dialog->findChild<QWidget *>(order.first())->setFocus();
+    if (tab == 0)
+        QCOMPARE(focusedControl(), order.first());
+    for (int i = 0; i < tab; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    if (tabs)
+        QCOMPARE(tabs->currentIndex(), tab);
+    QString first = order.first();
+    QWidget *start = dialog->findChild<QWidget *>(first.section(u'/', -1));
+    if (first.contains(u'/'))
+        start = dialog->findChild<QWidget *>(first.section(u'/', 0, 0))->findChild<QWidget *>(first.section(u'/', -1));
+    start->setFocus();
     QStringList visited = {focusedControl()};
     for (int i = 0; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         if (focusedControl() != visited.last())
             visited.append(focusedControl());
     }
-    QCOMPARE(visited, order);
+    QCOMPARE(visited, order + QStringList{order.first()});
     if (auto *memo = dialog->findChild<QPlainTextEdit *>())
         QCOMPARE(memo->toPlainText(), QString());
 }

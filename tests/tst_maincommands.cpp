@@ -95,6 +95,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
 
+    void htmlTabShowsTheNewPage_data();
     void htmlTabShowsTheNewPage();
     void generatorErrorReachesTheUser_data();
     void generatorErrorReachesTheUser();
@@ -143,24 +144,47 @@ void TestMainCommands::init()
     QGuiApplication::clipboard()->clear();
 }
 
-// Only the click generates; the tab shows the page of the last click until the next.
+void TestMainCommands::htmlTabShowsTheNewPage_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("click") << "click";
+    QTest::newRow("Ctrl+Tab") << "Ctrl+Tab";
+    QTest::newRow("Ctrl+Page Up past the first tab") << "Ctrl+PageUp";
+}
+
+// The tab "HTML Code" generates the page whenever it is brought up, by mouse or keyboard, and on a
+// click while it is up; until then it shows the page it was last brought up with.
 void TestMainCommands::htmlTabShowsTheNewPage()
 {
+    QFETCH(QString, way);
     Fixture fixture(QStringLiteral("English"), true);
     const QString path = fixture.project(QStringLiteral("contact.qxf"), QStringLiteral("Contact"), contactFields());
     auto window = fixture.shownWindow();
     window->OpenFile(path);
     QCOMPARE(memoText(window.get()), QString());
+    auto *tabs = child<QTabWidget>(window.get(), "PageControl1");
+    const auto showHtml = [&] {
+        if (way == u"click") {
+            clickTab(window.get(), "tsHTML");
+        } else if (way == u"Ctrl+Tab") {
+            tabs->setCurrentWidget(child<QWidget>(window.get(), "TabSheet2"));
+            QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier);
+        } else {
+            tabs->setCurrentIndex(0);
+            QTest::keyClick(window.get(), Qt::Key_PageUp, Qt::ControlModifier);
+        }
+    };
 
-    clickTab(window.get(), "tsHTML");
-    QCOMPARE(child<QTabWidget>(window.get(), "PageControl1")->currentWidget()->objectName(), QStringLiteral("tsHTML"));
+    showHtml();
+    QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tsHTML"));
     QVERIFY(memoText(window.get()).contains(QStringLiteral("<b>E-Mail</b>")));
     QVERIFY(memoText(window.get()).contains(QStringLiteral("<title>Contact</title>")));
 
     window->ListField().at(0).Beschriftung = QStringLiteral("Your address");
     child<QLineEdit>(window.get(), "edtTitel")->setText(QStringLiteral("Write to us"));
     QVERIFY(memoText(window.get()).contains(QStringLiteral("<b>E-Mail</b>")));
-    clickTab(window.get(), "tsHTML");
+    showHtml();
+    QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tsHTML"));
     QVERIFY(!memoText(window.get()).contains(QStringLiteral("<b>E-Mail</b>")));
     QVERIFY(memoText(window.get()).contains(QStringLiteral("Your address")));
     QVERIFY(memoText(window.get()).contains(QStringLiteral("<title>Write to us</title>")));

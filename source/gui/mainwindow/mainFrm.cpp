@@ -257,8 +257,14 @@ void TfrmMain::setUpActions()
     connect(ui->actPreview, &QAction::triggered, this, &TfrmMain::actPreviewExecute);
     connect(ui->actCopyHtml, &QAction::triggered, this, &TfrmMain::actCopyHtmlExecute);
     connect(ui->actHelp, &QAction::triggered, this, &TfrmMain::actHelpExecute);
-    connect(ui->PageControl1, &QTabWidget::tabBarClicked, this, [this](int index) {
+    // The tab "HTML Code" shows the page of the project as it is whenever it becomes current,
+    // by mouse or keyboard, and again on a click while it is current.
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (index >= 0 && m_ui->PageControl1->widget(index) == m_ui->tsHTML)
+            tsHTMLClick();
+    });
+    connect(ui->PageControl1, &QTabWidget::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index == m_ui->PageControl1->currentIndex() && m_ui->PageControl1->widget(index) == m_ui->tsHTML)
             tsHTMLClick();
     });
     connect(ui->SpeedButtonInsertTemplate, &QPushButton::clicked, this, &TfrmMain::sbVorlageClick);
