@@ -692,10 +692,28 @@ void TestMainWindow::languageChangeReachesEveryWindow()
     Fixture fixture(QStringLiteral("English"));
     velmora::createWindows();
     frmMain->show();
+    frmMain->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("name")));
+    frmMain->UpDateGrid();
     QTRY_COMPARE(child<QLabel>(frmMain, "LabelTemplate")->text(), QStringLiteral("Template"));
+    QCOMPARE(cell(frmMain, 0, 2), QStringLiteral("Single-line text"));
+    const auto frameCheckBox = [](QWidget *dialog, const char *frame, const char *box) {
+        return child<QWidget>(dialog, frame)->findChild<QCheckBox *>(QLatin1String(box))->text();
+    };
+    const auto undoText = [] {
+        const std::unique_ptr<QMenu> menu(child<QLineEdit>(frmMain, "edtTitel")->createStandardContextMenu());
+        return menu->actions().first()->text();
+    };
+    QCOMPARE(undoText(), QStringLiteral("&Undo\tCtrl+Z"));
 
     Settings->SetLanguage(QStringLiteral("Deutsch"));
     QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(frmMain, "LabelTemplate")->text(), QStringLiteral("Vorlage"), 300);
+    // The grid's type names, the frames of the field dialogs made at start and Qt's own texts follow.
+    QCOMPARE(cell(frmMain, 0, 2), QStringLiteral("Einzeiliges Textfeld"));
+    QCOMPARE(frameCheckBox(&frmMain->fieldEditor().einzField(), "chkCookie", "chkCookie"),
+             QStringLiteral("Daten nach dem Absenden in einem Cookie speichern"));
+    QCOMPARE(frameCheckBox(&frmMain->fieldEditor().passField(), "MandatoryCheck", "chkPflicht"), QStringLiteral("Pflichtfeld"));
+    QCOMPARE(undoText(), QStringLiteral("&R\u00FCckg\u00E4ngig\tStrg+Z"));
+    QCOMPARE(child<QToolButton>(frmMain, "SpeedButtonDeleteFormField")->text(), QStringLiteral("L\u00F6schen"));
     auto *tabs = child<QTabWidget>(frmMain, "PageControl1");
     QCOMPARE(tabs->tabText(0), QStringLiteral("Felder"));
     QCOMPARE(child<QGroupBox>(frmMain, "GroupBoxColors")->title(), QStringLiteral("Farben"));

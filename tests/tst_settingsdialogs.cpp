@@ -108,6 +108,8 @@ private Q_SLOTS:
     void projectAddressButton();
     void extendedSettings_data();
     void extendedSettings();
+    void emptyFieldsSayWhatTheyDo_data();
+    void emptyFieldsSayWhatTheyDo();
     void extendedAddressButtons_data();
     void extendedAddressButtons();
     void deleteTemplates_data();
@@ -289,6 +291,45 @@ void TestSettingsDialogs::extendedSettings()
         }
     }
     QCOMPARE(m_window->Project().ExtSettings, expected);
+}
+
+void TestSettingsDialogs::emptyFieldsSayWhatTheyDo_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("meaning"); // as the form-mailer help page words it
+    QTest::addColumn<QString>("helpPage");
+    QTest::newRow("Deutsch") << "Deutsch" << "Leere Formularfelder in der E-Mail weglassen"
+                             << "leere Felder in der E-Mail weglassen" << "de_formmailer.htm";
+    QTest::newRow("English") << "English" << "Leave empty form fields out of the mail"
+                             << "leave empty fields out of the mail" << "en_formmailer.htm";
+}
+
+// The box behind "hide_empty_fields" says what ticking it does: the page then asks the form-mailer
+// to leave empty fields out, as the help page tells.
+void TestSettingsDialogs::emptyFieldsSayWhatTheyDo()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, meaning);
+    QFETCH(QString, helpPage);
+    m_fixture.reset();
+    m_fixture = std::make_unique<Fixture>(language, true);
+    m_window = m_fixture->shownWindow();
+    m_window->Project().ExtSettings.hide_empty_fields = false;
+
+    whileOpen<TfrmErwEinstellungen>([&] { child<QPushButton>(m_window.get(), "btErwEinstellungen")->click(); },
+                                    [&](TfrmErwEinstellungen *dialog) {
+                                        auto *box = child<QCheckBox>(dialog, "chkEmptyFields");
+                                        QCOMPARE(box->text(), caption);
+                                        box->setChecked(true);
+                                        child<QPushButton>(dialog, "Button1")->click();
+                                    });
+    QVERIFY(m_window->GenerateHTML().contains(QStringLiteral("name=\"settings_hideemptyfields\" value=\"-1\"")));
+    const QString help = QString::fromUtf8(readFile(QStringLiteral(VELMORA_RESOURCES "/") + helpPage));
+    const qsizetype row = help.indexOf(QStringLiteral("<code>settings_hideemptyfields</code>"));
+    QVERIFY(row >= 0);
+    QVERIFY(help.mid(row, help.indexOf(QStringLiteral("</tr>"), row) - row).contains(meaning));
 }
 
 void TestSettingsDialogs::extendedAddressButtons_data()

@@ -423,6 +423,9 @@ void TfrmMain::TimerLGTimer()
     // The first menu is the application's menu: it bears the product's name.
     if (m_ui->Datei1->title() != kProductName)
         m_ui->Datei1->setTitle(kProductName);
+    // The grid names the field types in the language it was filled in.
+    if (velmora::currentLanguage() != m_gridLanguage)
+        UpDateGrid();
 }
 
 void TfrmMain::setStatusText(const QString &text)
@@ -654,6 +657,7 @@ void TfrmMain::UpDateGrid()
     grid->setRowCount(fields.count());
     placeholders->clear();
     const velmora::ScopedLanguageSnapshot language;
+    m_gridLanguage = language.language();
     const auto setCell = [grid](int row, int column, const QString &text) {
         QTableWidgetItem *item = grid->item(row, column);
         if (!item)
@@ -903,8 +907,8 @@ void TfrmMain::btErwEinstellungenClick()
 void TfrmMain::mnProgramSettingsClick()
 {
     Busy busy(this);
-    if (frmProgramSet)
-        frmProgramSet->chooseLanguage();
+    if (frmProgramSet && frmProgramSet->chooseLanguage() == QDialog::Accepted)
+        TimerLGTimer();
 }
 
 void TfrmMain::actInfoExecute()

@@ -164,6 +164,7 @@ private:
     velmora::ActionList *ActionList1 = nullptr;
     velmora::LanguageTimer *TimerLG = nullptr;
     QStringList m_openRequests;
+    QString m_gridLanguage;
     int m_busy = 0;
     bool m_shown = false;
     bool m_closing = false;
