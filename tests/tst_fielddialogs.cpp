@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -283,6 +284,7 @@ private Q_SLOTS:
     void calendarYearCheck();
     void calendarDesign();
     void calendarPreview();
+    void calendarPreviewFails_data();
     void calendarPreviewFails();
 
 private:
@@ -294,6 +296,8 @@ private:
     std::unique_ptr<SettingsScope> m_settings;
     TFieldList m_form;
     static QStringList notices();
+    // The preview's templates in the resource folder, or none.
+    void shipCalendarTemplates(bool there);
 };
 
 void TestFieldDialogs::initTestCase()
@@ -312,6 +316,15 @@ void TestFieldDialogs::cleanupTestCase()
 void TestFieldDialogs::init()
 {
     velmora::ModalSeam::reset();
+}
+
+void TestFieldDialogs::shipCalendarTemplates(bool there)
+{
+    for (const char *file : {"cal/cal_preview.html", "cal/cal.css"}) {
+        QFile::remove(m_sandbox->resource(QLatin1String(file)));
+        if (there)
+            writeFile(m_sandbox->resource(QLatin1String(file)), readFile(QStringLiteral(VELMORA_RESOURCES "/") + QLatin1String(file)));
+    }
 }
 
 QStringList TestFieldDialogs::notices()
@@ -1200,10 +1213,7 @@ void TestFieldDialogs::calendarDesign()
 
 void TestFieldDialogs::calendarPreview()
 {
-    for (const char *file : {"cal/cal_preview.html", "cal/cal.css"}) {
-        QFile::remove(m_sandbox->resource(QLatin1String(file)));
-        writeFile(m_sandbox->resource(QLatin1String(file)), readFile(QStringLiteral(VELMORA_RESOURCES "/") + QLatin1String(file)));
-    }
+    shipCalendarTemplates(true);
     SeamRecorder opened;
     TCalendarDesign design = exampleDesign();
     Settings->SetLanguage(QStringLiteral("Deutsch"));
@@ -1230,17 +1240,35 @@ void TestFieldDialogs::calendarPreview()
     QCOMPARE(design, exampleDesign());
 }
 
+void TestFieldDialogs::calendarPreviewFails_data()
+{
+    QTest::addColumn<bool>("templateThere");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no template") << false << "IoError";
+    QTest::newRow("the preview cannot be written") << true << "WriteError";
+}
+
+// Any failure of the preview is told in two notices, the first with the kind of the error.
 void TestFieldDialogs::calendarPreviewFails()
 {
-    QFile::remove(m_sandbox->resource(QStringLiteral("cal/cal_preview.html")));
+    QFETCH(bool, templateThere);
+    QFETCH(QString, kind);
+    shipCalendarTemplates(templateThere);
+    // A folder where the preview page would be written.
+    QTemporaryDir temp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toUtf8());
+    QVERIFY(QDir().mkpath(TfrmCalender::previewPath()));
     SeamRecorder opened;
     TCalendarDesign design;
     TfrmCalender dialog(&design);
-    QCOMPARE(dialog.ShowPreview(), QString());
+    const QString result = dialog.ShowPreview();
+    qputenv("TMPDIR", oldTemp);
+    QCOMPARE(result, QString());
     QVERIFY(opened.opened.isEmpty());
     const QStringList shown = notices();
     QCOMPARE(shown.size(), 2);
-    QCOMPARE(shown.at(0), QStringLiteral("Exception class name = IoError"));
+    QCOMPARE(shown.at(0), QStringLiteral("Exception class name = ") + kind);
     QVERIFY(shown.at(1).startsWith(QLatin1String("Exception message = ")));
     QVERIFY(shown.at(1).contains(QLatin1String("cal_preview.html")));
 }

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -236,16 +237,21 @@ void TestMainCommands::generatorErrorReachesTheUser()
 void TestMainCommands::exportWritesThePage_data()
 {
     QTest::addColumn<QString>("encoding");
-    QTest::newRow("utf-8") << "utf-8";
-    QTest::newRow("iso-8859-1") << "iso-8859-1";
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message"); // in the status bar afterwards
+    QTest::newRow("utf-8") << "utf-8" << "English" << "The page was written to %1";
+    QTest::newRow("iso-8859-1") << "iso-8859-1" << "Deutsch" << "Die Seite wurde gespeichert: %1";
 }
 
 // Whatever the project's encoding: the byte-order mark, UTF-8, and one LF after every line, for
-// the CR LF of the page and for a lone CR in a text of the project alike.
+// the CR LF of the page and for a lone CR in a text of the project alike. The status bar says
+// where the page went.
 void TestMainCommands::exportWritesThePage()
 {
     QFETCH(QString, encoding);
-    Fixture fixture(QStringLiteral("English"), true);
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    Fixture fixture(language, true);
     auto window = fixture.shownWindow();
     window->Project().ExtSettings.encoding = encoding;
     window->Project().MainSettings.memoEinleitung = QStringLiteral("one\rtwo");
@@ -265,6 +271,7 @@ void TestMainCommands::exportWritesThePage()
     QCOMPARE(QString::fromUtf8(bytes.mid(3)), memoText(window.get()));
     QCOMPARE(window->Project().LastExportPath, path);
     QVERIFY(errorsShown().isEmpty());
+    QCOMPARE(window->statusBar()->currentMessage(), message.arg(QDir::toNativeSeparators(path)));
 }
 
 // The dialog starts with the last confirmed export; a cancel keeps it; "New" forgets it.
@@ -368,15 +375,20 @@ void TestMainCommands::copyPutsThePageOnTheClipboard()
 void TestMainCommands::fieldAsTemplateThenInsert_data()
 {
     QTest::addColumn<int>("kind"); // 0 single-line with markup, 1 check-box list
-    QTest::newRow("single-line") << 0;
-    QTest::newRow("check-box list with items") << 1;
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message"); // in the status bar after "Field as template"
+    QTest::newRow("single-line") << 0 << "English" << "The field \"email\" was saved as a template.";
+    QTest::newRow("check-box list with items") << 1 << "Deutsch"
+                                               << QStringLiteral("Das Feld \u201Etopics\u201C wurde als Vorlage gespeichert.");
 }
 
 // "Field as template" and "Insert" give a second field like the first, with the same name.
 void TestMainCommands::fieldAsTemplateThenInsert()
 {
     QFETCH(int, kind);
-    Fixture fixture;
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    Fixture fixture(language);
     auto window = fixture.shownWindow();
     if (kind == 0) {
         window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("email"),
@@ -398,7 +410,9 @@ void TestMainCommands::fieldAsTemplateThenInsert()
     QCOMPARE(templates->count(), 0);
 
     window->selectRow(0);
+    QCOMPARE(window->statusBar()->currentMessage(), QString());
     child<QAction>(window.get(), "mnuVorlage")->trigger();
+    QCOMPARE(window->statusBar()->currentMessage(), message);
     QCOMPARE(templates->count(), 1);
     QCOMPARE(templates->itemText(0), QStringLiteral("<b>E-Mail</b>")); // tags and all
     QCOMPARE(templates->currentIndex(), -1);

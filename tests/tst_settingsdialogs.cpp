@@ -372,7 +372,7 @@ void TestSettingsDialogs::deleteTemplates_data()
     QTest::newRow("same place twice") << QList<int>{0, 0} << QList<ModalAnswer>{ModalAnswer::Button1, ModalAnswer::Button1}
                                       << false << QStringList{"C"} << QStringList{"C"};
     QTest::newRow("saved after start") << QList<int>{0} << QList<ModalAnswer>{ModalAnswer::Button1} << true
-                                       << QStringList{"B", "C", "D"} << QStringList{"B", "C"};
+                                       << QStringList{"B", "C", "D"} << QStringList{"B", "C", "D"};
 }
 
 void TestSettingsDialogs::deleteTemplates()
@@ -392,7 +392,10 @@ void TestSettingsDialogs::deleteTemplates()
     whileOpen<TfrmVorlagen>([&] { child<QAction>(m_window.get(), "actVorlagen")->trigger(); },
                             [&](TfrmVorlagen *dialog) {
                                 auto *list = child<QListWidget>(dialog, "listVorlagen");
-                                QCOMPARE(listEntries(list), QStringList({"A", "B", "C"}));
+                                // The list is the file as it is when the window opens.
+                                const QStringList shown = savedLater ? QStringList{"A", "B", "C", "D"}
+                                                                     : QStringList{"A", "B", "C"};
+                                QCOMPARE(listEntries(list), shown);
                                 for (const ModalAnswer answer : answers)
                                     ModalSeam::setNextAnswer(answer);
                                 for (const int row : rows) {
@@ -422,11 +425,12 @@ void TestSettingsDialogs::deleteTemplateThatIsGone()
 {
     writeTemplates({"A", "B", "C"});
     m_window = m_fixture->shownWindow();
-    writeTemplates({"A"});
-    const QByteArray before = readFile(templateFilePath());
+    QByteArray before;
 
     whileOpen<TfrmVorlagen>([&] { child<QAction>(m_window.get(), "actVorlagen")->trigger(); },
                             [&](TfrmVorlagen *dialog) {
+                                writeTemplates({"A"});
+                                before = readFile(templateFilePath());
                                 auto *list = child<QListWidget>(dialog, "listVorlagen");
                                 list->setCurrentRow(2);
                                 ModalSeam::setNextAnswer(ModalAnswer::Button1);

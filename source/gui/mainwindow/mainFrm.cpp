@@ -59,6 +59,8 @@ namespace {
 
 const QString kUntitled = QStringLiteral("unbenannt.qxf");
 const QString kProductName = QStringLiteral("Velmora");
+// How long a message on what a command did stays in the status bar, in milliseconds.
+constexpr int kStatusMessageTime = 10000;
 
 // New, Open and Save use the Control key, Exit the command key; on macOS the two differ.
 #ifdef Q_OS_MACOS
@@ -431,6 +433,12 @@ void TfrmMain::TimerLGTimer()
 void TfrmMain::setStatusText(const QString &text)
 {
     m_ui->labelStatusBar->setText(text);
+}
+
+void TfrmMain::showStatusMessage(const QString &text)
+{
+    // Over the project's file name for a while; the name shows again after it.
+    m_ui->StatusBar1->showMessage(text, kStatusMessageTime);
 }
 
 void TfrmMain::showProject()
@@ -849,13 +857,15 @@ void TfrmMain::mnuVorlageClick()
     if (!IsFieldSelected())
         return;
     Busy busy(this);
+    const TFormField &field = m_project.ListField.at(selectedRow());
     try {
-        velmora::appendTemplate(velmora::templateFilePath(), m_project.ListField.at(selectedRow()));
+        velmora::appendTemplate(velmora::templateFilePath(), field);
     } catch (const std::exception &error) {
         velmora::reportError(error);
         return;
     }
     SetTemplates();
+    showStatusMessage(velmora::languageText(QStringLiteral("txtMainFrmTemplateSaved")).arg(field.Name));
 }
 
 void TfrmMain::btCheckFormmailClick()
@@ -960,8 +970,11 @@ void TfrmMain::actHTMLExecute()
         return;
     m_project.LastExportPath = path;
     QString error;
-    if (!velmora::writePageFile(path, *page, &error))
+    if (!velmora::writePageFile(path, *page, &error)) {
         velmora::reportError(velmora::WriteError(error));
+        return;
+    }
+    showStatusMessage(velmora::languageText(QStringLiteral("txtMainFrmExported")).arg(QDir::toNativeSeparators(path)));
 }
 
 void TfrmMain::actPreviewExecute()

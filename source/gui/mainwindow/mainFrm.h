@@ -146,6 +146,7 @@ private:
     void HandleMacSpecial();
     void TimerLGTimer();
     void setStatusText(const QString &text);
+    void showStatusMessage(const QString &text);
     void updateStylePanels();
     void processOpenRequests();
     bool canServeOpenRequests() const;
