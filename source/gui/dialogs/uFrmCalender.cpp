@@ -1,9 +1,11 @@
 #include "uFrmCalender.h"
 
 #include "AtomicWriter.h"
+#include "ErrorReport.h"
 #include "ProgramSettings.h"
 #include "QXMessageBox.h"
 #include "QXPlatform.h"
+#include "XmlFile.h"
 #include "uCodeExport.h"
 
 #include "ui_uFrmCalender.h"
@@ -138,12 +140,12 @@ QString TfrmCalender::ShowPreview()
         const QString path = previewPath();
         QString error;
         if (!velmora::AtomicWriter::write(path, page.toUtf8(), &error))
-            throw velmora::IoError(error);
+            throw velmora::WriteError(error);
         TQXPlatform::Open(path);
         return path;
-    } catch (const velmora::IoError &e) {
-        TQXMessageBox::ShowMessage(QStringLiteral("Exception class name = IoError"));
-        TQXMessageBox::ShowMessage(QStringLiteral("Exception message = ") + e.message());
+    } catch (const std::exception &e) {
+        TQXMessageBox::ShowMessage(QStringLiteral("Exception class name = ") + velmora::errorKind(e));
+        TQXMessageBox::ShowMessage(QStringLiteral("Exception message = ") + QString::fromUtf8(e.what()));
     }
     return {};
 }
