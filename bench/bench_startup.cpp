@@ -3,7 +3,9 @@
 //       a share of one core (aim: at most 0.3 %), beside a bare Qt window with an empty timer of
 //       the same interval, the floor any program with such a timer pays;
 //   (b) the time from process start to the end of the main window's first paint, against a bare
-//       Qt main window started the same way (aim: at most 2 times).
+//       Qt main window started the same way (aim: at most 2 times);
+//   (c) the "HTML Code" tab of a 1,000-field project, from the click to the text on screen (aim: at
+//       most 100 ms).
 // The figures are printed and kept (BenchFigures); a slow or busy machine fails nothing.
 // Each measurement runs in a fresh child process of this program on the offscreen platform.
 //   bench_startup                       20 s idle, as run by hand
@@ -12,13 +14,16 @@
 #include "BenchFigures.h"
 #include "DesktopServices.h"
 #include "QXPlatform.h"
+#include "SampleForms.h"
 #include "mainFrm.h"
 #include "qxform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -118,6 +123,47 @@ int childIdle(int argc, char *argv[], int seconds)
     return result;
 }
 
+// The "HTML Code" tab of a project of fields fields: from the click on the tab (the page is made
+// and handed to the text box) to the end of the paint that shows the text. Prints milliseconds.
+int childHtmlTab(int argc, char *argv[], int fields)
+{
+    velmora::Application app(argc, argv);
+    startProgram();
+    for (int i = 0; i < fields; ++i)
+        frmMain->ListField().append(velmora::sample::mixedField(i));
+    frmMain->UpDateGrid();
+    auto *tabs = frmMain->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    auto *htmlTab = frmMain->findChild<QWidget *>(QStringLiteral("tsHTML"));
+    auto *memo = frmMain->findChild<QPlainTextEdit *>(QStringLiteral("memoHtml"));
+    if (!tabs || !htmlTab || !memo)
+        return 1;
+    static double clicked = 0;
+    struct TextPainted : QObject
+    {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && clicked > 0 && !seen) {
+                seen = true;
+                QTimer::singleShot(0, qApp, [] {
+                    std::printf("%.3f\n", monotonicMs() - clicked);
+                    QCoreApplication::exit(0);
+                });
+            }
+            return false;
+        }
+        bool seen = false;
+    };
+    memo->viewport()->installEventFilter(new TextPainted);
+    // Once the window and the windows built after it are up.
+    QTimer::singleShot(500, &app, [tabs, htmlTab] {
+        clicked = monotonicMs();
+        tabs->setCurrentWidget(htmlTab);
+    });
+    const int result = app.exec();
+    velmora::destroyWindows();
+    return result;
+}
+
 // The floor: a bare Qt main window with an empty timer of the language timer's interval.
 int childIdleBare(int argc, char *argv[], int seconds)
 {
@@ -180,6 +226,8 @@ int main(int argc, char *argv[])
         return childVelmora(argc, argv);
     if (mode == u"--child-idle")
         return childIdle(argc, argv, argc > 2 ? std::atoi(argv[2]) : 20);
+    if (mode == u"--child-html-tab")
+        return childHtmlTab(argc, argv, argc > 2 ? std::atoi(argv[2]) : 1000);
     if (mode == u"--child-idle-bare")
         return childIdleBare(argc, argv, argc > 2 ? std::atoi(argv[2]) : 20);
 
@@ -212,6 +260,17 @@ int main(int argc, char *argv[])
                     .arg(velmora, 0, 'f', 1)
                     .arg(bare, 0, 'f', 1)
                     .arg(velmora / bare, 0, 'f', 2));
+
+    std::vector<double> tabTimes;
+    for (int i = 0; i < 3; ++i)
+        tabTimes.push_back(runChild({QStringLiteral("--child-html-tab"), QStringLiteral("1000")}, home.path())
+                               .output.trimmed()
+                               .toDouble());
+    std::sort(tabTimes.begin(), tabTimes.end());
+    figures.add(QStringLiteral("html tab 1000 fields"), tabTimes[1], QStringLiteral("ms"),
+                QStringLiteral("\"HTML Code\" tab of 1,000 fields, from the click to the text on screen (median of 3): "
+                               "%1 ms (aim: at most 100 ms)")
+                    .arg(tabTimes[1], 0, 'f', 1));
 
     const auto idleShare = [&](const QString &child) {
         const Child idle = runChild({child, QString::number(idleSeconds)}, home.path());

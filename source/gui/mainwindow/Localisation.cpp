@@ -282,8 +282,8 @@ TargetCache &targetCache()
 
 // Tells the language timer whether a pass over all windows can change anything: only when the
 // language, the language file or the windows changed since the last pass. Windows change when one
-// is shown or an object is added to or taken from one; the watcher sees that in the application's
-// events, so an idle tick costs two file stamps and no walk over the windows.
+// is shown or an object is added to or taken from a widget; the watcher sees that in the
+// application's events, so an idle tick costs two file stamps and no walk over the windows.
 class PassNeed : public QObject
 {
 public:
@@ -309,13 +309,16 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // Only widgets hold what a pass reads: timers and other helpers come and go without it.
+        if (!watched->isWidgetType())
+            return false;
         switch (event->type()) {
         case QEvent::ChildAdded:
         case QEvent::ChildRemoved:
             m_windowsChanged = true;
             break;
         case QEvent::Show:
-            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            if (static_cast<QWidget *>(watched)->isWindow())
                 m_windowsChanged = true;
             break;
         default:
