@@ -106,6 +106,8 @@ void TestDataFiles::templateFailures_data()
     QTest::newRow("beyond the list") << QByteArray("<v><feld><typ>TZwField</typ><beschriftung/></feld></v>") << 1;
     QTest::newRow("not well-formed") << QByteArray("<v><feld>") << 0;
     QTest::newRow("no file") << QByteArray() << 0;
+    QTest::newRow("nested 90,000 deep") << "<v>" + QByteArray("<feld>").repeated(90000) + QByteArray("</feld>").repeated(90000) + "</v>\n"
+                                        << 0;
 }
 
 void TestDataFiles::templateFailures()
@@ -122,7 +124,15 @@ void TestDataFiles::templateFailures()
     TEinzField field;
     field.Name = QStringLiteral("x");
     if (file.isNull() || !file.endsWith("</v>")) {
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, velmora::appendTemplate(path, field));
+        // The message names the file, and the line where it is damaged.
+        QString message;
+        try {
+            velmora::appendTemplate(path, field);
+        } catch (const std::runtime_error &error) {
+            message = QString::fromUtf8(error.what());
+        }
+        QVERIFY2(message.startsWith(QDir::toNativeSeparators(path) + QStringLiteral(": ")), qPrintable(message));
+        QVERIFY2(file.isNull() || message.contains(QStringLiteral(": Line 1, column ")), qPrintable(message));
         QCOMPARE(QFileInfo::exists(path), !file.isNull());
         if (!file.isNull())
             QCOMPARE(readFile(path), file);

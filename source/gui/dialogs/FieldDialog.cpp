@@ -4,6 +4,7 @@
 #include "Localisation.h"
 #include "ProgramSettings.h"
 #include "QXMessageBox.h"
+#include "TextPasses.h"
 #include "qxform2.h"
 #include "uFieldList.h"
 #include "uHtmlTools.h"
@@ -16,12 +17,12 @@ namespace velmora {
 
 QString controlValue(const QPlainTextEdit *memo)
 {
-    return memo->toPlainText().replace(QLatin1Char('\n'), CRLF);
+    return replacedAll(memo->toPlainText(), u"\n", CRLF);
 }
 
 void setControlValue(QPlainTextEdit *memo, const QString &value)
 {
-    memo->setPlainText(QString(value).replace(CRLF, QStringLiteral("\n")));
+    memo->setPlainText(replacedAll(value, CRLF, u"\n"));
 }
 
 FieldDialog::FieldDialog(QWidget *parent)

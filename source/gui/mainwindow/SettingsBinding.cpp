@@ -1,5 +1,7 @@
 #include "SettingsBinding.h"
 
+#include "TextPasses.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -139,19 +141,12 @@ QStringList SettingsBinding::unboundSettings() const
 
 QString SettingsBinding::toModelText(const QString &widgetText)
 {
-    QString text = widgetText;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return text;
+    return withCrLfLineEnds(widgetText);
 }
 
 QString SettingsBinding::toWidgetText(const QString &modelText)
 {
-    QString text = modelText;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
+    return withLineFeeds(modelText);
 }
 
 void SettingsBinding::controlEdited(const TMainSettings::Setting &setting)

@@ -180,7 +180,9 @@ TfrmMain::TfrmMain(QWidget *parent)
     // The desktop's requests to open a file reach the application object.
     qApp->installEventFilter(this);
 
-    delete Settings;
+    // The settings object's creation may write its file, and a failed write asks for the
+    // language of its message: no freed object may answer.
+    delete std::exchange(Settings, nullptr);
     Settings = new TProgramSettings;
     delete FileHistory;
     FileHistory = new TFileHistory;
