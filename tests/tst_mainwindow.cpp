@@ -107,6 +107,7 @@ private Q_SLOTS:
     void openFile();
     void failedLoadKeepsProject_data();
     void failedLoadKeepsProject();
+    void damagedListsAtStart();
     void openRequestWaitsForDialog();
     void drops_data();
     void drops();
@@ -420,6 +421,30 @@ void TestMainWindow::failedLoadKeepsProject()
     const QByteArray badBytes = velmora::test::readFile(bad);
     QVERIFY(window->actSaveExecute());
     QCOMPARE(velmora::test::readFile(bad), badBytes);
+}
+
+// Damaged lists in the data folder are told of at start, with the file and the line, and left
+// as they are; the program comes up all the same.
+void TestMainWindow::damagedListsAtStart()
+{
+    Fixture fixture;
+    const QString data = TQXPlatform::GetApplicationDataFolder();
+    const QByteArray deep = "<xml><formmailers>" + QByteArray("<f>").repeated(90000) + QByteArray("</f>").repeated(90000) + "</formmailers></xml>";
+    velmora::test::writeFile(data + QStringLiteral("/vorlagen.xml"), QByteArray(deep).replace("formmailers", "vorlagen"));
+    velmora::test::writeFile(data + QStringLiteral("/formmailers.xml"), deep);
+    ModalSeam::setNextAnswer(ModalAnswer::Button1); // the templates' error box
+    auto window = fixture.shownWindow();
+    QVERIFY(window->isVisible());
+
+    const QString where = QStringLiteral(": Line 1, column %1: The elements are nested more than 256 levels deep.");
+    QCOMPARE(ModalSeam::shown().size(), 1);
+    QVERIFY2(ModalSeam::shown().first().text.startsWith(QDir::toNativeSeparators(data + QStringLiteral("/vorlagen.xml")) + where.arg(780)),
+             qPrintable(ModalSeam::shown().first().text));
+    QCOMPARE(fixture.seams.messages.size(), 1);
+    QVERIFY2(fixture.seams.messages.first().endsWith(QDir::toNativeSeparators(data + QStringLiteral("/formmailers.xml")) + where.arg(783)),
+             qPrintable(fixture.seams.messages.first()));
+    QCOMPARE(velmora::test::readFile(data + QStringLiteral("/formmailers.xml")), deep);
+    QCOMPARE(titleShown(window.get()), kDefaultTitle);
 }
 
 // A file the desktop asks to open while a dialog runs waits until the dialog has closed.

@@ -2,7 +2,6 @@
 
 #include "HelpAddresses.h"
 #include "Localisation.h"
-#include "QXPlatform.h"
 #include "ui_uFormmailerInput.h"
 
 #include <QStyle>
@@ -27,5 +26,5 @@ QLineEdit *TfrmFormMailLinkEdit::edtFormmailLink() const
 
 void TfrmFormMailLinkEdit::buttonLaunchLinkClick()
 {
-    TQXPlatform::Open(velmora::formMailerCheckAddress(m_ui->edtFormmailLink->text()));
+    velmora::openWebAddress(velmora::formMailerCheckAddress(m_ui->edtFormmailLink->text()));
 }

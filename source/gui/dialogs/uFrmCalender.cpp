@@ -1,14 +1,16 @@
 #include "uFrmCalender.h"
 
-#include "AtomicWriter.h"
+#include "PreviewFolder.h"
 #include "ProgramSettings.h"
 #include "QXMessageBox.h"
 #include "QXPlatform.h"
+#include "XmlFile.h"
 #include "uCodeExport.h"
 
 #include "ui_uFrmCalender.h"
 
 #include <QDate>
+#include <QDir>
 
 namespace {
 
@@ -118,8 +120,16 @@ bool TfrmCalender::acceptClose()
 
 QString TfrmCalender::previewPath()
 {
-    return TQXPlatform::GetTempFolder(QStringLiteral("cal_preview.html"));
+    return QDir(velmora::previewFolder()).filePath(QStringLiteral("cal_preview.html"));
 }
+
+namespace {
+void tellPreviewError(const QString &className, const QString &message)
+{
+    TQXMessageBox::ShowMessage(QStringLiteral("Exception class name = ") + className);
+    TQXMessageBox::ShowMessage(QStringLiteral("Exception message = ") + message);
+}
+} // namespace
 
 QString TfrmCalender::ShowPreview()
 {
@@ -141,15 +151,13 @@ QString TfrmCalender::ShowPreview()
         page.replace(QStringLiteral("{#EndYear#}"), QString::number(end));
 
         // UTF-8 like the template, so month names such as "März" come out whole.
-        const QString path = previewPath();
-        QString error;
-        if (!velmora::AtomicWriter::write(path, page.toUtf8(), &error))
-            throw velmora::IoError(error);
+        const QString path = velmora::writePreviewFile(QStringLiteral("cal_preview.html"), page.toUtf8());
         TQXPlatform::Open(path);
         return path;
     } catch (const velmora::IoError &e) {
-        TQXMessageBox::ShowMessage(QStringLiteral("Exception class name = IoError"));
-        TQXMessageBox::ShowMessage(QStringLiteral("Exception message = ") + e.message());
+        tellPreviewError(QStringLiteral("IoError"), e.message());
+    } catch (const velmora::WriteError &e) {
+        tellPreviewError(QStringLiteral("WriteError"), e.message());
     }
     return {};
 }

@@ -1,8 +1,8 @@
 #include "uProjectSettings.h"
 
 #include "FieldDialog.h"
+#include "HelpAddresses.h"
 #include "Localisation.h"
-#include "QXPlatform.h"
 #include "uErweiterteEinstellungen.h"
 #include "ui_uProjectSettings.h"
 
@@ -41,5 +41,5 @@ void TfrmProjectSettings::btOKClick()
 
 void TfrmProjectSettings::btGOIPClick()
 {
-    TQXPlatform::Open(m_ui->edtURL->text());
+    velmora::openWebAddress(m_ui->edtURL->text());
 }
