@@ -54,5 +54,15 @@ void onModal(std::function<void(Dialog *)> act, bool *missing)
     timer->start(10);
 }
 
+// Runs act on the dialog of kind Dialog that trigger opens, and fails when none came.
+template <typename Dialog>
+void whileOpen(const std::function<void()> &trigger, const std::function<void(Dialog *)> &act)
+{
+    bool missing = false;
+    onModal<Dialog>(act, &missing);
+    trigger();
+    QVERIFY2(!missing, "the dialog did not open");
+}
+
 } // namespace velmora::test
 

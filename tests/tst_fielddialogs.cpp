@@ -29,6 +29,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QSpontaneKeyEvent>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QtTest>
@@ -282,6 +284,7 @@ private Q_SLOTS:
     void calendarYearCheck_data();
     void calendarYearCheck();
     void calendarDesign();
+    void calendarDesignSurvivesRestore();
     void calendarPreview();
     void calendarPreviewFails();
 
@@ -1138,12 +1141,12 @@ void TestFieldDialogs::calendarDesign()
         dialog.setFieldList(&m_form);
         dialog.show();
         QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("cboFont"))->currentText(), design.cboFont);
-        QCOMPARE(spin(dialog, "edtFontSize")->value(), 9);
+        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("edtFontSize"))->text(), QStringLiteral("9"));
         QCOMPARE(dialog.findChild<TQXColorText *>(QStringLiteral("edtBGColorCal"))->GetText(), QStringLiteral("DDEEFF"));
         QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("cboDateFormat"))->currentIndex(), 4);
         dialog.findChild<TQXColorText *>(QStringLiteral("edtBorderColor"))->SetText(QStringLiteral("ff0000"));
         dialog.findChild<QComboBox *>(QStringLiteral("edtBorderType"))->setCurrentText(QStringLiteral("double"));
-        spin(dialog, "edtBorderSize")->setValue(3);
+        dialog.findChild<QLineEdit *>(QStringLiteral("edtBorderSize"))->setText(QStringLiteral("3"));
         dialog.findChild<QPushButton *>(QStringLiteral("btCancel"))->click();
         QCOMPARE(design, stored);
 
@@ -1155,7 +1158,7 @@ void TestFieldDialogs::calendarDesign()
         QVERIFY(dialog.isVisible());
     }
     TCalendarDesign changed = stored;
-    changed.edtBorderColor = QStringLiteral("FF0000");
+    changed.edtBorderColor = QStringLiteral("ff0000"); // a colour text set is kept as it is
     changed.cboDateFormat = 1;
     QCOMPARE(design, changed);
 
@@ -1167,6 +1170,29 @@ void TestFieldDialogs::calendarDesign()
     dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("datum"));
     okButton(dialog)->click();
     QCOMPARE(design.cboDateFormat, 9);
+}
+
+// Restoring the dialog after it was minimised (a show the window system sends) keeps the design
+// the user is editing, and OK stores it.
+void TestFieldDialogs::calendarDesignSurvivesRestore()
+{
+    TCalendarDesign design = exampleDesign();
+    TfrmCalender dialog(&design);
+    dialog.show();
+    dialog.findChild<QLineEdit *>(QStringLiteral("edtFontSize"))->setText(QStringLiteral("14"));
+    dialog.findChild<QComboBox *>(QStringLiteral("cboFont"))->setEditText(QStringLiteral("Georgia"));
+    dialog.findChild<TQXColorText *>(QStringLiteral("edtTextColor"))->SetText(QStringLiteral("FF0000"));
+
+    QShowEvent restored;
+    QSpontaneKeyEvent::setSpontaneous(&restored);
+    QApplication::instance()->notify(&dialog, &restored);
+
+    dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("datum"));
+    okButton(dialog)->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(design.edtFontSize, QStringLiteral("14"));
+    QCOMPARE(design.cboFont, QStringLiteral("Georgia"));
+    QCOMPARE(design.edtTextColor, QStringLiteral("FF0000"));
 }
 
 void TestFieldDialogs::calendarPreview()

@@ -1,4 +1,5 @@
 #include "FormHelper.h"
+#include "InputControls.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,7 +12,7 @@
 
 using namespace velmora;
 
-// Centring a dialog, the Tab rule and the name filter.
+// Centring a dialog, the Tab rule, the name filter and the number filter.
 class TestFormHelper : public QObject
 {
     Q_OBJECT
@@ -21,8 +22,8 @@ private Q_SLOTS:
     void centre();
     void tabRule_data();
     void tabRule();
-    void nameFilter_data();
-    void nameFilter();
+    void inputFilter_data();
+    void inputFilter();
     void nameEditShortcuts();
 };
 
@@ -142,52 +143,89 @@ void TestFormHelper::tabRule()
     QCOMPARE(memo->toPlainText(), QString());
 }
 
-void TestFormHelper::nameFilter_data()
+namespace {
+// Pasted at the caret, or typed one key at a time with the character the keyboard sends; "\b"
+// is Backspace and "\x7f" Delete.
+void enter(QLineEdit &edit, bool paste, const QString &input)
 {
+    if (paste) {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        return;
+    }
+    for (const QChar c : input) {
+        if (c == u'\b')
+            QTest::keyClick(&edit, Qt::Key_Backspace);
+        else if (c == u'\x7f')
+            QTest::keyClick(&edit, Qt::Key_Delete);
+        else
+            QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+} // namespace
+
+void TestFormHelper::inputFilter_data()
+{
+    QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
     QTest::addColumn<bool>("paste");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("letter first") << "" << 0 << false << "a" << "a";
-    QTest::newRow("capital first") << "" << 0 << false << "Z" << "Z";
-    QTest::newRow("underscore first") << "" << 0 << false << "_" << "_";
-    QTest::newRow("digit first") << "" << 0 << false << "1" << "";
-    QTest::newRow("minus") << "" << 0 << false << "-" << "";
-    QTest::newRow("umlaut") << "" << 0 << false << QStringLiteral("ä") << "";
-    QTest::newRow("space") << "" << 0 << false << " " << "";
-    QTest::newRow("digit after a letter") << "a" << 1 << false << "1" << "a1";
-    QTest::newRow("a name typed, the bad keys dropped") << "" << 0 << false << "1my-name 2" << "myname2";
-    QTest::newRow("digit before the first letter") << "abc" << 0 << false << "1" << "abc";
-    QTest::newRow("underscore before the first letter") << "abc" << 0 << false << "_" << "_abc";
-    QTest::newRow("digit in the middle") << "abc" << 1 << false << "9" << "a9bc";
-    QTest::newRow("pasted name") << "" << 0 << true << "my_name2" << "my_name2";
-    QTest::newRow("pasted digit first") << "" << 0 << true << "2abc" << "";
-    QTest::newRow("pasted blank") << "" << 0 << true << "a b" << "";
-    QTest::newRow("pasted umlaut") << "ab" << 2 << true << QStringLiteral("ö") << "ab";
-    QTest::newRow("pasted into the middle") << "abc" << 1 << true << "ok" << "aokbc";
-    QTest::newRow("pasted digit before the first letter") << "abc" << 0 << true << "9" << "abc";
+    QTest::newRow("name: letter first") << "name" << "" << 0 << false << "a" << "a";
+    QTest::newRow("name: capital first") << "name" << "" << 0 << false << "Z" << "Z";
+    QTest::newRow("name: underscore first") << "name" << "" << 0 << false << "_" << "_";
+    QTest::newRow("name: digit first") << "name" << "" << 0 << false << "1" << "";
+    QTest::newRow("name: minus") << "name" << "" << 0 << false << "-" << "";
+    QTest::newRow("name: umlaut") << "name" << "" << 0 << false << QStringLiteral("ä") << "";
+    QTest::newRow("name: space") << "name" << "" << 0 << false << " " << "";
+    QTest::newRow("name: digit after a letter") << "name" << "a" << 1 << false << "1" << "a1";
+    QTest::newRow("name: a name typed, the bad keys dropped") << "name" << "" << 0 << false << "1my-name 2" << "myname2";
+    QTest::newRow("name: digit before the first letter") << "name" << "abc" << 0 << false << "1" << "abc";
+    QTest::newRow("name: underscore before the first letter") << "name" << "abc" << 0 << false << "_" << "_abc";
+    QTest::newRow("name: digit in the middle") << "name" << "abc" << 1 << false << "9" << "a9bc";
+    QTest::newRow("name: pasted name") << "name" << "" << 0 << true << "my_name2" << "my_name2";
+    QTest::newRow("name: pasted digit first") << "name" << "" << 0 << true << "2abc" << "";
+    QTest::newRow("name: pasted blank") << "name" << "" << 0 << true << "a b" << "";
+    QTest::newRow("name: pasted umlaut") << "name" << "ab" << 2 << true << QStringLiteral("ö") << "ab";
+    QTest::newRow("name: pasted into the middle") << "name" << "abc" << 1 << true << "ok" << "aokbc";
+    QTest::newRow("name: pasted digit before the first letter") << "name" << "abc" << 0 << true << "9" << "abc";
+    // Deleting always passes, also when what is left is no name: OK judges the name.
+    QTest::newRow("name: Backspace leaves a digit first") << "name" << "a1" << 1 << false << "\b" << "1";
+    QTest::newRow("name: Delete leaves a digit first") << "name" << "a1" << 0 << false << "\x7f" << "1";
+    QTest::newRow("name: Backspace to empty") << "name" << "a" << 1 << false << "\b" << "";
+    // A loaded name that is no name stays as it is, and what is typed into it is filtered.
+    QTest::newRow("name: loaded bad name, bad keys dropped") << "name" << "a-b" << 3 << false << QStringLiteral(" ä-!") << "a-b";
+    QTest::newRow("name: loaded bad name, good keys pass") << "name" << "a-b" << 3 << false << "c_1" << "a-bc_1";
+    QTest::newRow("name: loaded bad name, Backspace") << "name" << "1-b" << 2 << false << "\b" << "1b";
+    QTest::newRow("name: loaded bad name, digit to the front") << "name" << "-b" << 0 << false << "1" << "-b";
+    QTest::newRow("name: pasted into a loaded bad name") << "name" << QStringLiteral("ä") << 1 << true << "x-y" << QStringLiteral("ä");
+    QTest::newRow("number: digits typed") << "number" << "" << 0 << false << "1a2.-3" << "123";
+    QTest::newRow("number: digits pasted") << "number" << "1" << 1 << true << "20" << "120";
+    QTest::newRow("number: sign pasted") << "number" << "1" << 0 << true << "-" << "1";
+    // A stored size of any form shows as it is; deleting from it always passes.
+    QTest::newRow("number: stored text with a unit") << "number" << "10px" << 2 << false << "5x" << "105px";
+    QTest::newRow("number: stored decimal, Backspace") << "number" << "1.5" << 3 << false << "\b\b" << "1";
+    QTest::newRow("number: stored out of range") << "number" << "-3" << 2 << false << "0" << "-30";
 }
 
-void TestFormHelper::nameFilter()
+void TestFormHelper::inputFilter()
 {
+    QFETCH(QString, filter);
     QFETCH(QString, text);
     QFETCH(int, caret);
     QFETCH(bool, paste);
     QFETCH(QString, input);
     QFETCH(QString, expected);
     QLineEdit edit;
-    installNameFilter(&edit);
+    if (filter == u"name")
+        installNameFilter(&edit);
+    else
+        installNumberFilter(&edit);
     edit.setText(text);
+    QCOMPARE(edit.text(), text); // a text the program sets is not filtered
     edit.setCursorPosition(caret);
-    if (paste) {
-        QGuiApplication::clipboard()->setText(input);
-        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        // Typed one key at a time, with the character the keyboard sends.
-        for (const QChar c : input)
-            QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    enter(edit, paste, input);
     QCOMPARE(edit.text(), expected);
 }
 

@@ -633,10 +633,11 @@ void TestGenerator::oversizedPage()
             m_fields.at(0).Beschriftung = text;
         return TGenHTML(m_settings, m_ext, m_fields).GenCode();
     };
-    // What one more copy adds to the page (over a hundred copies: the form id's length varies).
+    // What one more copy adds to the page; the captcha block holds the form id, whose length
+    // varies from run to run, so the copies beyond the bound are a twentieth more.
     const qsizetype perCopy = (pageWith(101).size() - pageWith(1).size()) / 100;
     QVERIFY(perCopy > placeholder.size());
-    const int copies = beyond ? int(TCodeExport::kMaxPageLength / perCopy) + 100 : 1000;
+    const int copies = beyond ? int(TCodeExport::kMaxPageLength / perCopy * 21 / 20) : 1000;
     if (!beyond) {
         QVERIFY(pageWith(copies).size() > (copies - 1) * perCopy);
         return;

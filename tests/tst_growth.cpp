@@ -105,15 +105,12 @@ void TestGrowth::linear_data()
         QCOMPARE(project.ListField.count(), n);
     }) << 1000 << false;
     // A memo of many lines on its way between file, control and page (rows count lines).
-    QTest::newRow("memo lines for the text control") << Work([](int n) {
-        QCOMPARE(velmora::withLineFeeds(QStringLiteral("a\r\n").repeated(n)).size(), 2 * n);
-    }) << 100000 << false;
-    QTest::newRow("control lines for the project") << Work([](int n) {
+    QTest::newRow("memo lines read from a file") << Work([](int n) {
         QCOMPARE(velmora::withCrLfLineEnds(QStringLiteral("\n").repeated(n)).size(), 2 * n);
     }) << 200000 << false;
-    // Also the mail text's line breaks on their way into the page.
-    QTest::newRow("field memo for its dialog") << Work([](int n) {
-        QCOMPARE(velmora::replacedAll(QStringLiteral("\r\n").repeated(n), u"\r\n", u"\n").size(), n);
+    // The text control's paragraphs as CR LF; also the mail text's line breaks in the page.
+    QTest::newRow("memo lines from the text control") << Work([](int n) {
+        QCOMPARE(velmora::replacedAll(QStringLiteral("\u2029").repeated(n), u"\u2029", u"\r\n").size(), 2 * n);
     }) << 100000 << false;
     // Each row joined in front of the page so far into a new text: every field copies all the
     // rows before it.

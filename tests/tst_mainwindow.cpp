@@ -664,7 +664,7 @@ void TestMainWindow::bindingShowsAndTakesEdits()
     QCOMPARE(child<QPlainTextEdit>(w, "memoEinleitung")->toPlainText(), QStringLiteral("one\ntwo"));
     QVERIFY(child<QCheckBox>(w, "chkCaptcha")->isChecked());
     QCOMPARE(child<QComboBox>(w, "cboTabAusrichtung")->currentIndex(), 2);
-    QCOMPARE(child<QSpinBox>(w, "edtSizeHeader")->value(), 18);
+    QCOMPARE(child<QLineEdit>(w, "edtSizeHeader")->text(), QStringLiteral("18"));
     QCOMPARE(child<QComboBox>(w, "cboFontForm")->currentText(), QStringLiteral("Verdana,Arial,Geneva"));
     QCOMPARE(child<QWidget>(w, "edtHGColor")->property("Text").toString(), QStringLiteral("FFCC00"));
 
@@ -672,7 +672,7 @@ void TestMainWindow::bindingShowsAndTakesEdits()
     child<QPlainTextEdit>(w, "memoMailtext")->setPlainText(QStringLiteral("a\nb\n"));
     child<QCheckBox>(w, "chkCaptcha")->setChecked(false);
     child<QComboBox>(w, "cboMailFormat")->setCurrentIndex(1);
-    child<QSpinBox>(w, "edtSizeForm")->setValue(11);
+    child<QLineEdit>(w, "edtSizeForm")->setText(QStringLiteral("11"));
     child<QComboBox>(w, "cboTarget")->setEditText(QStringLiteral("_blank"));
     const TMainSettings &model = window->Project().MainSettings;
     QCOMPARE(model.memoMailtext, QStringLiteral("a\r\nb\r\n"));

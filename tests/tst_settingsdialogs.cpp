@@ -32,6 +32,7 @@ using namespace velmora;
 using velmora::test::child;
 using velmora::test::Fixture;
 using velmora::test::onModal;
+using velmora::test::whileOpen;
 using velmora::test::readFile;
 using velmora::test::writeFile;
 
@@ -40,16 +41,6 @@ Q_DECLARE_METATYPE(velmora::ModalAnswer)
 namespace {
 
 const QString kDefaultAddress = QStringLiteral("https://www.example.com/cgi-bin/formmail.php");
-
-// Runs act on the dialog of kind Dialog that trigger opens, and fails when none came.
-template <typename Dialog>
-void whileOpen(const std::function<void()> &trigger, const std::function<void(Dialog *)> &act)
-{
-    bool missing = false;
-    onModal<Dialog>(act, &missing);
-    trigger();
-    QVERIFY2(!missing, "the dialog did not open");
-}
 
 TExtSettings someExtSettings()
 {
@@ -244,9 +235,11 @@ void TestSettingsDialogs::extendedSettings_data()
     QTest::newRow("OK unchanged") << "utf-8" << false << true << "utf-8";
     QTest::newRow("OK edited") << "utf-8" << true << true << "utf-8";
     QTest::newRow("Cancel edited") << "iso-8859-1" << true << false << "iso-8859-1";
-    // A spelling no item has: the combo keeps its selection, and OK stores that.
-    QTest::newRow("OK capitals") << "UTF-8" << false << true << "iso-8859-1";
-    QTest::newRow("Cancel capitals") << "UTF-8" << false << false << "iso-8859-1";
+    // A spelling no item has: the combo shows no item, and the stored text stays until the user
+    // picks one.
+    QTest::newRow("OK capitals") << "UTF-8" << false << true << "";
+    QTest::newRow("Cancel capitals") << "UTF-8" << false << false << "";
+    QTest::newRow("OK capitals, an item picked") << "UTF-8" << true << true << "";
 }
 
 void TestSettingsDialogs::extendedSettings()
@@ -289,7 +282,7 @@ void TestSettingsDialogs::extendedSettings()
     if (accept) {
         expected.encoding = edit ? (shownEncoding == QLatin1String("utf-8") ? QStringLiteral("iso-8859-1")
                                                                              : QStringLiteral("utf-8"))
-                                 : shownEncoding;
+                                 : encoding;
         if (edit) {
             expected.kopie_absender = false;
             expected.ip_informationen = true;

@@ -23,25 +23,6 @@ QString withCrLfLineEnds(const QString &text)
     return result;
 }
 
-QString withLineFeeds(const QString &text)
-{
-    if (!text.contains(u'\r'))
-        return text;
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r') {
-            result += c;
-            continue;
-        }
-        result += u'\n';
-        if (i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++i;
-    }
-    return result;
-}
-
 QString replacedAll(const QString &text, QStringView before, QStringView after)
 {
     qsizetype at = before.isEmpty() ? -1 : text.indexOf(before);

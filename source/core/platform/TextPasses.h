@@ -11,9 +11,6 @@ namespace velmora {
 // Every CR LF, lone CR and lone LF as CR LF.
 QString withCrLfLineEnds(const QString &text);
 
-// Every CR LF and lone CR as LF, as a text control holds its lines.
-QString withLineFeeds(const QString &text);
-
 // Every occurrence of before (not empty) replaced by after, from the left, without overlap.
 QString replacedAll(const QString &text, QStringView before, QStringView after);
 

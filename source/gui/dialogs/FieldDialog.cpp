@@ -1,10 +1,10 @@
 #include "FieldDialog.h"
 
 #include "FormHelper.h"
+#include "InputControls.h"
 #include "Localisation.h"
 #include "ProgramSettings.h"
 #include "QXMessageBox.h"
-#include "TextPasses.h"
 #include "qxform2.h"
 #include "uFieldList.h"
 #include "uHtmlTools.h"
@@ -15,16 +15,6 @@
 
 namespace velmora {
 
-QString controlValue(const QPlainTextEdit *memo)
-{
-    return replacedAll(memo->toPlainText(), u"\n", CRLF);
-}
-
-void setControlValue(QPlainTextEdit *memo, const QString &value)
-{
-    memo->setPlainText(replacedAll(value, CRLF, u"\n"));
-}
-
 FieldDialog::FieldDialog(QWidget *parent)
     : QDialog(parent)
 {
@@ -34,6 +24,7 @@ void FieldDialog::setUpFieldDialog(QAbstractButton *ok, QAbstractButton *cancel,
 {
     connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+    setUpInputs(this);
     m_nameEdit = nameEdit;
     m_tabs = tabs;
     if (nameEdit)
@@ -95,7 +86,7 @@ bool FieldDialog::nameAccepted(bool testInUse)
     };
     if (name.isEmpty())
         refuse(QStringLiteral("txtCalender0"));
-    else if (!NameValidator::isName(name) && name != m_loadedName)
+    else if (!isFieldName(name) && name != m_loadedName)
         refuse(QStringLiteral("txtFieldNameInvalid"));
     if (testInUse) {
         const int n = fieldNrOf(name);

@@ -2,6 +2,7 @@
 
 #include "ErrorReport.h"
 #include "FieldTemplates.h"
+#include "InputControls.h"
 #include "Localisation.h"
 #include "ProgramSettings.h"
 #include "QXMessageBox.h"
@@ -28,6 +29,7 @@ TfrmVorlagen::TfrmVorlagen(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmVorlagen>())
 {
     m_ui->setupUi(this);
+    velmora::setUpInputs(this);
     connect(m_ui->btDel, &QPushButton::clicked, this, &TfrmVorlagen::btDelClick);
     try {
         m_ui->listVorlagen->addItems(velmora::readTemplateNames(velmora::templateFilePath()));

@@ -11,6 +11,7 @@
 #include "FormHelper.h"
 #include "FormMailerList.h"
 #include "HelpAddresses.h"
+#include "InputControls.h"
 #include "Localisation.h"
 #include "Logger.h"
 #include "ModalSeam.h"
@@ -171,6 +172,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmMain>())
 {
     m_ui->setupUi(this);
+    velmora::setUpInputs(this);
     // The window opens in the middle of the screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -1,10 +1,14 @@
 #include "FormHelper.h"
 
+#include "InputControls.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -85,28 +89,28 @@ bool isFrame(const QObject *object)
     return object->property(kFrameProperty).toBool();
 }
 
-bool NameValidator::isName(const QString &text)
+namespace {
+bool isNameStart(QChar c)
 {
-    if (text.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
-        const bool digit = c >= u'0' && c <= u'9';
-        if (!letter && !(digit && i > 0))
-            return false;
-    }
-    return true;
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
 }
 
-QValidator::State NameValidator::validate(QString &input, int &) const
+bool isNamePart(QChar c)
 {
-    return input.isEmpty() || isName(input) ? Acceptable : Invalid;
+    return isNameStart(c) || (c >= u'0' && c <= u'9');
+}
+} // namespace
+
+bool isFieldName(const QString &text)
+{
+    return !text.isEmpty() && isNameStart(text.front()) && std::all_of(text.begin(), text.end(), isNamePart);
 }
 
 void installNameFilter(QLineEdit *edit)
 {
-    edit->setValidator(new NameValidator(edit));
+    edit->setValidator(new AdditionFilter(edit, [](QStringView addition, bool atStart) {
+        return (!atStart || isNameStart(addition.front())) && std::all_of(addition.begin(), addition.end(), isNamePart);
+    }));
 }
 
 } // namespace velmora

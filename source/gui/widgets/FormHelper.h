@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QValidator>
+#include <QObject>
 
 class QLineEdit;
 class QWidget;
@@ -22,20 +22,13 @@ int helpContextOf(const QObject *object);
 void markAsFrame(QWidget *frame);
 bool isFrame(const QObject *object);
 
-// Keeps a field name a valid script name whether typed or pasted: a letter or "_" first, then
-// letters, digits and "_" (ASCII letters only). An empty text is let through: the dialog's OK
-// check asks for a name.
-class NameValidator : public QValidator
-{
-    Q_OBJECT
+// A field name is a valid script name: a letter or "_" first, then letters, digits and "_"
+// (ASCII letters only).
+bool isFieldName(const QString &text);
 
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &pos) const override;
-    static bool isName(const QString &text);
-};
-
-// The name filter of the field dialogs' name edits.
+// The name filter of the field dialogs' name edits: what the user types or pastes must keep to
+// the characters of a name, with a letter or "_" when it goes to the start; deleting always
+// passes, and a loaded name is not touched. The dialog's OK check judges the whole name.
 void installNameFilter(QLineEdit *edit);
 
 } // namespace velmora
