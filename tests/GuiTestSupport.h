@@ -25,6 +25,10 @@ public:
     ~SettingsScope();
 };
 
+// The named control that has the focus: a spin box's or combo box's inner edit counts as the box,
+// a control inside a frame is named after the frame too ("MandatoryCheck/chkPflicht").
+QString focusedControl();
+
 // Rejects every open modal dialog, innermost first.
 void closeModalDialogs();
 

@@ -2,12 +2,16 @@
 #include "InputControls.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace velmora;
@@ -22,6 +26,8 @@ private Q_SLOTS:
     void centre();
     void tabRule_data();
     void tabRule();
+    void tabSwitching_data();
+    void tabSwitching();
     void inputFilter_data();
     void inputFilter();
     void nameEditShortcuts();
@@ -82,17 +88,23 @@ void TestFormHelper::tabRule_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("expected");
     const int tab = Qt::Key_Tab;
+    const int backtab = Qt::Key_Backtab;
     const int none = Qt::NoModifier;
+    const int shift = Qt::ShiftModifier;
     QTest::newRow("to the later of two equal numbers") << "edt1" << tab << none << "edt2b";
     QTest::newRow("past hidden, disabled and unfocusable controls") << "edt2a" << tab << none << "spin5";
-    QTest::newRow("controls inside a frame are not chosen") << "spin5" << tab << none << "memo7";
-    QTest::newRow("no wrap-around, no tab in the memo") << "memo7" << tab << none << "memo7";
-    QTest::newRow("Shift+Tab moves forward") << "edt1" << tab << int(Qt::ShiftModifier) << "edt2b";
-    QTest::newRow("Backtab moves forward") << "edt1" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "edt2b";
-    QTest::newRow("Shift+Tab at the end stays") << "memo7" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier)
-                                                << "memo7";
-    QTest::newRow("a numbered control inside a frame counts its number") << "frameEdit" << tab << none << "memo7";
-    QTest::newRow("from an unnumbered control inside a frame") << "frameCheck" << tab << none << "edt1";
+    QTest::newRow("into a frame after the control of its number") << "spin5" << tab << none << "frameCheck";
+    QTest::newRow("through the frame in its design order") << "frameCheck" << tab << none << "frameEdit";
+    QTest::newRow("out of the frame to the next number") << "frameEdit" << tab << none << "memo7";
+    QTest::newRow("after the last number back to the start, no tab in the memo") << "memo7" << tab << none << "start";
+    QTest::newRow("from the start to the smallest number") << "start" << tab << none << "edt1";
+    QTest::newRow("Shift+Tab moves forward") << "edt1" << tab << shift << "edt2b";
+    QTest::newRow("Backtab moves forward") << "edt1" << backtab << shift << "edt2b";
+    QTest::newRow("Shift+Tab at the end starts again") << "memo7" << backtab << shift << "start";
+    QTest::newRow("a frame without a number keeps its controls out") << "edt2b" << tab << none << "spin5";
+    QTest::newRow("a numbered control in a frame without a number counts its number")
+        << "looseEdit" << tab << none << "memo7";
+    QTest::newRow("from an unnumbered control inside a frame") << "looseCheck" << tab << none << "edt1";
     QTest::newRow("from an unnumbered control to the smallest number") << "plain" << tab << none << "edt1";
 }
 
@@ -104,13 +116,19 @@ void TestFormHelper::tabRule()
     QFETCH(QString, expected);
 
     QWidget window;
-    const auto add = [&window](QWidget *control, const char *name, int number) {
-        control->setParent(&window);
+    int y = 0;
+    const auto place = [&y](QWidget *control, QWidget *parent, const char *name) {
+        control->setParent(parent);
         control->setObjectName(QString::fromLatin1(name));
-        control->setProperty(kHelpContextProperty, number);
-        control->move(0, window.children().size() * 25);
+        control->move(0, y += 25);
         return control;
     };
+    // Controls the design numbers; a number of 0 is the start of the order.
+    const auto add = [&](QWidget *control, const char *name, int number) {
+        place(control, &window, name)->setProperty(kHelpContextProperty, number);
+        return control;
+    };
+    add(new QLineEdit, "start", 0);
     add(new QLineEdit, "edt1", 1);
     add(new QLineEdit, "edt2a", 2);
     add(new QLineEdit, "edt2b", 2);
@@ -118,17 +136,20 @@ void TestFormHelper::tabRule()
     add(new QLineEdit, "disabled3", 3)->setEnabled(false);
     add(new QLabel(QStringLiteral("label")), "label4", 4);
     add(new QSpinBox, "spin5", 5);
-    QWidget *frame = add(new QWidget, "frame", 0);
+    // A frame with the number 5: its controls follow spin5, whatever their own numbers.
+    QWidget *frame = add(new QWidget, "frame", 5);
     markAsFrame(frame);
-    auto *frameEdit = new QLineEdit(frame);
-    frameEdit->setObjectName(QStringLiteral("frameEdit"));
-    frameEdit->setProperty(kHelpContextProperty, 6);
-    auto *frameCheck = new QLineEdit(frame);
-    frameCheck->setObjectName(QStringLiteral("frameCheck"));
-    frameCheck->move(0, 25);
+    place(new QCheckBox, frame, "frameCheck");
+    place(new QLineEdit, frame, "frameEdit")->setProperty(kHelpContextProperty, 0);
+    // A frame without a number: its controls are never chosen.
+    QWidget *loose = place(new QWidget, &window, "loose");
+    markAsFrame(loose);
+    place(new QLineEdit, loose, "looseEdit")->setProperty(kHelpContextProperty, 6);
+    place(new QCheckBox, loose, "looseCheck");
     auto *memo = static_cast<QPlainTextEdit *>(add(new QPlainTextEdit, "memo7", 7));
-    add(new QLineEdit, "plain", 0);
+    place(new QLineEdit, &window, "plain");
     TFormHelper::installTabHandling(&window);
+    window.resize(200, y + 50);
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -140,6 +161,67 @@ void TestFormHelper::tabRule()
     QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+    QCOMPARE(memo->toPlainText(), QString());
+}
+
+void TestFormHelper::tabSwitching_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("startTab");
+    QTest::addColumn<int>("expectedTab");
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Ctrl+Tab in a page") << "edit0" << int(Qt::Key_Tab) << ctrl << 0 << 1;
+    QTest::newRow("Ctrl+Page Down in a page") << "edit0" << int(Qt::Key_PageDown) << ctrl << 0 << 1;
+    QTest::newRow("Ctrl+Shift+Tab") << "edit1" << int(Qt::Key_Backtab) << ctrlShift << 1 << 0;
+    QTest::newRow("Ctrl+Page Up") << "edit1" << int(Qt::Key_PageUp) << ctrl << 1 << 0;
+    QTest::newRow("past the last tab to the first") << "memo2" << int(Qt::Key_Tab) << ctrl << 2 << 0;
+    QTest::newRow("before the first tab to the last") << "edit0" << int(Qt::Key_PageUp) << ctrl << 0 << 2;
+    QTest::newRow("from a button beside the tabs") << "ok" << int(Qt::Key_PageDown) << ctrl << 0 << 1;
+    QTest::newRow("Tab alone keeps the tab") << "edit0" << int(Qt::Key_Tab) << int(Qt::NoModifier) << 0 << 0;
+}
+
+// Control with Tab or Page Down switches the tabs of a window with the Tab rule.
+void TestFormHelper::tabSwitching()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, startTab);
+    QFETCH(int, expectedTab);
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *tabs = new QTabWidget;
+    layout->addWidget(tabs);
+    for (int i = 0; i < 2; ++i) {
+        auto *page = new QWidget;
+        auto *edit = new QLineEdit(page);
+        edit->setObjectName(QStringLiteral("edit%1").arg(i));
+        edit->setProperty(kHelpContextProperty, i + 1);
+        tabs->addTab(page, QString::number(i));
+    }
+    auto *memo = new QPlainTextEdit;
+    memo->setObjectName(QStringLiteral("memo2"));
+    memo->setProperty(kHelpContextProperty, 3);
+    tabs->addTab(memo, QStringLiteral("2"));
+    auto *ok = new QPushButton(QStringLiteral("OK"));
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setProperty(kHelpContextProperty, 10);
+    layout->addWidget(ok);
+    TFormHelper::installTabHandling(&window);
+    tabs->setCurrentIndex(startTab);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    auto *start = window.findChild<QWidget *>(from);
+    start->setFocus();
+    QCOMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(tabs->currentIndex(), expectedTab);
     QCOMPARE(memo->toPlainText(), QString());
 }
 

@@ -688,6 +688,8 @@ void TestProjectFile::defaultProjects()
     s.cboSchriftFormEinheit = QStringLiteral("px");
     s.edtFontColorFormField = QStringLiteral("222222");
     project.ExtSettings = TExtSettings::defaultsForMissing(velmora::languageText(QStringLiteral("txtMainFrmSpamProt")));
+    // Every page posts UTF-8, so a new project asks the form-mailer for UTF-8 mail.
+    project.ExtSettings.encoding = QStringLiteral("utf-8");
 
     project.ListField.append(singleLineField(QStringLiteral("name"), QStringLiteral("Name"), true));
     project.ListField.append(singleLineField(QStringLiteral("email"), QStringLiteral("E-Mail"), true, 1));
@@ -704,6 +706,7 @@ void TestProjectFile::defaultProjects()
     QCOMPARE(loaded.MainSettings.edtSendenButton, submit);
     QCOMPARE(loaded.MainSettings.cboFormMailer, loaded.MainSettings.cboFormMailerItems.first());
     QCOMPARE(loaded.ListField.count(), 3);
+    QCOMPARE(loaded.ExtSettings.encoding, QStringLiteral("utf-8"));
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)

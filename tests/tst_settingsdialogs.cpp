@@ -105,6 +105,8 @@ private Q_SLOTS:
     void projectAddressButton();
     void extendedSettings_data();
     void extendedSettings();
+    void emptyFieldsSayWhatTheyDo_data();
+    void emptyFieldsSayWhatTheyDo();
     void extendedAddressButtons_data();
     void extendedAddressButtons();
     void deleteTemplates_data();
@@ -293,6 +295,45 @@ void TestSettingsDialogs::extendedSettings()
     QCOMPARE(m_window->Project().ExtSettings, expected);
 }
 
+void TestSettingsDialogs::emptyFieldsSayWhatTheyDo_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("meaning"); // as the form-mailer help page words it
+    QTest::addColumn<QString>("helpPage");
+    QTest::newRow("Deutsch") << "Deutsch" << "Leere Formularfelder in der E-Mail weglassen"
+                             << "leere Felder in der E-Mail weglassen" << "de_formmailer.htm";
+    QTest::newRow("English") << "English" << "Leave empty form fields out of the mail"
+                             << "leave empty fields out of the mail" << "en_formmailer.htm";
+}
+
+// The box behind "hide_empty_fields" says what ticking it does: the page then asks the form-mailer
+// to leave empty fields out, as the help page tells.
+void TestSettingsDialogs::emptyFieldsSayWhatTheyDo()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, meaning);
+    QFETCH(QString, helpPage);
+    m_fixture.reset();
+    m_fixture = std::make_unique<Fixture>(language, true);
+    m_window = m_fixture->shownWindow();
+    m_window->Project().ExtSettings.hide_empty_fields = false;
+
+    whileOpen<TfrmErwEinstellungen>([&] { child<QPushButton>(m_window.get(), "btErwEinstellungen")->click(); },
+                                    [&](TfrmErwEinstellungen *dialog) {
+                                        auto *box = child<QCheckBox>(dialog, "chkEmptyFields");
+                                        QCOMPARE(box->text(), caption);
+                                        box->setChecked(true);
+                                        child<QPushButton>(dialog, "Button1")->click();
+                                    });
+    QVERIFY(m_window->GenerateHTML().contains(QStringLiteral("name=\"settings_hideemptyfields\" value=\"-1\"")));
+    const QString help = QString::fromUtf8(readFile(QStringLiteral(VELMORA_RESOURCES "/") + helpPage));
+    const qsizetype row = help.indexOf(QStringLiteral("<code>settings_hideemptyfields</code>"));
+    QVERIFY(row >= 0);
+    QVERIFY(help.mid(row, help.indexOf(QStringLiteral("</tr>"), row) - row).contains(meaning));
+}
+
 void TestSettingsDialogs::extendedAddressButtons_data()
 {
     QTest::addColumn<QString>("button");
@@ -337,7 +378,7 @@ void TestSettingsDialogs::deleteTemplates_data()
     QTest::newRow("same place twice") << QList<int>{0, 0} << QList<ModalAnswer>{ModalAnswer::Button1, ModalAnswer::Button1}
                                       << false << QStringList{"C"} << QStringList{"C"};
     QTest::newRow("saved after start") << QList<int>{0} << QList<ModalAnswer>{ModalAnswer::Button1} << true
-                                       << QStringList{"B", "C", "D"} << QStringList{"B", "C"};
+                                       << QStringList{"B", "C", "D"} << QStringList{"B", "C", "D"};
 }
 
 void TestSettingsDialogs::deleteTemplates()
@@ -357,7 +398,10 @@ void TestSettingsDialogs::deleteTemplates()
     whileOpen<TfrmVorlagen>([&] { child<QAction>(m_window.get(), "actVorlagen")->trigger(); },
                             [&](TfrmVorlagen *dialog) {
                                 auto *list = child<QListWidget>(dialog, "listVorlagen");
-                                QCOMPARE(listEntries(list), QStringList({"A", "B", "C"}));
+                                // The list is the file as it is when the window opens.
+                                const QStringList shown = savedLater ? QStringList{"A", "B", "C", "D"}
+                                                                     : QStringList{"A", "B", "C"};
+                                QCOMPARE(listEntries(list), shown);
                                 for (const ModalAnswer answer : answers)
                                     ModalSeam::setNextAnswer(answer);
                                 for (const int row : rows) {
@@ -387,11 +431,12 @@ void TestSettingsDialogs::deleteTemplateThatIsGone()
 {
     writeTemplates({"A", "B", "C"});
     m_window = m_fixture->shownWindow();
-    writeTemplates({"A"});
-    const QByteArray before = readFile(templateFilePath());
+    QByteArray before;
 
     whileOpen<TfrmVorlagen>([&] { child<QAction>(m_window.get(), "actVorlagen")->trigger(); },
                             [&](TfrmVorlagen *dialog) {
+                                writeTemplates({"A"});
+                                before = readFile(templateFilePath());
                                 auto *list = child<QListWidget>(dialog, "listVorlagen");
                                 list->setCurrentRow(2);
                                 ModalSeam::setNextAnswer(ModalAnswer::Button1);

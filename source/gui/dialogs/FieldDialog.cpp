@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QTabWidget>
 
 namespace velmora {
@@ -108,6 +109,15 @@ void FieldDialog::done(int result)
     if (result == QDialog::Accepted && !acceptClose())
         return;
     QDialog::done(result);
+}
+
+void FieldDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    selectFirstTab();
+    TFormHelper::focusStart(this);
 }
 
 void FieldDialog::keyPressEvent(QKeyEvent *event)

@@ -1,10 +1,10 @@
 #include "uFrmCalender.h"
 
+#include "ErrorReport.h"
 #include "PreviewFolder.h"
 #include "ProgramSettings.h"
 #include "QXMessageBox.h"
 #include "QXPlatform.h"
-#include "XmlFile.h"
 #include "uCodeExport.h"
 
 #include "ui_uFrmCalender.h"
@@ -117,14 +117,6 @@ QString TfrmCalender::previewPath()
     return QDir(velmora::previewFolder()).filePath(QStringLiteral("cal_preview.html"));
 }
 
-namespace {
-void tellPreviewError(const QString &className, const QString &message)
-{
-    TQXMessageBox::ShowMessage(QStringLiteral("Exception class name = ") + className);
-    TQXMessageBox::ShowMessage(QStringLiteral("Exception message = ") + message);
-}
-} // namespace
-
 QString TfrmCalender::ShowPreview()
 {
     static const char *const placeholders[] = {"calJan", "calFeb", "calMar", "calApr", "calMay", "calJun", "calJul",
@@ -148,10 +140,9 @@ QString TfrmCalender::ShowPreview()
         const QString path = velmora::writePreviewFile(QStringLiteral("cal_preview.html"), page.toUtf8());
         TQXPlatform::Open(path);
         return path;
-    } catch (const velmora::IoError &e) {
-        tellPreviewError(QStringLiteral("IoError"), e.message());
-    } catch (const velmora::WriteError &e) {
-        tellPreviewError(QStringLiteral("WriteError"), e.message());
+    } catch (const std::exception &e) {
+        TQXMessageBox::ShowMessage(QStringLiteral("Exception class name = ") + velmora::errorKind(e));
+        TQXMessageBox::ShowMessage(QStringLiteral("Exception message = ") + QString::fromUtf8(e.what()));
     }
     return {};
 }

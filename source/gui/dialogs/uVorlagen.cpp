@@ -9,6 +9,8 @@
 #include "XmlFile.h"
 #include "ui_uVorlagen.h"
 
+#include <QShowEvent>
+
 namespace {
 
 void removeTemplate(const QString &path, int index)
@@ -31,15 +33,29 @@ TfrmVorlagen::TfrmVorlagen(QWidget *parent)
     m_ui->setupUi(this);
     velmora::setUpInputs(this);
     connect(m_ui->btDel, &QPushButton::clicked, this, &TfrmVorlagen::btDelClick);
+    fillList();
+    SetLanguage(this);
+}
+
+TfrmVorlagen::~TfrmVorlagen() = default;
+
+void TfrmVorlagen::showEvent(QShowEvent *event)
+{
+    // Templates saved since the last showing are listed too.
+    if (!event->spontaneous())
+        fillList();
+    QDialog::showEvent(event);
+}
+
+void TfrmVorlagen::fillList()
+{
+    m_ui->listVorlagen->clear();
     try {
         m_ui->listVorlagen->addItems(velmora::readTemplateNames(velmora::templateFilePath()));
     } catch (const std::exception &) {
         // The main window's template list has told the user of this file already.
     }
-    SetLanguage(this);
 }
-
-TfrmVorlagen::~TfrmVorlagen() = default;
 
 void TfrmVorlagen::btDelClick()
 {
