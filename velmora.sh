@@ -51,8 +51,17 @@ run_fuzz() {
     local corpus="$dir/corpus" log="$dir/fuzz_projectfile.log"
     rm -rf "$corpus" && mkdir -p "$corpus"
     cp resources/default_*.qxf tests/data/projects/*.qxf "$corpus"/
-    if ! "$dir/fuzz_projectfile" -runs="$runs" -timeout=10 -dict=fuzz/projectfile.dict -print_final_stats=1 \
-            -artifact_prefix="$dir/" "$corpus" >"$log" 2>&1; then
+    # Seeds too large to keep in the tree, made here: a project nested deeper than the reader
+    # takes, with a blank line so that its second reading runs too, and one element with more
+    # attributes than it takes.
+    local head='<?xml version="1.0"?><xml><FileInfo><Prog>Velmora</Prog></FileInfo><FileContent><ItemList/>'
+    { printf '%s' "$head"; printf '<x>%.0s' $(seq 90000); printf '\n\n'; printf '</x>%.0s' $(seq 90000)
+      printf '</FileContent></xml>\n'; } >"$corpus/deep_nesting.qxf"
+    { printf '%s<edtTitel' "$head"; printf ' a%d="1"' $(seq 40000); printf '/></FileContent></xml>\n'; } \
+        >"$corpus/many_attributes.qxf"
+    # Inputs up to 1 MB, so that mutations reach the sizes of the seeds above.
+    if ! "$dir/fuzz_projectfile" -runs="$runs" -max_len=1048576 -timeout=10 -dict=fuzz/projectfile.dict \
+            -print_final_stats=1 -artifact_prefix="$dir/" "$corpus" >"$log" 2>&1; then
         tail -n 60 "$log"
         echo "fuzz_projectfile: FAILED (the input that failed is in $dir)"
         return 1

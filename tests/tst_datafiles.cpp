@@ -106,6 +106,8 @@ void TestDataFiles::templateFailures_data()
     QTest::newRow("beyond the list") << QByteArray("<v><feld><typ>TZwField</typ><beschriftung/></feld></v>") << 1;
     QTest::newRow("not well-formed") << QByteArray("<v><feld>") << 0;
     QTest::newRow("no file") << QByteArray() << 0;
+    QTest::newRow("nested 90,000 deep") << "<v>" + QByteArray("<feld>").repeated(90000) + QByteArray("</feld>").repeated(90000) + "</v>\n"
+                                        << 0;
 }
 
 void TestDataFiles::templateFailures()
@@ -122,7 +124,15 @@ void TestDataFiles::templateFailures()
     TEinzField field;
     field.Name = QStringLiteral("x");
     if (file.isNull() || !file.endsWith("</v>")) {
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, velmora::appendTemplate(path, field));
+        // The message names the file, and the line where it is damaged.
+        QString message;
+        try {
+            velmora::appendTemplate(path, field);
+        } catch (const std::runtime_error &error) {
+            message = QString::fromUtf8(error.what());
+        }
+        QVERIFY2(message.startsWith(QDir::toNativeSeparators(path) + QStringLiteral(": ")), qPrintable(message));
+        QVERIFY2(file.isNull() || message.contains(QStringLiteral(": Line 1, column ")), qPrintable(message));
         QCOMPARE(QFileInfo::exists(path), !file.isNull());
         if (!file.isNull())
             QCOMPARE(readFile(path), file);
@@ -162,21 +172,33 @@ void TestDataFiles::formMailerSuggestions_data()
     QTest::addColumn<QByteArray>("file"); // null: no file
     QTest::addColumn<QStringList>("suggestions");
     QTest::addColumn<QStringList>("afterwards"); // the file's addresses; empty: the file is unchanged
+    QTest::addColumn<QString>("reason");         // why the file cannot be read; empty: no message
 
     QTest::newRow("holds the default")
         << QByteArray("<xml><formmailers><formmail>a</formmail><formmail>" + kDefaultMailer.toUtf8() + "</formmail></formmailers></xml>")
-        << QStringList{"a", kDefaultMailer} << QStringList();
+        << QStringList{"a", kDefaultMailer} << QStringList() << QString();
     QTest::newRow("lacks the default")
         << QByteArray("<xml><formmailers><formmail>a</formmail><formmail></formmail><formmail>a</formmail></formmailers></xml>")
-        << QStringList{"a", "", "a"} << QStringList{"a", "", "a", kDefaultMailer};
+        << QStringList{"a", "", "a"} << QStringList{"a", "", "a", kDefaultMailer} << QString();
     QTest::newRow("other names")
         << QByteArray("<list><formmailers><x>a</x><formmail>b</formmail></formmailers></list>")
-        << QStringList{"a", "b"} << QStringList{"a", "b", kDefaultMailer};
+        << QStringList{"a", "b"} << QStringList{"a", "b", kDefaultMailer} << QString();
     QTest::newRow("empty list") << QByteArray("<xml>\n  <formmailers>\n  </formmailers>\n</xml>") << QStringList()
-                                << QStringList{kDefaultMailer};
-    QTest::newRow("no formmailers") << QByteArray("<xml><formmail>a</formmail></xml>") << QStringList() << QStringList();
-    QTest::newRow("not well-formed") << QByteArray("<xml><formmailers>") << QStringList() << QStringList();
-    QTest::newRow("no file") << QByteArray() << QStringList() << QStringList();
+                                << QStringList{kDefaultMailer} << QString();
+    QTest::newRow("no file") << QByteArray() << QStringList() << QStringList() << QString();
+    // A file that cannot be read is told of and left alone; new projects still get the default.
+    QTest::newRow("no formmailers") << QByteArray("<xml><formmail>a</formmail></xml>") << QStringList{kDefaultMailer}
+                                    << QStringList() << QStringLiteral("The element \"formmailers\" is missing.");
+    QTest::newRow("not well-formed") << QByteArray("<xml><formmailers>") << QStringList{kDefaultMailer} << QStringList()
+                                     << QStringLiteral("Line 1, column 18: Premature end of document.");
+    QTest::newRow("raw & in one address")
+        << QByteArray("<xml>\n<formmailers>\n<formmail>a</formmail>\n<formmail>https://b.example/f.php?x=1&y=2</formmail>\n"
+                      "<formmail>" + kDefaultMailer.toUtf8() + "</formmail>\n</formmailers>\n</xml>\n")
+        << QStringList{kDefaultMailer} << QStringList() << QStringLiteral("Line 4, column 40: Expected ';', but got '='.");
+    QTest::newRow("nested 90,000 deep")
+        << "<xml><formmailers>" + QByteArray("<f>").repeated(90000) + QByteArray("</f>").repeated(90000) + "</formmailers></xml>"
+        << QStringList{kDefaultMailer} << QStringList()
+        << QStringLiteral("Line 1, column 783: The elements are nested more than 256 levels deep.");
 }
 
 void TestDataFiles::formMailerSuggestions()
@@ -184,6 +206,7 @@ void TestDataFiles::formMailerSuggestions()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, suggestions);
     QFETCH(QStringList, afterwards);
+    QFETCH(QString, reason);
     ProjectEnv env;
     const QString path = env.path(QStringLiteral("formmailers.xml"));
     if (!file.isNull())
@@ -193,13 +216,20 @@ void TestDataFiles::formMailerSuggestions()
     velmora::LoadFormmailers(settings, path);
     QCOMPARE(settings.cboFormMailerItems, suggestions);
     QCOMPARE(settings.cboFormMailer, QStringLiteral("https://mine.example/fm.php"));
-    QCOMPARE(env.seams.messages, QStringList());
+    const QString told = QStringLiteral("The list of form-mailer addresses cannot be read and is left as it is.\n%1: %2")
+                             .arg(QDir::toNativeSeparators(path), reason);
+    QCOMPARE(env.seams.messages, reason.isEmpty() ? QStringList() : QStringList{told});
     if (afterwards.isEmpty()) {
         QCOMPARE(readFile(path), file.isNull() ? QByteArray() : file);
         QCOMPARE(QFileInfo::exists(path), !file.isNull());
     } else {
         QCOMPARE(velmora::readFormMailers(path), afterwards);
     }
+    // The list window reads it the same way: told again, and nothing to write back.
+    env.seams.messages.clear();
+    const std::optional<QStringList> listed = velmora::readFormMailersOrTell(path);
+    QCOMPARE(listed.has_value(), reason.isEmpty());
+    QCOMPARE(env.seams.messages, reason.isEmpty() ? QStringList() : QStringList{told});
 }
 
 void TestDataFiles::formMailerDefaultAddedOnce()

@@ -1280,16 +1280,15 @@ void TestFieldDialogs::calendarPreviewFails()
     QFETCH(bool, templateThere);
     QFETCH(QString, kind);
     shipCalendarTemplates(templateThere);
-    // A folder where the preview page would be written.
-    QTemporaryDir temp;
-    const QByteArray oldTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", temp.path().toUtf8());
-    QVERIFY(QDir().mkpath(TfrmCalender::previewPath()));
+    // A folder where the preview page would be written, in the run's preview folder.
+    const QString page = TfrmCalender::previewPath();
+    QFile::remove(page);
+    QVERIFY(QDir().mkpath(page));
     SeamRecorder opened;
     TCalendarDesign design;
     TfrmCalender dialog(&design);
     const QString result = dialog.ShowPreview();
-    qputenv("TMPDIR", oldTemp);
+    QVERIFY(QDir(page).removeRecursively());
     QCOMPARE(result, QString());
     QVERIFY(opened.opened.isEmpty());
     const QStringList shown = notices();

@@ -108,6 +108,8 @@ private Q_SLOTS:
 
     void formIdsDiffer();
     void missingTemplate();
+    void oversizedPage_data();
+    void oversizedPage();
 
 private:
     std::unique_ptr<test::Sandbox> m_sandbox;
@@ -601,6 +603,53 @@ void TestGenerator::missingTemplate()
     copyResources(m_sandbox->resources());
     QFile::remove(m_sandbox->resource(QStringLiteral("captcha/captcha_html.html")));
     QVERIFY_THROWS_EXCEPTION(IoError, TGenHTML(m_settings, m_ext, m_fields).GenCode());
+}
+
+void TestGenerator::oversizedPage_data()
+{
+    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QString>("where"); // the text that repeats it
+    QTest::addColumn<bool>("beyond");   // enough copies to pass the bound
+    QTest::newRow("calendar script in the introduction") << "<!-- JSCAL -->" << "intro" << true;
+    QTest::newRow("captcha block in a field's caption") << "<!-- CAPTCHA -->" << "caption" << true;
+    QTest::newRow("a thousand copies are fine") << "<!-- JSCAL -->" << "intro" << false;
+}
+
+// Every copy of a placeholder in a project's text becomes a copy of what it stands for: a
+// small project could make a page of gigabytes. The run stops with a message instead, before
+// the page grows.
+void TestGenerator::oversizedPage()
+{
+    QFETCH(QString, placeholder);
+    QFETCH(QString, where);
+    QFETCH(bool, beyond);
+    m_settings.chkCaptcha = true;
+    m_fields.append(std::make_unique<TCalField>());
+    const auto pageWith = [&](int copies) {
+        const QString text = placeholder.repeated(copies);
+        if (where == u"intro")
+            m_settings.memoEinleitung = text;
+        else
+            m_fields.at(0).Beschriftung = text;
+        return TGenHTML(m_settings, m_ext, m_fields).GenCode();
+    };
+    // What one more copy adds to the page; the captcha block holds the form id, whose length
+    // varies from run to run, so the copies beyond the bound are a twentieth more.
+    const qsizetype perCopy = (pageWith(101).size() - pageWith(1).size()) / 100;
+    QVERIFY(perCopy > placeholder.size());
+    const int copies = beyond ? int(TCodeExport::kMaxPageLength / perCopy * 21 / 20) : 1000;
+    if (!beyond) {
+        QVERIFY(pageWith(copies).size() > (copies - 1) * perCopy);
+        return;
+    }
+    QString message;
+    try {
+        pageWith(copies);
+    } catch (const PageTooLargeError &error) {
+        message = error.message();
+    }
+    QCOMPARE(message, QStringLiteral("The page would be larger than 64 MB and was not generated: a text of the project holds \"%1\" "
+                                     "too often.").arg(placeholder));
 }
 
 QTEST_GUILESS_MAIN(TestGenerator)

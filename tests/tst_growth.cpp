@@ -1,13 +1,15 @@
 // The cost of page generation and of saving and loading a project must grow linearly with the
-// number of fields. Timings move with the machine, so the guard compares the fastest of several
-// runs in this thread's processor time, and its bound sits far from linear: ten times the fields
-// may take at most 30 times as long, where linear growth gives about 10 and quadratic about 100.
+// number of fields, and that of the line-break passes over a memo with the number of lines.
+// Timings move with the machine, so the guard compares the fastest of several runs in this
+// thread's processor time, and its bound sits far from linear: ten times the size may take at
+// most 30 times as long, where linear growth gives about 10 and quadratic about 100.
 // A deliberately quadratic variant shows that the guard trips.
 #include "ProjectSupport.h"
 #include "SampleForms.h"
 #include "TestSupport.h"
 
 #include "QXPlatform.h"
+#include "TextPasses.h"
 #include "uHTMLGen.h"
 #include "uProjectFile.h"
 
@@ -33,7 +35,7 @@ double threadCpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// The fastest of repeats runs of work for n fields.
+// The fastest of repeats runs of work for size n.
 double fastest(const Work &work, int n, int repeats)
 {
     double best = -1;
@@ -82,7 +84,7 @@ void TestGrowth::initTestCase()
 void TestGrowth::linear_data()
 {
     QTest::addColumn<Work>("work");
-    QTest::addColumn<int>("fields");
+    QTest::addColumn<int>("size"); // fields, or lines
     QTest::addColumn<bool>("quadratic"); // the guard must trip
 
     const auto folder = [this] { return m_env->path(QStringLiteral("growth")); };
@@ -102,6 +104,14 @@ void TestGrowth::linear_data()
         QVERIFY(LoadXML(project, path));
         QCOMPARE(project.ListField.count(), n);
     }) << 1000 << false;
+    // A memo of many lines on its way between file, control and page (rows count lines).
+    QTest::newRow("memo lines read from a file") << Work([](int n) {
+        QCOMPARE(velmora::withCrLfLineEnds(QStringLiteral("\n").repeated(n)).size(), 2 * n);
+    }) << 200000 << false;
+    // The text control's paragraphs as CR LF; also the mail text's line breaks in the page.
+    QTest::newRow("memo lines from the text control") << Work([](int n) {
+        QCOMPARE(velmora::replacedAll(QStringLiteral("\u2029").repeated(n), u"\u2029", u"\r\n").size(), 2 * n);
+    }) << 100000 << false;
     // Each row joined in front of the page so far into a new text: every field copies all the
     // rows before it.
     QTest::newRow("quadratic page assembly") << Work([](int n) {
@@ -116,20 +126,20 @@ void TestGrowth::linear_data()
 void TestGrowth::linear()
 {
     QFETCH(Work, work);
-    QFETCH(int, fields);
+    QFETCH(int, size);
     QFETCH(bool, quadratic);
     // One untimed run of each size first: files, caches and the allocator settle.
-    work(fields);
-    work(fields * 10);
-    const double small = fastest(work, fields, 5);
-    const double large = fastest(work, fields * 10, 3);
+    work(size);
+    work(size * 10);
+    const double small = fastest(work, size, 5);
+    const double large = fastest(work, size * 10, 3);
     const double growth = large / small;
-    qInfo("%s: %d fields %.2f ms, %d fields %.2f ms, growth %.1f (bound %.0f)", QTest::currentDataTag(), fields,
-          small * 1e3, fields * 10, large * 1e3, growth, kMaxGrowth);
+    qInfo("%s: %d: %.2f ms, %d: %.2f ms, growth %.1f (bound %.0f)", QTest::currentDataTag(), size, small * 1e3, size * 10,
+          large * 1e3, growth, kMaxGrowth);
     if (quadratic)
         QVERIFY2(growth > kMaxGrowth, "the guard does not see quadratic growth");
     else
-        QVERIFY2(growth <= kMaxGrowth, "cost grows faster than the number of fields");
+        QVERIFY2(growth <= kMaxGrowth, "cost grows faster than the size");
 }
 
 QTEST_GUILESS_MAIN(TestGrowth)

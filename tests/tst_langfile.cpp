@@ -47,6 +47,10 @@ void TestLangFile::messageKeys_data()
         "calMo", "calTu", "calWe", "calTh", "calFr", "calSa", "calSu",
         "cboType0", "cboType1", "cboCheckType0", "cboCheckType1", "cboCheckType2", "cboCheckType3",
         "cboTabAusrichtung0", "cboTabAusrichtung1", "cboTabAusrichtung2",
+        "txtXmlErrorAt", "txtXmlRefusedAt", "txtXmlTooDeep", "txtXmlTooManyAttributes", "txtXmlOwnDeclarations",
+        "txtXmlEncoding", "txtXmlNoElement", "txtElementMissing", "txtElementInvalid", "txtFieldKindUnknown",
+        "txtNotThisProgram", "txtInField", "txtFolderNotWritable", "txtPageTooLarge", "txtWebAddressesOnly",
+        "txtFormMailersUnreadable", "txtPreviewFolder",
     };
     for (const QString &key : keys)
         QTest::newRow(qPrintable(key)) << key;

@@ -5,8 +5,10 @@
 #include "MainWindowSupport.h"
 #include "ModalSeam.h"
 #include "PageFile.h"
+#include "PreviewFolder.h"
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
+#include "uCalendarClass.h"
 #include "uCheckBoxListClass.h"
 #include "uHtmlEdit.h"
 #include "uSimpleCheckboxClass.h"
@@ -133,10 +135,11 @@ private:
 
 void TestMainCommands::initTestCase()
 {
-    // Previews go to a temporary folder of the test's own.
+    // Previews go to a temporary folder of the test's own; the preview folder is made in it.
     QVERIFY(m_temp.isValid());
     qputenv("TMPDIR", m_temp.path().toUtf8());
-    QCOMPARE(previewFilePath(), m_temp.filePath(QStringLiteral("tempqxform.htm")));
+    QCOMPARE(QFileInfo(previewFilePath()).absolutePath(), previewFolder());
+    QVERIFY(previewFolder().startsWith(m_temp.path() + QStringLiteral("/velmora-")));
 }
 
 void TestMainCommands::init()
@@ -195,22 +198,34 @@ void TestMainCommands::htmlTabShowsTheNewPage()
 void TestMainCommands::generatorErrorReachesTheUser_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::newRow("HTML Code tab") << "tab";
-    QTest::newRow("export") << "export";
-    QTest::newRow("preview") << "preview";
-    QTest::newRow("copy") << "copy";
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason"); // a part of the error's text
+    for (const char *command : {"tab", "export", "preview", "copy"}) {
+        QTest::addRow("%s, missing template", command) << command << "template" << "template.htm";
+        QTest::addRow("%s, page too large", command) << command << "size" << "larger than 64 MB";
+    }
 }
 
-// A missing template: the user is told, and nothing is written, opened or copied.
+// A missing template, or a project whose text repeats a placeholder so often that the page
+// would take gigabytes: the user is told, and nothing is written, opened or copied.
 void TestMainCommands::generatorErrorReachesTheUser()
 {
     QFETCH(QString, command);
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
     Fixture fixture(QStringLiteral("English"), true);
     auto window = fixture.shownWindow();
     clickTab(window.get(), "tsHTML");
     const QString before = memoText(window.get());
     QVERIFY(!before.isEmpty());
-    QVERIFY(QFile::remove(fixture.resource(QStringLiteral("template.htm"))));
+    if (failure == u"template") {
+        QVERIFY(QFile::remove(fixture.resource(QStringLiteral("template.htm"))));
+    } else {
+        // Each copy becomes the calendar script, of some thousand characters.
+        window->ListField().append(field(std::make_unique<TCalField>(), QStringLiteral("date")));
+        window->Project().MainSettings.memoEinleitung = QStringLiteral("<!-- JSCAL -->").repeated(20000);
+        window->showProject();
+    }
     ModalSeam::reset();
     ModalSeam::setNextFileName(fixture.home(QStringLiteral("page.html")));
 
@@ -225,7 +240,7 @@ void TestMainCommands::generatorErrorReachesTheUser()
 
     const QStringList errors = errorsShown();
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.first().contains(QStringLiteral("template.htm")), qPrintable(errors.first()));
+    QVERIFY2(errors.first().contains(reason), qPrintable(errors.first()));
     QCOMPARE(ModalSeam::shown().size(), 1); // no file dialog, no notice
     QCOMPARE(memoText(window.get()), before);
     QVERIFY(!QFile::exists(fixture.home(QStringLiteral("page.html"))));
@@ -315,14 +330,23 @@ void TestMainCommands::failedExportIsReported()
     QVERIFY(QFileInfo(taken + QStringLiteral("/inside")).isDir());
 }
 
-// Two previews reuse the one temporary page; the system is asked to open exactly it.
+// Two previews reuse the one temporary page; the system is asked to open exactly it. It lies in
+// the user's own preview folder: a link another user planted in the shared temporary folder
+// under the page's name is left alone, and so is the file it points to.
 void TestMainCommands::previewWritesAndOpensTheTemporaryPage()
 {
     Fixture fixture(QStringLiteral("English"), true);
+    const QString victim = fixture.home(QStringLiteral("victim.txt"));
+    velmora::test::writeFile(victim, "the user's own file");
+    const QString planted = m_temp.filePath(QStringLiteral("tempqxform.htm"));
+    QFile::remove(planted);
+    QVERIFY(QFile::link(victim, planted));
     auto window = fixture.shownWindow();
     window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("first"), QStringLiteral("First")));
     child<QToolButton>(window.get(), "SpeedButtonPreview")->click();
-    QCOMPARE(fixture.seams.opened, QStringList{m_temp.filePath(QStringLiteral("tempqxform.htm"))});
+    QCOMPARE(fixture.seams.opened, QStringList{previewFolder() + QStringLiteral("/tempqxform.htm")});
+    QCOMPARE(velmora::test::readFile(victim), QByteArray("the user's own file"));
+    QVERIFY(QFileInfo(planted).isSymLink());
     QCOMPARE(velmora::test::readFile(previewFilePath()), pageFileBytes(memoText(window.get())));
     QVERIFY(velmora::test::readFile(previewFilePath()).contains("First"));
 
@@ -333,8 +357,9 @@ void TestMainCommands::previewWritesAndOpensTheTemporaryPage()
     const QByteArray second = velmora::test::readFile(previewFilePath());
     QVERIFY(second.contains("Second"));
     QVERIFY(!second.contains("First"));
-    QCOMPARE(QDir(m_temp.path()).entryList(QDir::Files), QStringList{QStringLiteral("tempqxform.htm")});
+    QCOMPARE(QDir(previewFolder()).entryList(QDir::Files), QStringList{QStringLiteral("tempqxform.htm")});
     QVERIFY(errorsShown().isEmpty());
+    QVERIFY(QFile::remove(planted));
 }
 
 void TestMainCommands::failedPreviewOpensNothing()
@@ -455,21 +480,29 @@ void TestMainCommands::fieldAsTemplateThenInsert()
 void TestMainCommands::formMailerSelfTest_data()
 {
     QTest::addColumn<QString>("address");
-    QTest::newRow("one letter") << "x";
-    QTest::newRow("address") << "https://www.example.com/cgi-bin/formmail.php";
-    QTest::newRow("shell characters stay text") << "https://example.com/a b;rm -rf ~ \"$(x)\"&y=1";
-    QTest::newRow("empty") << "";
+    QTest::addColumn<bool>("opened"); // else refused with a notice
+    QTest::newRow("address") << "https://www.example.com/cgi-bin/formmail.php" << true;
+    QTest::newRow("shell characters stay text") << "https://example.com/a b;rm -rf ~ \"$(x)\"&y=1" << true;
+    QTest::newRow("one letter") << "x" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("local file") << "file:///etc/passwd" << false;
+    QTest::newRow("script") << "javascript:alert(1)//" << false;
 }
 
+// The address comes from the project, which may come from anyone: only a web address is opened.
 void TestMainCommands::formMailerSelfTest()
 {
     QFETCH(QString, address);
+    QFETCH(bool, opened);
     Fixture fixture;
     auto window = fixture.shownWindow();
     child<QComboBox>(window.get(), "cboFormMailer")->setEditText(address);
     child<QToolButton>(window.get(), "SpeedButtonPrevFormmail")->click();
-    QCOMPARE(fixture.seams.opened, QStringList{address + QStringLiteral("?action=checkurl")});
-    QCOMPARE(formMailerCheckAddress(address), fixture.seams.opened.first());
+    const QString checked = address + QStringLiteral("?action=checkurl");
+    QCOMPARE(formMailerCheckAddress(address), checked);
+    QCOMPARE(fixture.seams.opened, opened ? QStringList{checked} : QStringList());
+    QCOMPARE(fixture.seams.messages,
+             opened ? QStringList() : QStringList{QStringLiteral("Only web addresses that begin with http:// or https:// are opened:\n") + checked});
 }
 
 // At the caret, selection or not; the caret ends behind the placeholder.
@@ -564,18 +597,26 @@ void TestMainCommands::thankYouPageAndHelp()
     Fixture fixture(language);
     auto window = fixture.shownWindow();
 
-    child<QLineEdit>(window.get(), "edtDanke")->setText(QStringLiteral("https://example.com/thanks.html?a=1&b=2"));
-    child<QToolButton>(window.get(), "SpeedButtonPreviewThankYouPage")->click();
-    child<QLineEdit>(window.get(), "edtDanke")->clear();
-    child<QToolButton>(window.get(), "SpeedButtonPreviewThankYouPage")->click();
+    // The thank-you page is the project's text: what is no web address is not opened.
+    const QStringList refused{QString(), QStringLiteral("file:///etc/passwd"), QStringLiteral("smb://host/share/x.htm"),
+                              QStringLiteral("javascript:alert(1)"), QStringLiteral("/usr/share/applications/x.desktop")};
+    for (const QString &address : QStringList{QStringLiteral("https://example.com/thanks.html?a=1&b=2")} + refused) {
+        child<QLineEdit>(window.get(), "edtDanke")->setText(address);
+        child<QToolButton>(window.get(), "SpeedButtonPreviewThankYouPage")->click();
+    }
     child<QPushButton>(window.get(), "btHelpFormmail")->click();
     child<QToolButton>(window.get(), "ToolbarHelp")->click();
     child<QAction>(window.get(), "Hilfe2")->trigger();
 
-    const QStringList expected{QStringLiteral("https://example.com/thanks.html?a=1&b=2"), QString(),
+    const QStringList expected{QStringLiteral("https://example.com/thanks.html?a=1&b=2"),
                                TQXPlatform::GetApplicationFolder(helpPage), onlineHelp, onlineHelp};
     QCOMPARE(fixture.seams.opened, expected);
-    QCOMPARE(QFileInfo(fixture.seams.opened.at(2)).fileName(), helpPage);
+    QCOMPARE(QFileInfo(fixture.seams.opened.at(1)).fileName(), helpPage);
+    // In the language's own words; a language the file has no texts for gets the English ones.
+    const QString refusal = ownMessage(QStringLiteral("txtWebAddressesOnly"), "Only web addresses that begin with http:// or https:// are opened:");
+    QCOMPARE(fixture.seams.messages.size(), refused.size());
+    for (int i = 0; i < refused.size(); ++i)
+        QCOMPARE(fixture.seams.messages.at(i), refusal + u'\n' + refused.at(i));
     QVERIFY(ModalSeam::shown().isEmpty());
 }
 

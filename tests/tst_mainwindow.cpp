@@ -105,7 +105,9 @@ private Q_SLOTS:
 
     void openFile_data();
     void openFile();
+    void failedLoadKeepsProject_data();
     void failedLoadKeepsProject();
+    void damagedListsAtStart();
     void openRequestWaitsForDialog();
     void drops_data();
     void drops();
@@ -376,16 +378,47 @@ void TestMainWindow::openFile()
     }
 }
 
+void TestMainWindow::failedLoadKeepsProject_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason"); // what the message adds to the language text, in part
+
+    QTest::newRow("another program's file") << QByteArray("<xml><FileInfo><Prog>Other</Prog></FileInfo><FileContent/></xml>")
+                                            << "The element \"Prog\" holds \"Other\" instead of \"Velmora\".";
+    // Files that crashed or froze the program, made here.
+    const QByteArray project = "<xml><FileInfo><Prog>Velmora</Prog></FileInfo><FileContent><ItemList/>@</FileContent></xml>";
+    QTest::newRow("500,000 elements deep") << QByteArray("<a>").repeated(500000) + QByteArray("</a>").repeated(500000)
+                                           << "Line 1, column 771: The elements are nested more than 256 levels deep.";
+    QTest::newRow("90,000 unknown elements deep and a blank line")
+        << QByteArray(project).replace("@", "<x>\n\n</x>" + QByteArray("<x>").repeated(90000) + QByteArray("</x>").repeated(90000))
+        << "Line 3, column 769: The elements are nested more than 256 levels deep.";
+    QByteArray attributes = "<edtTitel";
+    for (int i = 0; i < 200000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    QTest::newRow("200,000 attributes") << QByteArray(project).replace("@", attributes + "/>")
+                                        << "Line 1: An element has more than 64 attributes.";
+    QTest::newRow("entity bomb") << "<!DOCTYPE xml [<!ENTITY a \"" + QByteArray(1000, 'a') + "\"><!ENTITY b \""
+                                        + QByteArray("&a;").repeated(1000) + "\">]>" + QByteArray(project).replace("@", "<edtTitel>&b;</edtTitel>")
+                                 << "Line 1: The document declares a document type with declarations of its own; it is not read.";
+}
+
+// A file that does not read as a project leaves the open project and its file as they were;
+// the message says why, and the program goes on.
 void TestMainWindow::failedLoadKeepsProject()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
     Fixture fixture;
     const QString good = fixture.project(QStringLiteral("good.qxf"), QStringLiteral("Good"));
     const QString bad = fixture.home(QStringLiteral("bad.qxf"));
-    velmora::test::writeFile(bad, "<xml><FileInfo><Prog>Other</Prog></FileInfo></xml>");
+    velmora::test::writeFile(bad, bytes);
     auto window = fixture.shownWindow();
     window->OpenFile(good);
     window->OpenFile(bad);
-    QCOMPARE(fixture.seams.messages, QStringList{velmora::languageText(QStringLiteral("txtMainFrmNoQXFile"))});
+    QCOMPARE(fixture.seams.messages.size(), 1);
+    const QString message = fixture.seams.messages.first();
+    QVERIFY2(message.startsWith(velmora::languageText(QStringLiteral("txtMainFrmNoQXFile")) + u'\n'), qPrintable(message));
+    QVERIFY2(message.endsWith(reason), qPrintable(message));
     QCOMPARE(window->Project().strSavePath, good);
     QCOMPARE(statusText(window.get()), good);
     QCOMPARE(titleShown(window.get()), QStringLiteral("Good"));
@@ -394,6 +427,30 @@ void TestMainWindow::failedLoadKeepsProject()
     const QByteArray badBytes = velmora::test::readFile(bad);
     QVERIFY(window->actSaveExecute());
     QCOMPARE(velmora::test::readFile(bad), badBytes);
+}
+
+// Damaged lists in the data folder are told of at start, with the file and the line, and left
+// as they are; the program comes up all the same.
+void TestMainWindow::damagedListsAtStart()
+{
+    Fixture fixture;
+    const QString data = TQXPlatform::GetApplicationDataFolder();
+    const QByteArray deep = "<xml><formmailers>" + QByteArray("<f>").repeated(90000) + QByteArray("</f>").repeated(90000) + "</formmailers></xml>";
+    velmora::test::writeFile(data + QStringLiteral("/vorlagen.xml"), QByteArray(deep).replace("formmailers", "vorlagen"));
+    velmora::test::writeFile(data + QStringLiteral("/formmailers.xml"), deep);
+    ModalSeam::setNextAnswer(ModalAnswer::Button1); // the templates' error box
+    auto window = fixture.shownWindow();
+    QVERIFY(window->isVisible());
+
+    const QString where = QStringLiteral(": Line 1, column %1: The elements are nested more than 256 levels deep.");
+    QCOMPARE(ModalSeam::shown().size(), 1);
+    QVERIFY2(ModalSeam::shown().first().text.startsWith(QDir::toNativeSeparators(data + QStringLiteral("/vorlagen.xml")) + where.arg(780)),
+             qPrintable(ModalSeam::shown().first().text));
+    QCOMPARE(fixture.seams.messages.size(), 1);
+    QVERIFY2(fixture.seams.messages.first().endsWith(QDir::toNativeSeparators(data + QStringLiteral("/formmailers.xml")) + where.arg(783)),
+             qPrintable(fixture.seams.messages.first()));
+    QCOMPARE(velmora::test::readFile(data + QStringLiteral("/formmailers.xml")), deep);
+    QCOMPARE(titleShown(window.get()), kDefaultTitle);
 }
 
 // A file the desktop asks to open while a dialog runs waits until the dialog has closed.

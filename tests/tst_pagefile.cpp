@@ -1,4 +1,5 @@
 #include "PageFile.h"
+#include "PreviewFolder.h"
 #include "ProjectSupport.h"
 #include "QXPlatform.h"
 #include "uSingleLineClass.h"
@@ -6,6 +7,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -38,7 +41,11 @@ private Q_SLOTS:
     void generatedPageInEitherEncoding();
     void failedWriteKeepsTheFile();
     void missingTemplateIsAnError();
-    void previewFileIsInTheTemporaryFolder();
+    void initTestCase();
+    void previewFolderIsTheUsersOwn();
+
+private:
+    QTemporaryDir m_temp;
 };
 
 void TestPageFile::bytes_data()
@@ -121,9 +128,43 @@ void TestPageFile::missingTemplateIsAnError()
     QVERIFY_THROWS_EXCEPTION(IoError, generatePage(project));
 }
 
-void TestPageFile::previewFileIsInTheTemporaryFolder()
+void TestPageFile::initTestCase()
 {
-    QCOMPARE(previewFilePath(), QDir::tempPath() + QStringLiteral("/tempqxform.htm"));
+    // Previews go to a temporary folder of the test's own; the preview folder is made in it.
+    QVERIFY(m_temp.isValid());
+    qputenv("TMPDIR", m_temp.path().toUtf8());
+}
+
+// Preview pages go into a folder of the user's own, made for the run: no other user can plant
+// a link there, and a link in the shared temporary folder is never written through.
+void TestPageFile::previewFolderIsTheUsersOwn()
+{
+    ProjectEnv env;
+    const QString victim = env.path(QStringLiteral("victim.txt"));
+    writeFile(victim, "the user's own file");
+    const QString shared = m_temp.filePath(QStringLiteral("tempqxform.htm"));
+    QVERIFY(QFile::link(victim, shared));
+
+    const QString folder = previewFolder();
+    const QFileInfo info(folder);
+    QVERIFY(info.isDir() && !info.isSymLink());
+    QCOMPARE(info.absolutePath(), m_temp.path());
+    QCOMPARE(info.ownerId(), uint(geteuid()));
+    QCOMPARE(QFile::permissions(folder) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(previewFolder(), folder);
+    QCOMPARE(previewFilePath(), folder + QStringLiteral("/tempqxform.htm"));
+
+    QCOMPARE(writePreviewPage(QStringLiteral("first")), previewFilePath());
+    QCOMPARE(readFile(previewFilePath()), kBom + "first\n");
+    // A link in the folder itself (the user's own doing) is replaced, not written through.
+    QVERIFY(QFile::remove(previewFilePath()));
+    QVERIFY(QFile::link(victim, previewFilePath()));
+    QCOMPARE(writePreviewPage(QStringLiteral("second")), previewFilePath());
+    QVERIFY(!QFileInfo(previewFilePath()).isSymLink());
+    QCOMPARE(readFile(previewFilePath()), kBom + "second\n");
+    QCOMPARE(readFile(victim), QByteArray("the user's own file"));
+    QVERIFY(QFileInfo(shared).isSymLink());
 }
 
 QTEST_GUILESS_MAIN(TestPageFile)

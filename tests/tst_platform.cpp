@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "HelpAddresses.h"
 #include "QXPlatform.h"
 #include "Seams.h"
 
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void languageWithoutSectionFallsBackToEnglish_data();
     void languageWithoutSectionFallsBackToEnglish();
     void openGoesThroughTheSeam();
+    void webAddressesOnly_data();
+    void webAddressesOnly();
 };
 
 void TestPlatform::joinPath_data()
@@ -180,6 +183,39 @@ void TestPlatform::openGoesThroughTheSeam()
     TQXPlatform::Open(QStringLiteral("/tmp/page one.htm"));
     TQXPlatform::Open(QStringLiteral("http://example.org/formmail.php?action=checkurl"));
     QCOMPARE(recorder.opened, (QStringList{QStringLiteral("/tmp/page one.htm"), QStringLiteral("http://example.org/formmail.php?action=checkurl")}));
+}
+
+void TestPlatform::webAddressesOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("https") << "https://example.org/formmail.php?action=checkurl" << true;
+    QTest::newRow("http in capitals") << "HTTP://EXAMPLE.ORG/danke.html" << true;
+    QTest::newRow("blank in the path") << "https://example.org/a b.html" << true;
+    QTest::newRow("local file") << "file:///home/user/.ssh/id_rsa" << false;
+    QTest::newRow("network share") << "smb://host/share/danke.html" << false;
+    QTest::newRow("script") << "javascript:alert(document.cookie)" << false;
+    QTest::newRow("desktop entry") << "/usr/share/applications/evil.desktop" << false;
+    QTest::newRow("relative file") << "danke.html" << false;
+    QTest::newRow("no host") << "http:///etc/passwd" << false;
+    QTest::newRow("blank before") << " https://example.org/" << false;
+    QTest::newRow("mail") << "mailto:someone@example.org" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// What a project names as an address reaches the system only when it is a web address.
+void TestPlatform::webAddressesOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, opened);
+    Sandbox sandbox;
+    sandbox.useRealLanguageFile();
+    SeamRecorder recorder;
+    QCOMPARE(isWebAddress(text), opened);
+    QCOMPARE(openWebAddress(text), opened);
+    QCOMPARE(recorder.opened, opened ? QStringList{text} : QStringList());
+    QCOMPARE(recorder.messages, opened ? QStringList()
+                                       : QStringList{QStringLiteral("Only web addresses that begin with http:// or https:// are opened:\n") + text});
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

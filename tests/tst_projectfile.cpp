@@ -12,6 +12,7 @@
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace velmora::test;
@@ -81,6 +82,57 @@ private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };
+
+// Saves project to path as a user who may not write in its folder but may write the file
+// itself, and returns the message of the failed save. The super-user may write anywhere: it
+// saves as the user "nobody" in a child process.
+QString saveIntoFolderNotWritable(const TProject &project, const QString &home, const QString &folder, const QString &path)
+{
+    const auto save = [&]() -> QString {
+        try {
+            SaveFile(project, path);
+        } catch (const velmora::WriteError &error) {
+            return error.message();
+        }
+        return QStringLiteral("saved");
+    };
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                             | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    if (geteuid() != 0) {
+        QFile::setPermissions(folder, readOnly);
+        const QString message = save();
+        QFile::setPermissions(folder, readOnly | QFileDevice::WriteOwner);
+        return message;
+    }
+    constexpr uid_t nobody = 65534;
+    const QFileDevice::Permissions homePermissions = QFile::permissions(home);
+    QFile::setPermissions(home, homePermissions | QFileDevice::ExeOther);
+    QFile::setPermissions(folder, readOnly);
+    if (chown(path.toLocal8Bit().constData(), nobody, nobody) != 0)
+        return QStringLiteral("chown failed");
+    int channel[2];
+    if (pipe(channel) != 0)
+        return QStringLiteral("pipe failed");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        QByteArray message = "setuid failed";
+        if (setgid(nobody) == 0 && setuid(nobody) == 0)
+            message = save().toUtf8();
+        [[maybe_unused]] const ssize_t written = write(channel[1], message.constData(), size_t(message.size()));
+        _exit(0);
+    }
+    close(channel[1]);
+    QByteArray message;
+    char buffer[4096];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, n);
+    close(channel[0]);
+    waitpid(child, nullptr, 0);
+    QFile::setPermissions(folder, readOnly | QFileDevice::WriteOwner);
+    QFile::setPermissions(home, homePermissions);
+    return QString::fromUtf8(message);
+}
 
 } // namespace
 
@@ -367,7 +419,9 @@ void TestProjectFile::readRules()
     const bool loaded = LoadXML(project, path);
     if (expected.isNull()) {
         QVERIFY(!loaded);
-        QCOMPARE(env.seams.messages, QStringList{kNotAProjectEnglish});
+        QCOMPARE(env.seams.messages, QStringList{kNotAProjectEnglish + QStringLiteral("\nThe element \"%1\" holds \"%2\", which is "
+                                                                                       "not a valid value.")
+                                                                        .arg(element, QString::fromUtf8(content))});
         QCOMPARE(state(project), before);
         return;
     }
@@ -380,39 +434,73 @@ void TestProjectFile::readRules()
 void TestProjectFile::rejectedFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reason"); // what follows the message, after a line break
     const QByteArray fields = "<ItemList><forms><typ>TZwField</typ><beschriftung>x</beschriftung></forms></ItemList>";
     const auto file = [&](const QByteArray &info, const QByteArray &content) {
         return "<?xml version=\"1.0\"?>\n<xml>" + info + "<FileContent><edtTitel>new</edtTitel>" + content + "</FileContent></xml>";
     };
     const QByteArray info = "<FileInfo><Prog>Velmora</Prog><Version>1</Version></FileInfo>";
-    QTest::newRow("program name in other letter case") << file("<FileInfo><Prog>velmora</Prog></FileInfo>", fields);
-    QTest::newRow("program name with a blank") << file("<FileInfo><Prog>Velmora </Prog></FileInfo>", fields);
-    QTest::newRow("no program name") << file("<FileInfo><Version>1</Version></FileInfo>", fields);
-    QTest::newRow("no FileInfo") << file("", fields);
-    QTest::newRow("no FileContent") << info + QByteArray();
-    QTest::newRow("no ItemList") << file(info, "");
-    QTest::newRow("not well-formed") << file(info, fields).chopped(3);
-    QTest::newRow("empty file") << QByteArray("");
+    const QString en = QStringLiteral("English");
+    QTest::newRow("program name in other letter case") << file("<FileInfo><Prog>velmora</Prog></FileInfo>", fields) << en
+                                                       << "The element \"Prog\" holds \"velmora\" instead of \"Velmora\".";
+    QTest::newRow("program name with a blank") << file("<FileInfo><Prog>Velmora </Prog></FileInfo>", fields) << en
+                                               << "The element \"Prog\" holds \"Velmora \" instead of \"Velmora\".";
+    QTest::newRow("no program name") << file("<FileInfo><Version>1</Version></FileInfo>", fields) << en
+                                     << "The element \"Prog\" is missing.";
+    QTest::newRow("no FileInfo") << file("", fields) << en << "The element \"FileInfo\" is missing.";
+    QTest::newRow("no FileContent") << "<xml>" + info + "</xml>" << en << "The element \"FileContent\" is missing.";
+    QTest::newRow("no ItemList") << file(info, "") << en << "The element \"ItemList\" is missing.";
+    QTest::newRow("not well-formed") << file(info, fields).chopped(3) << en
+                                     << "@rejected.qxf: Line 2, column 205: Premature end of document.";
+    QTest::newRow("empty file") << QByteArray("") << en << "@rejected.qxf: Line 1, column 0: Premature end of document.";
     QTest::newRow("unknown field kind") << file(info, "<ItemList><forms><typ>TZwField</typ><beschriftung>x</beschriftung></forms>"
-                                                      "<forms><typ>TZWField</typ></forms></ItemList>");
-    QTest::newRow("field without typ") << file(info, "<ItemList><forms><beschriftung>x</beschriftung></forms></ItemList>");
+                                                      "<forms><typ>TZWField</typ></forms></ItemList>")
+                                        << en << "Field 2: The field kind \"TZWField\" is unknown.";
+    QTest::newRow("field without typ") << file(info, "<ItemList><forms><beschriftung>x</beschriftung></forms></ItemList>") << en
+                                       << "Field 1: The element \"typ\" is missing.";
     QTest::newRow("field without a required element")
         << file(info, "<ItemList><forms><typ>TZwField</typ><beschriftung>x</beschriftung></forms>"
-                      "<forms><typ>TCalField</typ><name>d</name></forms></ItemList>");
-    QTest::newRow("missing file") << QByteArray();
+                      "<forms><typ>TCalField</typ><name>d</name></forms></ItemList>")
+        << en << "Field 2: The element \"beschriftung\" is missing.";
+    QTest::newRow("missing file") << QByteArray() << en << "@rejected.qxf: No such file or directory";
+    // Files that crashed or froze the program, made here.
+    const QByteArray unknown = "<Extra>" + QByteArray("<x>").repeated(90000) + QByteArray("</x>").repeated(90000) + "</Extra>";
+    QTest::newRow("90,000 unknown elements deep, and a blank line")
+        << file(info, "<edtTitel>\n\n</edtTitel>" + unknown + fields) << en
+        << "@rejected.qxf: Line 4, column 780: The elements are nested more than 256 levels deep.";
+    QTest::newRow("500,000 elements deep") << QByteArray("<a>").repeated(500000) + QByteArray("</a>").repeated(500000) << en
+                                           << "@rejected.qxf: Line 1, column 771: The elements are nested more than 256 levels deep.";
+    QByteArray attributes = "<edtTitel";
+    for (int i = 0; i < 50000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"1\"";
+    QTest::newRow("50,000 attributes") << file(info, attributes + "/>" + fields) << en
+                                       << "@rejected.qxf: Line 2: An element has more than 64 attributes.";
+    // The reason in the user's language, where the text is the program's own.
+    QTest::newRow("German: not a Boolean") << file(info, "<cbCryptAddr>ja</cbCryptAddr>" + fields) << QStringLiteral("Deutsch")
+                                           << "Das Element \"cbCryptAddr\" enthält \"ja\", das ist kein gültiger Wert.";
+    QTest::newRow("German: broken XML") << file(info, fields).chopped(3) << QStringLiteral("Deutsch")
+                                        << "@rejected.qxf: Zeile 2, Spalte 205: Premature end of document.";
+    QTest::newRow("German: field") << file(info, "<ItemList><forms><typ>TCalField</typ><name>d</name></forms></ItemList>")
+                                   << QStringLiteral("Deutsch") << "Feld 1: Das Element \"beschriftung\" fehlt.";
 }
 
+// A file that cannot be read changes nothing; the message tells why ("@" stands for the file's
+// folder).
 void TestProjectFile::rejectedFiles()
 {
     QFETCH(QByteArray, bytes);
-    Env env;
+    QFETCH(QString, language);
+    QFETCH(QString, reason);
+    Env env(language);
     const QString path = env.path(QStringLiteral("rejected.qxf"));
     if (!bytes.isNull())
         writeFile(path, bytes);
     TProject project = openProject();
     const QByteArray before = state(project);
     QVERIFY(!LoadXML(project, path));
-    QCOMPARE(env.seams.messages, QStringList{kNotAProjectEnglish});
+    reason.replace(u'@', QDir::toNativeSeparators(env.sandbox.home()) + u'/');
+    QCOMPARE(env.seams.messages, QStringList{velmora::languageText(QStringLiteral("txtMainFrmNoQXFile")) + u'\n' + reason});
     QCOMPARE(state(project), before);
 }
 
@@ -468,7 +556,8 @@ void TestProjectFile::failedSave_data()
     QTest::newRow("control character in a field") << "field" << "\"nachricht\"";
     QTest::newRow("control character in a list item") << "item" << "ItemList/forms/beschriftung";
     QTest::newRow("disk full part-way") << "limit" << "rewrite.qxf";
-    QTest::newRow("read-only folder") << "read-only" << "rewrite.qxf";
+    QTest::newRow("folder not writable, file writable")
+        << "read-only" << QStringLiteral("The folder \"@\" is not writable, so \"@/rewrite.qxf\" cannot be saved there.");
     QTest::newRow("folder missing") << "no folder" << "missing";
 }
 
@@ -499,17 +588,16 @@ void TestProjectFile::failedSave()
         if (failure == u"limit")
             limit.emplace(old.size() + 100);
         if (failure == u"read-only") {
-            if (geteuid() == 0)
-                QSKIP("the super-user writes into read-only folders");
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            message = saveIntoFolderNotWritable(project, env.sandbox.home(), folder, path);
+        } else {
+            try {
+                SaveFile(project, path);
+            } catch (const velmora::WriteError &error) {
+                message = error.message();
+            }
         }
-        try {
-            SaveFile(project, path);
-        } catch (const velmora::WriteError &error) {
-            message = error.message();
-        }
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
+    reason.replace(u'@', QDir::toNativeSeparators(folder));
     QVERIFY2(message.contains(reason), qPrintable(message));
     QCOMPARE(readFile(folder + QStringLiteral("/rewrite.qxf")), old);
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"rewrite.qxf"}); // no temporary file left behind

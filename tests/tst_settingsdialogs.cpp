@@ -74,6 +74,12 @@ QStringList comboItems(const QComboBox *combo)
     return items;
 }
 
+// The notice for a text that is no web address.
+QString refusal(const QString &text)
+{
+    return QStringLiteral("Only web addresses that begin with http:// or https:// are opened:\n") + text;
+}
+
 QStringList listEntries(const QListWidget *list)
 {
     QStringList entries;
@@ -111,6 +117,7 @@ private Q_SLOTS:
     void formMailerCancelKeepsListOpen();
     void formMailerOtherElementNames();
     void formMailerSaveFailureKeepsWindowOpen();
+    void formMailerListUnreadable();
     void formMailerSelfTest();
     void dialogsTakeTheirLanguage_data();
     void dialogsTakeTheirLanguage();
@@ -212,11 +219,13 @@ void TestSettingsDialogs::projectAddressButton()
     TfrmProjectSettings dialog(m_window->Project().ExtSettings.ProjectSettings, m_window.get());
     auto *address = child<QLineEdit>(&dialog, "edtURL");
     QCOMPARE(address->text(), QString()); // a new project has none
-    for (const QString &text : {QStringLiteral("a b?c"), QString()}) {
+    for (const QString &text : {QStringLiteral("https://firm.example/a b?c"), QStringLiteral("a b?c"), QString()}) {
         address->setText(text);
         child<QToolButton>(&dialog, "SpeedButtonPreviewThankYouPage")->click();
     }
-    QCOMPARE(m_fixture->seams.opened, QStringList({QStringLiteral("a b?c"), QString()}));
+    // The address is the project's: only a web address is opened.
+    QCOMPARE(m_fixture->seams.opened, QStringList({QStringLiteral("https://firm.example/a b?c")}));
+    QCOMPARE(m_fixture->seams.messages, QStringList({refusal(QStringLiteral("a b?c")), refusal(QString())}));
 }
 
 void TestSettingsDialogs::extendedSettings_data()
@@ -340,11 +349,15 @@ void TestSettingsDialogs::extendedAddressButtons()
     QFETCH(QString, edit);
     m_window = m_fixture->shownWindow();
     TfrmErwEinstellungen dialog;
-    for (const QString &text : {QStringLiteral("x y.html"), QString()}) {
+    for (const QString &text : {QStringLiteral("HTTP://Example.com/x y.html"), QStringLiteral("x y.html"), QString(),
+                                QStringLiteral("file:///home/x.desktop")}) {
         child<QLineEdit>(&dialog, qPrintable(edit))->setText(text);
         child<QToolButton>(&dialog, qPrintable(button))->click();
     }
-    QCOMPARE(m_fixture->seams.opened, QStringList({QStringLiteral("x y.html"), QString()}));
+    // The error pages are the project's: only web addresses are opened.
+    QCOMPARE(m_fixture->seams.opened, QStringList({QStringLiteral("HTTP://Example.com/x y.html")}));
+    QCOMPARE(m_fixture->seams.messages, QStringList({refusal(QStringLiteral("x y.html")), refusal(QString()),
+                                                     refusal(QStringLiteral("file:///home/x.desktop"))}));
 }
 
 void TestSettingsDialogs::deleteTemplates_data()
@@ -583,12 +596,20 @@ void TestSettingsDialogs::formMailerSaveFailureKeepsWindowOpen()
 {
     m_window = m_fixture->shownWindow();
     const QString path = formMailerFilePath();
-    QVERIFY(QFile::remove(path));
-    QVERIFY(QDir().mkdir(path)); // a folder in the file's place cannot be replaced by a file
+    const QByteArray before = readFile(path);
     bool stayedOpen = false;
     whileOpen<TfrmFormMailerTemplates>([&] { child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->trigger(); },
                                        [&](TfrmFormMailerTemplates *dialog) {
-                                           QCOMPARE(dialog->findChild<QListWidget *>()->count(), 0);
+                                           // A control character cannot be saved in the file.
+                                           bool missing = false;
+                                           velmora::test::onModal<TfrmFormMailLinkEdit>(
+                                               [](TfrmFormMailLinkEdit *editor) {
+                                                   editor->edtFormmailLink()->setText(QStringLiteral("a\u0007b"));
+                                                   child<QPushButton>(editor, "btOK")->click();
+                                               },
+                                               &missing);
+                                           dialog->actNewExecute();
+                                           QVERIFY(!missing);
                                            ModalSeam::setNextAnswer(ModalAnswer::Button1); // save: Yes
                                            ModalSeam::setNextAnswer(ModalAnswer::Button1); // the error: OK
                                            dialog->close();
@@ -599,8 +620,44 @@ void TestSettingsDialogs::formMailerSaveFailureKeepsWindowOpen()
     QVERIFY(stayedOpen);
     QCOMPARE(ModalSeam::shown().size(), 3);
     QCOMPARE(ModalSeam::shown().at(1).kind, ModalRecord::Question);
-    QVERIFY(!ModalSeam::shown().at(1).text.isEmpty());
-    QVERIFY(QFileInfo(path).isDir());
+    QVERIFY(ModalSeam::shown().at(1).text.contains(QStringLiteral("formmailers.xml")));
+    QCOMPARE(readFile(path), before);
+}
+
+// A list file that cannot be read (here a raw "&" in one address) is told of at start, naming
+// the file and the line, and never written over: the list window shows no entries, offers no
+// editing and closes without asking; new projects still post to the default address.
+void TestSettingsDialogs::formMailerListUnreadable()
+{
+    const QString path = formMailerFilePath();
+    const QByteArray damaged = "<xml><formmailers>\n<formmail>https://a.example/f.php?x=1&y=2</formmail>\n<formmail>"
+                               + kDefaultAddress.toUtf8() + "</formmail>\n</formmailers></xml>\n";
+    writeFile(path, damaged);
+    m_window = m_fixture->shownWindow();
+    const QString told = QStringLiteral("The list of form-mailer addresses cannot be read and is left as it is.\n%1: Line 2, column 40: "
+                                        "Expected ';', but got '='.")
+                             .arg(QDir::toNativeSeparators(path));
+    QCOMPARE(m_fixture->seams.messages, QStringList{told});
+    QCOMPARE(m_window->Project().MainSettings.cboFormMailerItems, QStringList{kDefaultAddress});
+    QCOMPARE(m_window->Project().MainSettings.cboFormMailer, kDefaultAddress);
+
+    bool closedAtOnce = false;
+    whileOpen<TfrmFormMailerTemplates>([&] { child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->trigger(); },
+                                       [&](TfrmFormMailerTemplates *dialog) {
+                                           QCOMPARE(dialog->findChild<QListWidget *>()->count(), 0);
+                                           for (const char *button : {"ToolButton1", "ToolButton2", "ToolButton3"})
+                                               QVERIFY(!child<QToolButton>(dialog, button)->isEnabled());
+                                           QVERIFY(child<QToolButton>(dialog, "ToolButton5")->isEnabled());
+                                           ModalSeam::setNextAnswer(ModalAnswer::Button1); // would answer Yes
+                                           dialog->close();
+                                           closedAtOnce = !dialog->isVisible();
+                                           if (!closedAtOnce)
+                                               dialog->reject();
+                                       });
+    QVERIFY(closedAtOnce);
+    QVERIFY(ModalSeam::shown().isEmpty()); // no question
+    QCOMPARE(m_fixture->seams.messages, (QStringList{told, told}));
+    QCOMPARE(readFile(path), damaged);
 }
 
 void TestSettingsDialogs::formMailerSelfTest()
@@ -609,13 +666,15 @@ void TestSettingsDialogs::formMailerSelfTest()
     TfrmFormMailLinkEdit editor;
     auto *link = editor.edtFormmailLink();
     QCOMPARE(link->text(), QStringLiteral("http://"));
-    for (const QString &text : {QStringLiteral("x"), QStringLiteral("https://a.example/f.php?id=1"), QString()}) {
+    for (const QString &text : {QStringLiteral("x"), QStringLiteral("https://a.example/f.php?id=1"), QString(),
+                                QStringLiteral("smb://host/share/f.php")}) {
         link->setText(text);
         child<QToolButton>(&editor, "buttonLaunchLink")->click();
     }
-    QCOMPARE(m_fixture->seams.opened, QStringList({QStringLiteral("x?action=checkurl"),
-                                                   QStringLiteral("https://a.example/f.php?id=1?action=checkurl"),
-                                                   QStringLiteral("?action=checkurl")}));
+    // Only a web address is opened; the rest is refused with a notice.
+    QCOMPARE(m_fixture->seams.opened, QStringList({QStringLiteral("https://a.example/f.php?id=1?action=checkurl")}));
+    QCOMPARE(m_fixture->seams.messages, QStringList({refusal(QStringLiteral("x?action=checkurl")), refusal(QStringLiteral("?action=checkurl")),
+                                                     refusal(QStringLiteral("smb://host/share/f.php?action=checkurl"))}));
 }
 
 void TestSettingsDialogs::dialogsTakeTheirLanguage_data()

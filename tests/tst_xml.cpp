@@ -15,6 +15,11 @@ private Q_SLOTS:
     void treeShape();
     void readsUtf16AndLayout();
     void malformedThrows();
+    void encodings_data();
+    void encodings();
+    void refusedDocuments_data();
+    void refusedDocuments();
+    void deepestDocumentRoundTrip();
     void lineFeedPairs_data();
     void lineFeedPairs();
     void writtenLineFeedsAreNoPairs();
@@ -95,6 +100,110 @@ void TestXml::malformedThrows()
         }
         QVERIFY2(threw, bad.constData());
     }
+}
+
+namespace {
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+        bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1} : QByteArray{&low, 1} + QByteArray{&high, 1};
+    }
+    return bytes;
+}
+
+// count start tags, the innermost with attributes, all closed again.
+QByteArray nested(int count, int attributes = 0)
+{
+    QByteArray inner = "<e";
+    for (int i = 0; i < attributes; ++i)
+        inner += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + ">\"";
+    return QByteArray("<e>").repeated(count - 1) + inner + ">x</e>" + QByteArray("</e>").repeated(count - 1);
+}
+} // namespace
+
+// The reader is handed the decoded text; it must be the text the bytes stand for.
+void TestXml::encodings_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    const QString text = QStringLiteral("<a>ä € 𝄞</a>");
+    QTest::newRow("UTF-8") << text.toUtf8();
+    QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    QTest::newRow("UTF-16LE with byte-order mark") << QByteArray("\xFF\xFE") + utf16(text, false);
+    QTest::newRow("UTF-16BE with byte-order mark") << QByteArray("\xFE\xFF") + utf16(text, true);
+    QTest::newRow("UTF-16LE without one") << utf16(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + text, false);
+    QByteArray utf32;
+    for (const char32_t c : text.toUcs4())
+        utf32 += QByteArray(reinterpret_cast<const char *>(&c), 4);
+    QTest::newRow("UTF-32 in this machine's order") << utf32;
+    QTest::newRow("declared ISO-8859-1")
+        << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?>\n<a>\xE4 \x80 x</a>").replace("\x80 x", "\xE2\x82\xAC \xF0\x9D\x84\x9E");
+}
+
+void TestXml::encodings()
+{
+    QFETCH(QByteArray, document);
+    const QString expected = QString::fromLatin1(QTest::currentDataTag()) == u"declared ISO-8859-1"
+                                 ? QString::fromLatin1("\xE4 \xE2\x82\xAC \xF0\x9D\x84\x9E")
+                                 : QStringLiteral("ä € 𝄞");
+    QCOMPARE(XmlElement::parse(document).text(), expected);
+}
+
+// Documents that would crash or freeze a reader are refused at once, and the message says
+// where. Each is made here: far too large to keep as a file.
+void TestXml::refusedDocuments_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("reason");
+    const QString tooDeep = QStringLiteral("Line 1, column 771: The elements are nested more than 256 levels deep.");
+    QTest::newRow("500,000 levels") << nested(500000) << tooDeep;
+    QTest::newRow("one level too many") << nested(XmlElement::kMaxDepth + 1) << tooDeep;
+    QTest::newRow("deep below a blank line")
+        << "<xml><FileContent><a>\n\n</a>" + nested(90000) + "</FileContent></xml>"
+        << QStringLiteral("Line 3, column 769: The elements are nested more than 256 levels deep.");
+    const QString tooMany = QStringLiteral("Line %1: An element has more than 64 attributes.");
+    QTest::newRow("50,000 attributes") << nested(1, 50000) << tooMany.arg(1);
+    QTest::newRow("one attribute too many, line 3") << "<x>\n<y/>\n" + nested(2, XmlElement::kMaxAttributes + 1) + "</x>"
+                                                    << tooMany.arg(3);
+    QTest::newRow("too many in UTF-16") << QByteArray("\xFF\xFE") + utf16(QString::fromLatin1(nested(1, 65)), false)
+                                        << tooMany.arg(1);
+    const QString ownDeclarations =
+        QStringLiteral("Line 2: The document declares a document type with declarations of its own; it is not read.");
+    QTest::newRow("attribute defaults") << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ATTLIST a b CDATA \"1\">]><a/>")
+                                        << ownDeclarations;
+    QTest::newRow("entity that makes attributes")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY e \"<b x='1' y='2'/>\">]><a>&e;</a>") << ownDeclarations;
+    QTest::newRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"X-KLINGON\"?><a/>")
+                                      << QStringLiteral("The encoding \"X-KLINGON\" is not supported.");
+    QTest::newRow("not well-formed") << QByteArray("<a>\n</b>") << QStringLiteral("Line 2, column 4: Opening and ending tag mismatch.");
+}
+
+void TestXml::refusedDocuments()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, reason);
+    QString message;
+    try {
+        XmlElement::parse(document);
+    } catch (const velmora::XmlError &error) {
+        message = error.message();
+    }
+    QCOMPARE(message, reason);
+}
+
+// At the limits a document reads, and every pass over the tree (copy, write, read again,
+// destroy) comes through.
+void TestXml::deepestDocumentRoundTrip()
+{
+    const XmlElement root = XmlElement::parse(nested(XmlElement::kMaxDepth, XmlElement::kMaxAttributes));
+    XmlElement copy = root;
+    const XmlElement *inner = &copy;
+    for (int i = 1; i < XmlElement::kMaxDepth; ++i)
+        inner = &inner->childAt(0);
+    QCOMPARE(inner->attributes().size(), size_t(XmlElement::kMaxAttributes));
+    QCOMPARE(inner->attribute(QStringLiteral("a63")), QStringLiteral("63>"));
+    QCOMPARE(XmlElement::parse(copy.toDocument()).toDocument(), root.toDocument());
 }
 
 void TestXml::lineFeedPairs_data()

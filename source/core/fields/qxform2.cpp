@@ -1,6 +1,7 @@
 #include "qxform2.h"
 
 #include "ProgramSettings.h"
+#include "XmlFile.h"
 
 #include <optional>
 
@@ -319,13 +320,13 @@ const XmlElement &requiredChild(const XmlElement &node, const QString &name)
 {
     const XmlElement *child = node.child(name);
     if (!child)
-        throw velmora::FieldReadError(QStringLiteral("The element \"%1\" is missing.").arg(name));
+        throw velmora::FieldReadError(velmora::missingElementText(name));
     return *child;
 }
 
 [[noreturn]] void notConvertible(const QString &name, const QString &text)
 {
-    throw velmora::FieldReadError(QStringLiteral("The element \"%1\" holds \"%2\", which is not a valid value.").arg(name, text));
+    throw velmora::FieldReadError(velmora::invalidValueText(name, text));
 }
 } // namespace
 

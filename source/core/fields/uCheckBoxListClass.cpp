@@ -1,6 +1,7 @@
 #include "uCheckBoxListClass.h"
 
 #include "ProgramSettings.h"
+#include "XmlFile.h"
 
 using velmora::CRLF;
 using velmora::XmlElement;
@@ -151,7 +152,7 @@ void TCheckBoxList::GetXMLNode(const XmlElement &itemNode)
     Name = readOptionalString(itemNode, QStringLiteral("name"));
     const XmlElement *items = itemNode.child(QStringLiteral("ItemList"));
     if (!items)
-        throw velmora::FieldReadError(QStringLiteral("The element \"ItemList\" is missing."));
+        throw velmora::FieldReadError(velmora::missingElementText(QStringLiteral("ItemList")));
     for (int i = 0; i < items->childCount(); ++i) {
         const XmlElement &node = items->childAt(i);
         if (readString(node, QStringLiteral("typ")) != u"TCheckBoxField")

@@ -1,9 +1,11 @@
 #include "PageFile.h"
 
 #include "AtomicWriter.h"
-#include "QXPlatform.h"
+#include "PreviewFolder.h"
 #include "uHTMLGen.h"
 #include "uProject.h"
+
+#include <QDir>
 
 namespace velmora {
 
@@ -38,9 +40,18 @@ bool writePageFile(const QString &path, const QString &page, QString *error)
     return AtomicWriter::write(path, pageFileBytes(page), error);
 }
 
+namespace {
+const QString kPreviewName = QStringLiteral("tempqxform.htm");
+}
+
 QString previewFilePath()
 {
-    return TQXPlatform::GetTempFolder(QStringLiteral("tempqxform.htm"));
+    return QDir(previewFolder()).filePath(kPreviewName);
+}
+
+QString writePreviewPage(const QString &page)
+{
+    return writePreviewFile(kPreviewName, pageFileBytes(page));
 }
 
 } // namespace velmora

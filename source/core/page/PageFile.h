@@ -21,7 +21,12 @@ QByteArray pageFileBytes(const QString &page);
 // there stays and *error tells why.
 bool writePageFile(const QString &path, const QString &page, QString *error = nullptr);
 
-// Temporary folder + "tempqxform.htm": the file the preview writes and opens.
+// The preview folder + "tempqxform.htm": the file the preview writes and opens. Throws IoError
+// when the folder cannot be made.
 QString previewFilePath();
+
+// Writes page as the preview file, in the page file's form, and returns its path. Throws
+// IoError or WriteError; the last preview then stays.
+QString writePreviewPage(const QString &page);
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "GlobalFunctions.h"
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
+#include "TextPasses.h"
 #include "uCheckBoxListClass.h"
 #include "uFieldList.h"
 #include "uMainSettings.h"
@@ -90,6 +91,24 @@ QString TCodeExport::dateFormatExpression(int dateFormat)
     case 4: return QStringLiteral("year + \"-\" + month + \"-\" + day");
     default: return QStringLiteral("day + \".\" + month + \".\" + year");
     }
+}
+
+void TCodeExport::replacePlaceholder(QString &page, const QString &placeholder, const QString &value)
+{
+    const qsizetype count = velmora::occurrences(page, placeholder);
+    if (count == 0)
+        return;
+    const qint64 length = qint64(page.size()) + qint64(count) * (qint64(value.size()) - qint64(placeholder.size()));
+    if (length > kMaxPageLength)
+        throw velmora::PageTooLargeError(velmora::ownMessage(
+            QStringLiteral("txtPageTooLarge"), "The page would be larger than %1 MB and was not generated: a text of the project holds \"%2\" too often.",
+            {QString::number(kMaxPageLength / (1024 * 1024)), placeholder}));
+    // QString::replace works in place, but moves the rest of the page once for every block of
+    // a thousand matches; many matches are replaced in one pass into a new text.
+    if (count < 1000)
+        page.replace(placeholder, value);
+    else
+        page = velmora::replacedAll(page, placeholder, value);
 }
 
 QString TCodeExport::GenerateCalendarCSS(const TCalendarDesign &calDesign)
@@ -204,7 +223,7 @@ QString TCodeExport::InsertJSCalendar(const QString &page) const
     script.replace(QStringLiteral("{#FORMMAILURL#}"), GetFormmailerBaseUrl(m_settings.cboFormMailer));
     script.replace(QStringLiteral("{#calDateFormat#}"), dateFormatExpression(m_extSettings.CalendarDesign.cboDateFormat));
     QString result = page;
-    result.replace(QStringLiteral("<!-- JSCAL -->"), script);
+    replacePlaceholder(result, QStringLiteral("<!-- JSCAL -->"), script);
     return result;
 }
 
@@ -216,7 +235,7 @@ QString TCodeExport::InsertJSCaptchaRefresh(const QString &page) const
     // The address stands inside a script string.
     script.replace(QStringLiteral("{#CAPTCHALINK#}"), velmora::jsStringBody(link));
     QString result = page;
-    result.replace(QStringLiteral("<!-- JSCAPTCHAREFRESH -->"), script);
+    replacePlaceholder(result, QStringLiteral("<!-- JSCAPTCHAREFRESH -->"), script);
     return result;
 }
 
@@ -227,7 +246,7 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateName)
     const TExtSettings &ext = m_extSettings;
     QString page = TQXPlatform::OpenTextFileFromAppPath(templateName);
     const auto put = [&page](const char *placeholder, const QString &value) {
-        page.replace(QLatin1String(placeholder), value);
+        replacePlaceholder(page, QString::fromLatin1(placeholder), value);
     };
     // What the template places inside an attribute value gets its double quotes as &quot;, so
     // that the form-mailer receives the whole value; page text stays as typed.
@@ -257,9 +276,7 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateName)
     putAttribute("<!-- ADMIN -->", recipient(s.edtEMail));
     putAttribute("<!-- ADMIN1 -->", recipient(s.edtEMail1));
     putAttribute("<!-- ADMIN2 -->", recipient(s.edtEMail2));
-    QString mailText = s.memoMailtext;
-    mailText.replace(CRLF, QStringLiteral("#br#"));
-    put("<!-- EINLEITTEXT -->", obscured(mailText));
+    put("<!-- EINLEITTEXT -->", obscured(velmora::replacedAll(s.memoMailtext, CRLF, u"#br#")));
     putAttribute("<!-- TYPEMAIL -->", s.cboMailFormatText());
     put("<!-- RETURNTOSENDER -->", QStringLiteral("<input type=\"hidden\" name=\"ReturnToSender\" value=\"")
                                        + flagText(s.chkAbsender) + QStringLiteral("\">") + CRLF);

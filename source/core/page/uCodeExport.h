@@ -1,5 +1,6 @@
 #pragma once
 
+#include "XmlElement.h"
 #include "uErweiterteEinstellungen.h"
 
 #include <QString>
@@ -7,6 +8,16 @@
 class TFieldList;
 class TFormField;
 class TMainSettings;
+
+namespace velmora {
+// A page that would grow beyond TCodeExport::kMaxPageLength; the message says so and names the
+// placeholder that the project's texts repeat.
+class PageTooLargeError : public MessageError
+{
+public:
+    using MessageError::MessageError;
+};
+} // namespace velmora
 
 // The base of the page generator: fills every placeholder of a page template that does not
 // depend on the kind of output (style sheet, scripts, cookie code, form id, mail settings,
@@ -50,6 +61,14 @@ public:
     static QString RemovePart(const QString &sectionName, const QString &text);
     // The script expression of formatDate() for a date-format index; unknown indexes give 0.
     static QString dateFormatExpression(int dateFormat);
+
+    // The longest page a run makes, in characters: far more than any form needs, and far less
+    // than what a few copies of a placeholder in a project's text can make of a page.
+    static constexpr qsizetype kMaxPageLength = 64 * 1024 * 1024;
+    // Replaces every occurrence of placeholder in page by value, in one pass. Throws
+    // velmora::PageTooLargeError, and replaces nothing, when the page would grow beyond
+    // kMaxPageLength.
+    static void replacePlaceholder(QString &page, const QString &placeholder, const QString &value);
 
 protected:
     // The captcha row of the form.

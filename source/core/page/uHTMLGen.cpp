@@ -74,11 +74,11 @@ QString TGenHTML::GenCodeFromTemplate(const QString &templateName)
     // Room for what the last steps insert, so that they move text in place instead of copying
     // a page of megabytes into a new buffer at every step.
     page.reserve(page.size() + rows.size() + script.size() + captcha.size() + 4096);
-    page.replace(QStringLiteral("<!-- FIELDS -->"), rows);
-    page.replace(QStringLiteral("<!-- JSCRIPT -->"), script);
+    replacePlaceholder(page, QStringLiteral("<!-- FIELDS -->"), rows);
+    replacePlaceholder(page, QStringLiteral("<!-- JSCRIPT -->"), script);
     if (m_settings.chkCaptcha)
-        page.replace(QStringLiteral("<!-- CAPTCHA -->"), captcha);
-    page.replace(QStringLiteral("<!-- FORMMAIL -->"), velmora::attributeValue(m_settings.cboFormMailer));
-    page.replace(QStringLiteral("<!-- ERRORPAGES -->"), GenerateErrorPages());
+        replacePlaceholder(page, QStringLiteral("<!-- CAPTCHA -->"), captcha);
+    replacePlaceholder(page, QStringLiteral("<!-- FORMMAIL -->"), velmora::attributeValue(m_settings.cboFormMailer));
+    replacePlaceholder(page, QStringLiteral("<!-- ERRORPAGES -->"), GenerateErrorPages());
     return page;
 }

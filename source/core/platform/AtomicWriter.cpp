@@ -1,10 +1,26 @@
 #include "AtomicWriter.h"
 
+#include "ProgramSettings.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace velmora {
+
+namespace {
+// Why a file could not be opened for writing. The new content is written beside the file, so a
+// folder the user may not write in fails the save even when the file itself is writable; the
+// message then says so.
+QString openFailure(const QString &path, const QString &reason)
+{
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (folder.isDir() && !folder.isWritable())
+        return ownMessage(QStringLiteral("txtFolderNotWritable"), "The folder \"%1\" is not writable, so \"%2\" cannot be saved there.",
+                          {QDir::toNativeSeparators(folder.filePath()), QDir::toNativeSeparators(path)});
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+} // namespace
 
 bool AtomicWriter::writeAll(QIODevice &device, const QByteArray &data, QString *error)
 {
@@ -29,7 +45,7 @@ bool AtomicWriter::write(const QString &path, const QByteArray &data, QString *e
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+            *error = openFailure(path, file.errorString());
         return false;
     }
     QString reason;

@@ -139,6 +139,25 @@ QString languageText(const QString &key)
     return ReadLanguageIniFile(currentLanguage(), key);
 }
 
+QString ownMessage(const QString &key, const char *english, const QStringList &args)
+{
+    QString pattern = languageText(key);
+    if (pattern.isEmpty())
+        pattern = QString::fromUtf8(english);
+    QString text;
+    text.reserve(pattern.size());
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const int number = pattern.at(i) == u'%' && i + 1 < pattern.size() ? pattern.at(i + 1).digitValue() : -1;
+        if (number >= 1 && number <= args.size()) {
+            text += args.at(number - 1);
+            ++i;
+        } else {
+            text += pattern.at(i);
+        }
+    }
+    return text;
+}
+
 ScopedLanguageSnapshot::ScopedLanguageSnapshot()
     : m_language(currentLanguage())
     , m_texts(activeSnapshot ? activeSnapshot->texts() : LanguageTexts::current())

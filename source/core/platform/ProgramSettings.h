@@ -53,6 +53,11 @@ QString currentLanguage();
 // snapshot; elsewhere each call looks at the file as it is now.
 QString languageText(const QString &key);
 
+// A message of the program's own in the current language: the language text of key, or english
+// when the language file has none for it; %1, %2, ... stand for args, all replaced in one pass
+// so that an argument holding "%2" stays as it is.
+QString ownMessage(const QString &key, const char *english, const QStringList &args = {});
+
 // Pins the language and the language file for one pass (a page generation, a localisation).
 class ScopedLanguageSnapshot
 {

@@ -1,8 +1,11 @@
 #include "XmlElement.h"
 
-#include <QStringList>
-#include <QBuffer>
+#include "ProgramSettings.h"
+
 #include <QHash>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringList>
 #include <QXmlStreamReader>
 
 #include <array>
@@ -121,17 +124,23 @@ void XmlElement::setAttribute(const QString &name, const QString &value)
 // written as a character reference; a second reading of the document with every literal line
 // break turned into a blank can, because a blank and a line feed stand at the same place of
 // the text. Only documents that hold a pair of line feeds somewhere need it.
+//
+// The bytes are decoded first and the reader is handed the text: what is checked before the
+// reader starts (checkMarkup) is then exactly what it reads, whatever encoding the document
+// declares.
 class XmlParser
 {
 public:
     static XmlElement parse(const QByteArray &bytes)
     {
+        const QString text = decode(bytes);
+        checkMarkup(text);
         bool holdsLineFeedPair = false;
-        XmlElement root = readTree(bytes, &holdsLineFeedPair);
+        XmlElement root = readTree(text, &holdsLineFeedPair);
         if (!holdsLineFeedPair)
             return root;
         try {
-            const XmlElement blanked = readTree(literalLineBreaksAsBlanks(bytes), &holdsLineFeedPair);
+            const XmlElement blanked = readTree(literalLineBreaksAsBlanks(text), &holdsLineFeedPair);
             if (sameShape(root, blanked)) {
                 foldLiteralPairs(root, &blanked);
                 return root;
@@ -171,21 +180,143 @@ private:
         int m_count = 0;
     };
 
-    static XmlElement readTree(const QByteArray &bytes, bool *holdsLineFeedPair)
+    // Hands the reader the text piece by piece, each piece ending after a ">", so that no piece
+    // cuts a line break, a character pair or a reference in two; handed all of a large text at
+    // once, the reader keeps further copies of it. Once the root element has ended, the rest
+    // goes in at once, so that the reader sees any content after it.
+    class Feeder
     {
-        // Read through a device: handed a large array at once, the reader's buffer handling
-        // grows faster than the document.
-        QBuffer device;
-        device.setData(bytes);
-        device.open(QIODevice::ReadOnly);
-        QXmlStreamReader reader(&device);
+    public:
+        explicit Feeder(QStringView text)
+            : m_text(text)
+        {
+        }
+        bool feed(QXmlStreamReader &reader, bool all = false)
+        {
+            if (m_position >= m_text.size())
+                return false;
+            qsizetype end = m_text.size();
+            if (!all && m_position + kPiece < end) {
+                const qsizetype close = m_text.indexOf(u'>', m_position + kPiece);
+                if (close >= 0)
+                    end = close + 1;
+            }
+            reader.addData(m_text.sliced(m_position, end - m_position).toString());
+            m_position = end;
+            return true;
+        }
+
+    private:
+        static constexpr qsizetype kPiece = 64 * 1024;
+        QStringView m_text;
+        qsizetype m_position = 0;
+    };
+
+    static QString lineColumn(qint64 line, qint64 column, const QString &what)
+    {
+        return ownMessage(QStringLiteral("txtXmlErrorAt"), "Line %1, column %2: %3",
+                          {QString::number(line), QString::number(column), what});
+    }
+
+    // The encoding of the text: a byte-order mark, or a first "<" in UTF-16 or UTF-32, settles
+    // it; otherwise the encoding the declaration names, else UTF-8.
+    static QString decode(const QByteArray &bytes)
+    {
+        std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes, u'<');
+        if (!encoding) {
+            static const QRegularExpression declaration(
+                QStringLiteral("^<\\?xml\\s[^>]*?\\bencoding\\s*=\\s*([\"'])([A-Za-z][A-Za-z0-9._-]*)\\1"));
+            const QRegularExpressionMatch declared = declaration.match(QString::fromLatin1(bytes.left(256)));
+            if (declared.hasMatch()) {
+                const QString name = declared.captured(2);
+                QStringDecoder decoder(name.toLatin1().constData());
+                if (!decoder.isValid())
+                    throw XmlError(ownMessage(QStringLiteral("txtXmlEncoding"), "The encoding \"%1\" is not supported.", {name}));
+                return decoder.decode(bytes);
+            }
+            encoding = QStringConverter::Utf8;
+        }
+        QStringDecoder decoder(*encoding);
+        return decoder.decode(bytes);
+    }
+
+    // Refuses, before the reader spends the time, an element with more than kMaxAttributes
+    // attributes and a document type declaration with declarations of its own: attribute
+    // defaults and entities that expand into attributes cost the reader as much. The program's
+    // files use neither; a document type without its own declarations stays allowed.
+    static void checkMarkup(QStringView text)
+    {
+        const auto refuse = [&text](qsizetype at, const QString &what) {
+            const QString line = QString::number(text.first(at).count(u'\n') + 1);
+            throw XmlError(ownMessage(QStringLiteral("txtXmlRefusedAt"), "Line %1: %2", {line, what}));
+        };
+        const auto skipTo = [&text](qsizetype from, QLatin1String end) {
+            const qsizetype at = text.indexOf(end, from);
+            return at < 0 ? text.size() : at + end.size();
+        };
+        qsizetype i = 0;
+        while ((i = text.indexOf(u'<', i)) >= 0) {
+            const QStringView rest = text.sliced(i);
+            if (rest.startsWith(QLatin1String("<!--"))) {
+                i = skipTo(i + 4, QLatin1String("-->"));
+                continue;
+            }
+            if (rest.startsWith(QLatin1String("<![CDATA["))) {
+                i = skipTo(i + 9, QLatin1String("]]>"));
+                continue;
+            }
+            if (rest.startsWith(QLatin1String("<?"))) {
+                i = skipTo(i + 2, QLatin1String("?>"));
+                continue;
+            }
+            const bool declaration = rest.startsWith(QLatin1String("<!"));
+            // A tag or declaration ends at the first ">" outside quotes; each quoted text in a
+            // tag is one attribute's value.
+            int quoted = 0;
+            qsizetype j = i + 1;
+            for (; j < text.size() && text.at(j) != u'>' && text.at(j) != u'<'; ++j) {
+                const QChar c = text.at(j);
+                if (c == u'"' || c == u'\'') {
+                    const qsizetype close = text.indexOf(c, j + 1);
+                    if (close < 0)
+                        return; // the reader reports the open quote
+                    if (!declaration && ++quoted > XmlElement::kMaxAttributes)
+                        refuse(i, ownMessage(QStringLiteral("txtXmlTooManyAttributes"), "An element has more than %1 attributes.",
+                                             {QString::number(XmlElement::kMaxAttributes)}));
+                    j = close;
+                } else if (declaration && c == u'[') {
+                    refuse(i, ownMessage(QStringLiteral("txtXmlOwnDeclarations"),
+                                         "The document declares a document type with declarations of its own; it is not read."));
+                }
+            }
+            i = j;
+        }
+    }
+
+    static XmlElement readTree(QStringView text, bool *holdsLineFeedPair)
+    {
+        QXmlStreamReader reader;
+        Feeder feeder(text);
+        feeder.feed(reader);
         SharedTexts shared;
         std::vector<XmlElement *> open;
         XmlElement root;
         bool haveRoot = false;
-        while (!reader.atEnd()) {
-            switch (reader.readNext()) {
+        for (;;) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::Invalid) {
+                if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && feeder.feed(reader))
+                    continue;
+                break;
+            }
+            if (token == QXmlStreamReader::EndDocument)
+                break;
+            switch (token) {
             case QXmlStreamReader::StartElement: {
+                if (open.size() >= size_t(XmlElement::kMaxDepth))
+                    throw XmlError(lineColumn(reader.lineNumber(), reader.columnNumber(),
+                                              ownMessage(QStringLiteral("txtXmlTooDeep"), "The elements are nested more than %1 levels deep.",
+                                                         {QString::number(XmlElement::kMaxDepth)})));
                 XmlElement *element = nullptr;
                 if (open.empty()) {
                     root = XmlElement(shared.get(reader.name()));
@@ -208,6 +339,8 @@ private:
                     done->m_text.clear();
                 *holdsLineFeedPair = *holdsLineFeedPair || done->m_text.contains(QLatin1String("\n\n"));
                 open.pop_back();
+                if (open.empty())
+                    feeder.feed(reader, true);
                 break;
             }
             case QXmlStreamReader::Characters:
@@ -225,47 +358,29 @@ private:
             }
         }
         if (reader.hasError())
-            throw XmlError(QStringLiteral("XML error in line %1, column %2: %3")
-                               .arg(reader.lineNumber())
-                               .arg(reader.columnNumber())
-                               .arg(reader.errorString()));
+            throw XmlError(lineColumn(reader.lineNumber(), reader.columnNumber(), reader.errorString()));
         if (!haveRoot)
-            throw XmlError(QStringLiteral("The document has no root element."));
+            throw XmlError(ownMessage(QStringLiteral("txtXmlNoElement"), "The document holds no element."));
         return root;
     }
 
-    // Every literal line break (CR LF, CR or LF, which a parser reads as one line feed) becomes
-    // one blank. A blank is allowed wherever a line break is, so the document keeps its shape
-    // and every text its length. UTF-16 is worked on in code units; in UTF-8 and the one-byte
-    // encodings the two bytes stand for nothing else.
-    static QByteArray literalLineBreaksAsBlanks(const QByteArray &bytes)
+    // Every literal line break (CR LF, CR or LF, which the reader reads as one line feed)
+    // becomes one blank. A blank is allowed wherever a line break is, so the document keeps its
+    // shape and every text its length.
+    static QString literalLineBreaksAsBlanks(QStringView text)
     {
-        const bool littleEndian = bytes.startsWith("\xFF\xFE") || (bytes.size() >= 2 && bytes[0] != 0 && bytes[1] == 0);
-        const bool bigEndian = bytes.startsWith("\xFE\xFF") || (bytes.size() >= 2 && bytes[0] == 0 && bytes[1] != 0);
-        const qsizetype width = littleEndian || bigEndian ? 2 : 1;
-        const auto unitAt = [&](qsizetype i) -> uint {
-            if (width == 1)
-                return uchar(bytes[i]);
-            const uint a = uchar(bytes[i]), b = uchar(bytes[i + 1]);
-            return littleEndian ? a | (b << 8) : (a << 8) | b;
-        };
-        QByteArray out;
-        out.reserve(bytes.size());
-        const qsizetype end = bytes.size() - bytes.size() % width;
-        for (qsizetype i = 0; i < end; i += width) {
-            const uint unit = unitAt(i);
-            if (unit != '\r' && unit != '\n') {
-                out.append(bytes.constData() + i, width);
+        QString out;
+        out.reserve(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (c != u'\r' && c != u'\n') {
+                out += c;
                 continue;
             }
-            if (unit == '\r' && i + width < end && unitAt(i + width) == '\n')
-                i += width;
-            if (width == 1)
-                out.append(' ');
-            else
-                out.append(littleEndian ? QByteArray(" \0", 2) : QByteArray("\0 ", 2));
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+            out += u' ';
         }
-        out.append(bytes.constData() + end, bytes.size() - end);
         return out;
     }
 

@@ -80,8 +80,16 @@ public:
     void removeChildAt(int index);
 
     // Parses a whole document and returns its root element. The encoding follows the
-    // declaration or byte-order mark (UTF-8 or UTF-16). Throws XmlError.
+    // byte-order mark (UTF-8, UTF-16 or UTF-32), else the declaration, else UTF-8. Throws
+    // XmlError, whose message says where in the document the fault lies.
     static XmlElement parse(const QByteArray &bytes);
+
+    // Bounds far beyond what any of the program's files needs: a document that passes them is
+    // refused before it is read, since deeper nesting or more attributes on one element only
+    // cost time and stack (the reader spends time that grows with the square of an element's
+    // attributes).
+    static constexpr int kMaxDepth = 256;
+    static constexpr int kMaxAttributes = 64;
 
     // The document with this element as root: UTF-8, with a declaration, indented by two blanks.
     // CR and LF in a text are written as character references so they come back as they were.

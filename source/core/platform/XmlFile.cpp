@@ -1,12 +1,24 @@
 #include "XmlFile.h"
 
 #include "AtomicWriter.h"
+#include "ProgramSettings.h"
 #include "QXPlatform.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace velmora {
+
+QString missingElementText(const QString &name)
+{
+    return ownMessage(QStringLiteral("txtElementMissing"), "The element \"%1\" is missing.", {name});
+}
+
+QString invalidValueText(const QString &name, const QString &text)
+{
+    return ownMessage(QStringLiteral("txtElementInvalid"), "The element \"%1\" holds \"%2\", which is not a valid value.",
+                      {name, text});
+}
 
 XmlElement readXmlFile(const QString &path)
 {

@@ -21,6 +21,11 @@ public:
     using MessageError::MessageError;
 };
 
+// The reasons a reader gives for a file it cannot take, in the user's language: a required
+// element that is missing, and one whose text does not convert.
+QString missingElementText(const QString &name);
+QString invalidValueText(const QString &name, const QString &text);
+
 // Reads and parses a whole XML file. Throws IoError when it cannot be read and XmlError when it
 // is not well-formed; both messages name the file.
 XmlElement readXmlFile(const QString &path);

@@ -2,19 +2,36 @@
 
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
+#include "Seams.h"
 #include "XmlFile.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace velmora {
 
 namespace {
 const QString kList = QStringLiteral("formmailers");
 
-XmlElement &addressList(XmlElement &root)
+// The file's tree, which holds "formmailers"; every message names the file.
+XmlElement readListFile(const QString &path)
 {
-    XmlElement *list = root.child(kList);
-    if (!list)
-        throw ContentError(QStringLiteral("The form-mailer list has no \"formmailers\"."));
-    return *list;
+    XmlElement root = readXmlFile(path);
+    if (!root.child(kList))
+        throw ContentError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), missingElementText(kList)));
+    return root;
+}
+
+// Tells the user that the list at path cannot be read, and why; a list that is not there is no
+// fault. Returns whether it told.
+bool tellUnreadable(const QString &path, const std::exception &error)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    showMessage(ownMessage(QStringLiteral("txtFormMailersUnreadable"),
+                           "The list of form-mailer addresses cannot be read and is left as it is.")
+                + u'\n' + QString::fromUtf8(error.what()));
+    return true;
 }
 } // namespace
 
@@ -25,12 +42,23 @@ QString formMailerFilePath()
 
 QStringList readFormMailers(const QString &path)
 {
-    XmlElement root = readXmlFile(path);
-    const XmlElement &list = addressList(root);
+    const XmlElement root = readListFile(path);
+    const XmlElement &list = *root.child(kList);
     QStringList addresses;
     for (int i = 0; i < list.childCount(); ++i)
         addresses.append(list.childAt(i).text());
     return addresses;
+}
+
+std::optional<QStringList> readFormMailersOrTell(const QString &path)
+{
+    try {
+        return readFormMailers(path);
+    } catch (const std::exception &error) {
+        if (tellUnreadable(path, error))
+            return std::nullopt;
+        return QStringList();
+    }
 }
 
 void writeFormMailers(const QString &path, const QStringList &addresses)
@@ -47,9 +75,16 @@ void LoadFormmailers(TMainSettings &settings, const QString &path)
     const QString text = settings.cboFormMailer;
     settings.cboFormMailerItems.clear();
     const QString defaultAddress = languageText(QStringLiteral("constFormMailPath"));
+    std::optional<XmlElement> root;
     try {
-        XmlElement root = readXmlFile(path);
-        XmlElement &list = addressList(root);
+        root = readListFile(path);
+    } catch (const std::exception &error) {
+        // New projects still post to the program's own address, and the file stays as it is.
+        if (tellUnreadable(path, error))
+            settings.cboFormMailerItems.append(defaultAddress);
+    }
+    if (root) {
+        XmlElement &list = *root->child(kList);
         bool hasDefault = false;
         for (int i = 0; i < list.childCount(); ++i) {
             settings.cboFormMailerItems.append(list.childAt(i).text());
@@ -57,10 +92,12 @@ void LoadFormmailers(TMainSettings &settings, const QString &path)
         }
         if (!hasDefault) {
             list.addChild(QStringLiteral("formmail"), defaultAddress);
-            writeXmlFile(path, root);
+            try {
+                writeXmlFile(path, *root);
+            } catch (const std::exception &) {
+                // The list is a convenience: the address is added at the next chance.
+            }
         }
-    } catch (const std::exception &) {
-        // The list is a convenience: without it the user types the address.
     }
     settings.cboFormMailer = text;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The known form-mailer addresses in "formmailers.xml": document element "xml", under it
 // "formmailers" with one "formmail" per address, in list order. Readers take every child of
 // "formmailers", whatever its name and whatever the document element is called.
@@ -14,16 +16,22 @@ namespace velmora {
 QString formMailerFilePath();
 
 // The addresses, as stored (empty ones and repeats included). Throws IoError or XmlError, and
-// ContentError when there is no "formmailers".
+// ContentError when there is no "formmailers"; every message names the file.
 QStringList readFormMailers(const QString &path);
+
+// The addresses for the list window: none when there is no file; nothing at all when the file
+// is there but cannot be read, after telling the user which file it is and where it is damaged.
+// Such a file is never written over.
+std::optional<QStringList> readFormMailersOrTell(const QString &path);
 
 // Replaces the file by one that holds addresses. Throws WriteError; the old file then stays.
 void writeFormMailers(const QString &path, const QStringList &addresses);
 
 // Refills the suggestions of cboFormMailer from the file at path and keeps its text. When the
 // file lacks the default address (language text "constFormMailPath") it is appended to the
-// file, and offered from the next refill on. A file that cannot be read or written leaves the
-// suggestions as far as they got, without a message.
+// file, and offered from the next refill on. A file that is not there leaves the suggestions
+// empty; one that cannot be read is told of, left as it is, and only the default address is
+// offered. A failed write of the default address goes untold.
 void LoadFormmailers(TMainSettings &settings, const QString &path);
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
 #include "Seams.h"
+#include "TextPasses.h"
 #include "uCalendarClass.h"
 #include "uCheckBoxClass.h"
 #include "uCheckBoxListClass.h"
@@ -174,9 +175,9 @@ QString valueText(const ProjectSetting &setting, const TMainSettings &settings, 
     return QString::number(*std::get<int *>(ref));
 }
 
-[[noreturn]] void notConvertible(const QString &element, const QString &text, const char *kind)
+[[noreturn]] void notConvertible(const QString &element, const QString &text)
 {
-    throw ContentError(QStringLiteral("The setting \"%1\" holds \"%2\", which is not %3.").arg(element, text, QLatin1String(kind)));
+    throw ContentError(velmora::invalidValueText(element, text));
 }
 
 // An index that names no item leaves the choice without a selection, as its combo box would.
@@ -206,7 +207,7 @@ void readSetting(const ProjectSetting &setting, const XmlElement &content, TMain
         if (ok)
             *std::get<bool *>(ref) = value;
         else if (setting.rule == Rule::Flag)
-            notConvertible(name, text, "a Boolean");
+            notConvertible(name, text);
         break;
     }
     case Rule::FlagKeptWhenMissing: {
@@ -231,7 +232,7 @@ void readSetting(const ProjectSetting &setting, const XmlElement &content, TMain
         const QString text = GetXML(name, content, QStringLiteral("0"));
         const int number = TFormField::textToInt(text, &ok);
         if (!ok)
-            notConvertible(name, text, "an integer");
+            notConvertible(name, text);
         *std::get<int *>(ref) = setting.rule == Rule::Index ? itemIndex(number, int(TMainSettings::uploadFormatItems().size())) : number;
         break;
     }
@@ -372,7 +373,7 @@ std::unique_ptr<TFormField> GetXMLNode(const XmlElement &node)
             return field;
         }
     }
-    throw ContentError(QStringLiteral("The field kind \"%1\" is unknown.").arg(typ));
+    throw ContentError(velmora::ownMessage(QStringLiteral("txtFieldKindUnknown"), "The field kind \"%1\" is unknown.", {typ}));
 }
 
 namespace velmora {
@@ -389,27 +390,6 @@ void writeSettings(XmlElement &fileContent, const TMainSettings &settings, const
 {
     for (const ProjectSetting &setting : projectSettings())
         fileContent.addChild(setting.element, valueText(setting, settings, ext));
-}
-
-QString withCrLfLineEnds(const QString &text)
-{
-    if (!text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString result;
-    result.reserve(text.size() + 8);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r') {
-            result += QStringLiteral("\r\n");
-            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-        } else if (c == u'\n') {
-            result += QStringLiteral("\r\n");
-        } else {
-            result += c;
-        }
-    }
-    return result;
 }
 
 void readSettings(const XmlElement &fileContent, TMainSettings &settings, TExtSettings &ext)
@@ -437,25 +417,34 @@ XmlElement projectDocument(const TProject &project)
 
 void readProject(const XmlElement &root, TProject &project)
 {
-    const XmlElement *info = root.child(QStringLiteral("FileInfo"));
-    const XmlElement *content = root.child(QStringLiteral("FileContent"));
-    if (!info || !content)
-        throw ContentError(QStringLiteral("The file has no \"FileInfo\" or no \"FileContent\"."));
-    const XmlElement *prog = info->child(QStringLiteral("Prog"));
-    if (!prog || prog->text() != ProgName)
-        throw ContentError(QStringLiteral("The file is not a project of this program."));
-    const XmlElement *items = content->child(QStringLiteral("ItemList"));
-    if (!items)
-        throw ContentError(QStringLiteral("The file has no \"ItemList\"."));
+    const auto required = [](const XmlElement &parent, const QString &name) -> const XmlElement & {
+        const XmlElement *element = parent.child(name);
+        if (!element)
+            throw ContentError(missingElementText(name));
+        return *element;
+    };
+    const XmlElement &info = required(root, QStringLiteral("FileInfo"));
+    const XmlElement &content = required(root, QStringLiteral("FileContent"));
+    const XmlElement &prog = required(info, QStringLiteral("Prog"));
+    if (prog.text() != ProgName)
+        throw ContentError(ownMessage(QStringLiteral("txtNotThisProgram"), "The element \"Prog\" holds \"%1\" instead of \"%2\".",
+                                      {prog.text(), ProgName}));
+    const XmlElement &items = required(content, QStringLiteral("ItemList"));
 
     // A rule that keeps a value keeps the open project's; nothing reaches the project before
     // every setting and every field was read.
     TMainSettings settings = project.MainSettings;
     TExtSettings ext = project.ExtSettings;
-    readSettings(*content, settings, ext);
+    readSettings(content, settings, ext);
     TFieldList fields;
-    for (int i = 0; i < items->childCount(); ++i)
-        fields.append(GetXMLNode(items->childAt(i)));
+    for (int i = 0; i < items.childCount(); ++i) {
+        try {
+            fields.append(GetXMLNode(items.childAt(i)));
+        } catch (const std::exception &error) {
+            throw ContentError(ownMessage(QStringLiteral("txtInField"), "Field %1: %2",
+                                          {QString::number(i + 1), QString::fromUtf8(error.what())}));
+        }
+    }
 
     project.MainSettings = std::move(settings);
     project.ExtSettings = std::move(ext);
@@ -482,8 +471,10 @@ bool LoadXML(TProject &project, const QString &path)
     try {
         velmora::readProjectFile(path, project);
         return true;
-    } catch (const std::exception &) {
-        velmora::showMessage(notAProject);
+    } catch (const std::exception &error) {
+        // The reason the reader found follows the message: where the XML is broken, or which
+        // element is missing or does not convert.
+        velmora::showMessage(notAProject + u'\n' + QString::fromUtf8(error.what()));
         return false;
     }
 }

@@ -1,9 +1,9 @@
 #include "ExtendedSettings.h"
 
 #include "FormHelper.h"
+#include "HelpAddresses.h"
 #include "InputControls.h"
 #include "Localisation.h"
-#include "QXPlatform.h"
 #include "uErweiterteEinstellungen.h"
 #include "ui_ExtendedSettings.h"
 
@@ -57,17 +57,17 @@ void TfrmErwEinstellungen::saveTo(TExtSettings &settings) const
 
 void TfrmErwEinstellungen::buttonLaunchIPClick()
 {
-    TQXPlatform::Open(m_ui->edtIPSperre->text());
+    velmora::openWebAddress(m_ui->edtIPSperre->text());
 }
 
 void TfrmErwEinstellungen::buttonLaunchFileUploadClick()
 {
-    TQXPlatform::Open(m_ui->edtDateiUpload->text());
+    velmora::openWebAddress(m_ui->edtDateiUpload->text());
 }
 
 void TfrmErwEinstellungen::buttonLaunchCaptchaClick()
 {
-    TQXPlatform::Open(m_ui->edtCaptcha->text());
+    velmora::openWebAddress(m_ui->edtCaptcha->text());
 }
 
 void TfrmErwEinstellungen::UpdateFormPosition()

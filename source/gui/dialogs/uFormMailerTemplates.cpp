@@ -47,11 +47,15 @@ void TfrmFormMailerTemplates::showEvent(QShowEvent *event)
 
 void TfrmFormMailerTemplates::FormShow()
 {
-    try {
-        m_ui->lstLinks->addItems(velmora::readFormMailers(velmora::formMailerFilePath()));
-    } catch (const std::exception &) {
-        // Without a readable list the user starts an empty one; saving creates the file.
-    }
+    // Without a list file the user starts an empty one, which saving creates. A file that is
+    // there but cannot be read has been told of; it is never written over, so the window then
+    // only shows the empty list and closes without asking.
+    const std::optional<QStringList> addresses = velmora::readFormMailersOrTell(velmora::formMailerFilePath());
+    m_fileUnreadable = !addresses;
+    if (addresses)
+        m_ui->lstLinks->addItems(*addresses);
+    for (QAction *action : {m_ui->actNew, m_ui->actEdit, m_ui->actDelete})
+        action->setEnabled(addresses.has_value());
 }
 
 QListWidgetItem *TfrmFormMailerTemplates::selectedEntry() const
@@ -114,6 +118,8 @@ void TfrmFormMailerTemplates::UpdateFormPosition()
 
 bool TfrmFormMailerTemplates::FormCloseQuery()
 {
+    if (m_fileUnreadable)
+        return true;
     const int answer = TQXMessageBox::MessageDialog(velmora::languageText(QStringLiteral("txtSaveChanges")),
                                                     mtConfirmation, {mbYes, mbNo, mbCancel}, 0);
     if (answer == mrCancel)

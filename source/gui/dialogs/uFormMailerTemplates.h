@@ -12,7 +12,7 @@ class TfrmFormMailerTemplates;
 }
 
 // The list of known form-mailer addresses. The list is a working copy of "formmailers.xml":
-// the file is written only when the user agrees on closing.
+// the file is written only when the user agrees on closing, and never when it could not be read.
 class TfrmFormMailerTemplates : public QDialog
 {
     Q_OBJECT
@@ -31,6 +31,8 @@ public:
 
     // Every way of closing (Exit, Escape, the close box) asks whether to save.
     void reject() override;
+    // The list file was there but could not be read when the window was shown; the user was told.
+    bool fileUnreadable() const { return m_fileUnreadable; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -43,4 +45,5 @@ private:
 
     std::unique_ptr<Ui::TfrmFormMailerTemplates> m_ui;
     std::unique_ptr<TfrmFormMailLinkEdit> m_linkEdit;
+    bool m_fileUnreadable = false;
 };

@@ -3,7 +3,6 @@
 #include "HelpAddresses.h"
 #include "InputControls.h"
 #include "Localisation.h"
-#include "QXPlatform.h"
 #include "ui_uFormmailerInput.h"
 
 #include <QStyle>
@@ -29,5 +28,5 @@ QLineEdit *TfrmFormMailLinkEdit::edtFormmailLink() const
 
 void TfrmFormMailLinkEdit::buttonLaunchLinkClick()
 {
-    TQXPlatform::Open(velmora::formMailerCheckAddress(m_ui->edtFormmailLink->text()));
+    velmora::openWebAddress(velmora::formMailerCheckAddress(m_ui->edtFormmailLink->text()));
 }

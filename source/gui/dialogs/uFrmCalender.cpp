@@ -1,16 +1,16 @@
 #include "uFrmCalender.h"
 
-#include "AtomicWriter.h"
 #include "ErrorReport.h"
+#include "PreviewFolder.h"
 #include "ProgramSettings.h"
 #include "QXMessageBox.h"
 #include "QXPlatform.h"
-#include "XmlFile.h"
 #include "uCodeExport.h"
 
 #include "ui_uFrmCalender.h"
 
 #include <QDate>
+#include <QDir>
 #include <QShowEvent>
 
 #include <limits>
@@ -114,7 +114,7 @@ bool TfrmCalender::acceptClose()
 
 QString TfrmCalender::previewPath()
 {
-    return TQXPlatform::GetTempFolder(QStringLiteral("cal_preview.html"));
+    return QDir(velmora::previewFolder()).filePath(QStringLiteral("cal_preview.html"));
 }
 
 QString TfrmCalender::ShowPreview()
@@ -137,10 +137,7 @@ QString TfrmCalender::ShowPreview()
         page.replace(QStringLiteral("{#EndYear#}"), QString::number(end));
 
         // UTF-8 like the template, so month names such as "März" come out whole.
-        const QString path = previewPath();
-        QString error;
-        if (!velmora::AtomicWriter::write(path, page.toUtf8(), &error))
-            throw velmora::WriteError(error);
+        const QString path = velmora::writePreviewFile(QStringLiteral("cal_preview.html"), page.toUtf8());
         TQXPlatform::Open(path);
         return path;
     } catch (const std::exception &e) {

@@ -22,8 +22,9 @@ public:
     ~TfrmCalender() override;
 
     // Builds the preview page from the template and the design on screen, writes it to the
-    // temporary folder and opens it; a failure is reported in two notices. The page's path.
+    // preview folder and opens it; a failure is reported in two notices. The page's path.
     QString ShowPreview();
+    // The preview folder + "cal_preview.html"; throws velmora::IoError without a folder.
     static QString previewPath();
 
 protected:

@@ -1,8 +1,8 @@
 #include "uProjectSettings.h"
 
+#include "HelpAddresses.h"
 #include "InputControls.h"
 #include "Localisation.h"
-#include "QXPlatform.h"
 #include "uErweiterteEinstellungen.h"
 #include "ui_uProjectSettings.h"
 
@@ -42,5 +42,5 @@ void TfrmProjectSettings::btOKClick()
 
 void TfrmProjectSettings::btGOIPClick()
 {
-    TQXPlatform::Open(m_ui->edtURL->text());
+    velmora::openWebAddress(m_ui->edtURL->text());
 }

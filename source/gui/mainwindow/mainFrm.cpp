@@ -184,7 +184,9 @@ TfrmMain::TfrmMain(QWidget *parent)
     // The desktop's requests to open a file reach the application object.
     qApp->installEventFilter(this);
 
-    delete Settings;
+    // The settings object's creation may write its file, and a failed write asks for the
+    // language of its message: no freed object may answer.
+    delete std::exchange(Settings, nullptr);
     Settings = new TProgramSettings;
     delete FileHistory;
     FileHistory = new TFileHistory;
@@ -889,7 +891,7 @@ void TfrmMain::mnuVorlageClick()
 
 void TfrmMain::btCheckFormmailClick()
 {
-    TQXPlatform::Open(velmora::formMailerCheckAddress(m_ui->cboFormMailer->currentText()));
+    velmora::openWebAddress(velmora::formMailerCheckAddress(m_ui->cboFormMailer->currentText()));
 }
 
 void TfrmMain::actVorlagenExecute()
@@ -909,7 +911,9 @@ void TfrmMain::mnuEditFormmailTemplatesClick()
         frmFormMailerTemplates = std::make_unique<TfrmFormMailerTemplates>();
     frmFormMailerTemplates->UpdateFormPosition();
     frmFormMailerTemplates->exec();
-    LoadFormmailers();
+    // A file the window could not read is unchanged, and the user has just been told of it.
+    if (!frmFormMailerTemplates->fileUnreadable())
+        LoadFormmailers();
     // The next showing starts from the file again.
     frmFormMailerTemplates.reset();
 }
@@ -1006,10 +1010,11 @@ void TfrmMain::actPreviewExecute()
         return;
     // The page replaces the last preview only once all of it is written: a failed write is
     // told, and no stale or missing page is opened.
-    const QString path = velmora::previewFilePath();
-    QString error;
-    if (!velmora::writePageFile(path, *page, &error)) {
-        velmora::reportError(velmora::WriteError(error));
+    QString path;
+    try {
+        path = velmora::writePreviewPage(*page);
+    } catch (const std::exception &error) {
+        velmora::reportError(error);
         return;
     }
     TQXPlatform::Open(path);
@@ -1054,7 +1059,7 @@ void TfrmMain::btEditTextFormEndeClick()
 
 void TfrmMain::btGOIPClick()
 {
-    TQXPlatform::Open(m_ui->edtDanke->text());
+    velmora::openWebAddress(m_ui->edtDanke->text());
 }
 
 void TfrmMain::btHelpFormMailClick()

@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <csignal>
+
 TfrmHelp *frmHelp = nullptr;
 TAboutBox *AboutBox = nullptr;
 TfrmSplash *frmSplash = nullptr;
@@ -22,6 +24,11 @@ Application::Application(int &argc, char **argv)
 {
     setApplicationName(QStringLiteral("Velmora"));
     setApplicationDisplayName(QStringLiteral("Velmora"));
+#ifdef SIGXFSZ
+    // Under a limit on file sizes the system would end the program at the first write beyond
+    // it; ignored, that write fails, and the save is reported like one on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -18,7 +18,8 @@ extern TfrmProgramSet *frmProgramSet;
 namespace velmora {
 
 // The application object: an error that a command lets through is shown to the user and the
-// program goes on; no exception leaves an event handler.
+// program goes on; no exception leaves an event handler, and no write beyond a limit on file
+// sizes ends the program.
 class Application : public QApplication
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "InputControls.h"
 
+#include "TextPasses.h"
+
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
@@ -109,8 +111,8 @@ QString memoText(const QPlainTextEdit *memo)
     const QVariant stored = storedWhileShown(memo, text);
     if (stored.isValid())
         return stored.toString();
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    return text;
+    // In one pass: a memo of millions of lines is converted in a moment.
+    return replacedAll(text, u"\u2029", u"\r\n");
 }
 
 void setMemoText(QPlainTextEdit *memo, const QString &text)
