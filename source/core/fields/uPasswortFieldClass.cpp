@@ -6,7 +6,7 @@ using velmora::XmlElement;
 
 QString TPassField::GenCode(bool bCSS) const
 {
-    return velmora::lineInputRow(*this, QStringLiteral("password"), Vorgabewert, Groesse, maxLaenge, bCSS,
+    return velmora::lineInputRow(*this, QStringLiteral("password"), velmora::attributeValue(Vorgabewert), Groesse, maxLaenge, bCSS,
                                  VorgabeLoeschen)
            + rowEnd();
 }

@@ -50,6 +50,8 @@ public:
     static QString RemovePart(const QString &sectionName, const QString &text);
     // The script expression of formatDate() for a date-format index; unknown indexes give 0.
     static QString dateFormatExpression(int dateFormat);
+    // The table width for the table's style: a bare number gets "px".
+    static QString tableWidth(const QString &width);
 
 protected:
     // The captcha row of the form.
