@@ -412,11 +412,12 @@ void TestFieldsChoice::radioScript()
 
 void TestFieldsChoice::radioCookie_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("felder");
     QTest::addColumn<QString>("restore");
     QTest::addColumn<QString>("store");
     QTest::newRow("group")
-        << "S#M"
+        << "size" << "S#M"
         // Only an index of a button that is there: a stale one must not stop the later restores.
         << "    isize = GetCookie(\"size\");\r\nif (isize != \"\" && document.QXFORM.size[isize])   "
            "document.QXFORM.size[isize].checked  = true;\r\n\r\n"
@@ -430,7 +431,7 @@ void TestFieldsChoice::radioCookie_data()
            "\t\t}\r\n"
            "\r\n";
     QTest::newRow("one button")
-        << "S"
+        << "size" << "S"
         << "    isize = GetCookie(\"size\");\r\nif (isize == \"0\")   document.QXFORM.size.checked  = true;\r\n\r\n"
         << "    if (document.QXFORM.size.checked)\r\n"
            "\t\t  {\r\n"
@@ -438,16 +439,30 @@ void TestFieldsChoice::radioCookie_data()
            "\t\t      document.cookie = cookie_size;\r\n"
            "\t\t  }\r\n"
            "\r\n";
-    QTest::newRow("no button") << "" << "" << "";
+    QTest::newRow("no button") << "size" << "" << "" << "";
+    // "i" and the name would be the keyword "if".
+    QTest::newRow("group named f")
+        << "f" << "S#M"
+        << "    i$f = GetCookie(\"f\");\r\nif (i$f != \"\" && document.QXFORM.f[i$f])   document.QXFORM.f[i$f].checked  = true;\r\n\r\n"
+        << "    for (i = 0;  i < document.QXFORM.f.length;  i++)\r\n"
+           "\t\t{\r\n"
+           "\t\t  if (document.QXFORM.f[i].checked)\r\n"
+           "\t\t  {\r\n"
+           "\t\t      cookie_f = 'f=' + i;\r\n"
+           "\t\t      document.cookie = cookie_f;\r\n"
+           "\t\t  }\r\n"
+           "\t\t}\r\n"
+           "\r\n";
 }
 
 void TestFieldsChoice::radioCookie()
 {
+    QFETCH(QString, name);
     QFETCH(QString, felder);
     QFETCH(QString, restore);
     QFETCH(QString, store);
     TRadioField field;
-    field.Name = QStringLiteral("size");
+    field.Name = name;
     field.Felder = felder;
     QCOMPARE(field.GenSetCookieValues(), restore);
     QCOMPARE(field.GenSetCookie(), store);

@@ -249,6 +249,7 @@ void TestXml::jsStringBody_data()
     // After "<!--" a "<script" would keep the script element open past its end tag.
     QTest::newRow("comment opener") << "<!--<script>" << "\\x3C!--\\x3Cscript>";
     QTest::newRow("placeholder of the template") << "<!-- CAPTCHA -->" << "\\x3C!-- CAPTCHA -->";
+    QTest::newRow("placeholder of a script template") << "{#calDateFormat#}" << "{\\x23calDateFormat#}";
     QTest::newRow("line and paragraph separators") << QStringLiteral("a\u2028b\u2029c") << "a\\u2028b\\u2029c";
     QTest::newRow("apostrophe and ampersand stay") << "it's &amp;" << "it's &amp;";
 }
@@ -312,6 +313,7 @@ void TestXml::namesInScripts_data()
     QTest::newRow("leading digit") << "1st" << false << "$0031st" << "F.elements[\"1st\"]";
     // elements["2"] would be the third control of the form.
     QTest::newRow("digits only") << "2" << false << "$0032" << "F.elements.namedItem(\"2\")";
+    QTest::newRow("digits and a line feed") << "2\n" << false << "$0032$000A" << "F.elements[\"2\\n\"]";
     QTest::newRow("dollar") << "a$b" << false << "a$0024b" << "F.elements[\"a$b\"]";
     QTest::newRow("empty") << "" << false << "$" << "F.elements[\"\"]";
 }

@@ -28,9 +28,10 @@ QString replaced(const QString &text, QStringView from, std::initializer_list<co
 QString jsStringBody(const QString &text)
 {
     // Not only "</script": after "<!--" a "<script" would swallow the end of the script, and a
-    // placeholder would be filled by a later step of the generator.
+    // placeholder ("<!-- ... -->", "{#...#}") would be filled by a later step of the generator.
     return replaced(text, u"\\\"\r\n\u2028\u2029<",
-                    {u"\\\\", u"\\\"", u"\\r", u"\\n", u"\\u2028", u"\\u2029", u"\\x3C"});
+                    {u"\\\\", u"\\\"", u"\\r", u"\\n", u"\\u2028", u"\\u2029", u"\\x3C"})
+        .replace(QStringLiteral("{#"), QStringLiteral("{\\x23"));
 }
 
 QString attributeValue(const QString &text)
@@ -98,7 +99,7 @@ QString scriptControl(const QString &form, const QString &name)
     if (isPlainName(name))
         return form + u'.' + name;
     const QString string = u'"' + jsStringBody(name) + u'"';
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
     if (digits.match(name).hasMatch())
         return form + QStringLiteral(".elements.namedItem(") + string + u')';
     return form + QStringLiteral(".elements[") + string + u']';

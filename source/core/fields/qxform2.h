@@ -28,8 +28,9 @@ private:
 };
 
 // Text of a JavaScript string literal without its quotes: backslash, double quote, CR, LF and
-// the line and paragraph separators are escaped, and every "<" is written as \x3C, so no text
-// can end the literal, end the script element or carry a placeholder of the page template.
+// the line and paragraph separators are escaped, every "<" is written as \x3C and the "#" of
+// "{#" as \x23, so no text can end the literal, end the script element or carry a placeholder of
+// a template.
 QString jsStringBody(const QString &text);
 // Text for a double-quoted HTML attribute value: the double quote as &quot; and "<" as &lt;, so
 // no text ends the attribute or carries a placeholder. "&" stays, so that entities typed into

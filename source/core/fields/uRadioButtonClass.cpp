@@ -5,6 +5,19 @@
 using velmora::CRLF;
 using velmora::XmlElement;
 
+namespace {
+// The variable that holds the restored index: "i" and the scriptName(), unless that is a word of
+// the script language (a group named "f" or "n" would give "if" or "in").
+QString indexVariable(const QString &name)
+{
+    static const QStringList reserved{QStringLiteral("if"), QStringLiteral("in"), QStringLiteral("instanceof"),
+                                      QStringLiteral("import"), QStringLiteral("implements"),
+                                      QStringLiteral("interface")};
+    const QString index = u'i' + velmora::scriptName(name);
+    return reserved.contains(index) ? QStringLiteral("i$") + velmora::scriptName(name) : index;
+}
+} // namespace
+
 // A group of one button is a single element in the script, not a list with a length, and a
 // group without buttons is no element at all; the check and the cookie code are written for
 // the number of buttons the group has.
@@ -65,7 +78,7 @@ QString TRadioField::GenSetCookieValues() const
     const qsizetype buttons = velmora::splitChoices(Felder).size();
     if (buttons == 0)
         return {};
-    const QString index = u'i' + velmora::scriptName(Name);
+    const QString index = indexVariable(Name);
     // Only a button that is still there: after buttons were removed the stored index may point
     // past the last one, and the restore must not stop the restores after it.
     const QString button = controlRef() + (buttons > 1 ? u'[' + index + u']' : QString());

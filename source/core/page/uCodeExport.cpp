@@ -113,7 +113,7 @@ QString TCodeExport::GenerateCalendarCSS(const TCalendarDesign &calDesign)
 QString TCodeExport::tableWidth(const QString &width)
 {
     // The width stands in a style, where a number without a unit is ignored.
-    static const QRegularExpression number(QStringLiteral("^(?:[0-9]*\\.)?[0-9]+$"));
+    static const QRegularExpression number(QRegularExpression::anchoredPattern(QStringLiteral("(?:[0-9]*\\.)?[0-9]+")));
     const QString trimmed = width.trimmed();
     return number.match(trimmed).hasMatch() ? trimmed + QStringLiteral("px") : width;
 }

@@ -1,5 +1,7 @@
 #include "FormHelper.h"
 
+#include "qxform2.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -87,16 +89,8 @@ bool isFrame(const QObject *object)
 
 bool NameValidator::isName(const QString &text)
 {
-    if (text.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
-        const bool digit = c >= u'0' && c <= u'9';
-        if (!letter && !(digit && i > 0))
-            return false;
-    }
-    return true;
+    // The generator writes such a name into its scripts as it is.
+    return isPlainName(text);
 }
 
 QValidator::State NameValidator::validate(QString &input, int &) const
