@@ -229,8 +229,13 @@ async function main() {
     const big = batch.filter((c) => c.hostile.length < c.hostileLength || c.harmless.length < c.harmlessLength);
     const results = big.map((c) => ({ name: c.name, value: c.value,
       problems: [`the page has ${megabytes(c.hostileLength)} MB, its twin ${megabytes(c.harmlessLength)} MB`] }));
+    // Large pages one at a time, so that no message to the browser grows too large.
     const rest = batch.filter((c) => !big.includes(c));
-    return results.concat(rest.length ? await page.evaluate((b) => window.checkCases(b), rest) : []);
+    const large = (c) => c.hostile.length + c.harmless.length > 4 * 1024 * 1024;
+    for (const group of [rest.filter((c) => !large(c)), ...rest.filter(large).map((c) => [c])])
+      if (group.length)
+        results.push(...await page.evaluate((b) => window.checkCases(b), group));
+    return results;
   };
   const short = (text) => (text.length > 300 ? text.substring(0, 300) + '...' : text);
 

@@ -100,6 +100,8 @@ const QStringList &markupPieces()
     return pieces;
 }
 
+// A raw text stays short: its placeholders work as markup and copy parts of the page, the field
+// rows with all their long texts among them, so a long one would only make pages of megabytes.
 QString randomText(QRandomGenerator &rng, bool raw)
 {
     const auto piece = [&]() -> QString {
@@ -118,14 +120,14 @@ QString randomText(QRandomGenerator &rng, bool raw)
     if (shape < 8)
         return {};
     QString text;
-    if (shape < 10) {
+    if (shape < 10 && !raw) {
         // Very long.
         const int length = 2000 + int(rng.bounded(18000));
         while (text.size() < length)
             text += piece();
         return text;
     }
-    const int pieces = 1 + int(rng.bounded(6));
+    const int pieces = 1 + int(rng.bounded(raw ? 3 : 6));
     for (int i = 0; i < pieces; ++i)
         text += piece();
     return text;
@@ -595,6 +597,7 @@ const std::vector<FixedRow> &fixedRows()
         {"rows and columns adding attributes", "mehrz.Hoehe", QStringLiteral("5\" x=\"")},
         {"columns with markup", "mehrz.Breite", QStringLiteral("\"><b>")},
         {"counter value adding an attribute", "mehrz.maxLaenge", QStringLiteral("2\" x=\"")},
+        {"limit and a line feed", "mehrz.maxLaenge", QStringLiteral("2\n")},
         {"alert text with line and paragraph separators", "einz.Meldung", QStringLiteral("a\u2028b\u2029c")},
         {"text area default ending the text area", "mehrz.Vorgabewert", QStringLiteral("</textarea><b>")},
     };
@@ -658,7 +661,7 @@ QString page(const Case &c, bool hostile)
 bool writeCase(const Case &c)
 {
     // A page this large had texts filled into it again and again; its size tells enough.
-    constexpr qsizetype tooLarge = 16 * 1024 * 1024;
+    constexpr qsizetype tooLarge = 32 * 1024 * 1024;
     QJsonObject line{{QStringLiteral("name"), c.name}};
     for (const bool hostile : {true, false}) {
         const QString text = page(c, hostile);

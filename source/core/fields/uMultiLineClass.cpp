@@ -9,7 +9,8 @@ using velmora::XmlElement;
 
 QString TMehrzField::limit() const
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    // Anchored: "$" alone would also match before a final line feed.
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
     bool ok = false;
     const int value = maxLaenge.toInt(&ok, 10);
     // Written back in decimal: a script reads a leading zero as an octal number.
