@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 BUILD_DIR=${BUILD_DIR:-build}
 BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-                fonts-dejavu-core)
+                qt6-translations-l10n fonts-dejavu-core)
 TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth chromium nodejs default-jre-headless)
 
 as_root() {

@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 
+#include "FormHelper.h"
 #include "IniFile.h"
 #include "Localisation.h"
 #include "ProgramSettings.h"
@@ -24,6 +25,20 @@ void verifyLanguageTexts(QWidget *window)
                      qPrintable(QStringLiteral("%1: no text for key %2 in [%3]").arg(window->objectName(), key, section)));
         }
     }
+}
+
+QString focusedControl()
+{
+    QString name;
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (name.isEmpty())
+            name = w->objectName();
+        else if (isFrame(w))
+            return w->objectName() + u'/' + name;
+    }
+    return name;
 }
 
 void closeModalDialogs()

@@ -25,6 +25,10 @@ public:
     ~SettingsScope();
 };
 
+// The named control that has the focus: a spin box's or combo box's inner edit counts as the box,
+// a control inside a frame is named after the frame too ("MandatoryCheck/chkPflicht").
+QString focusedControl();
+
 // Rejects every open modal dialog, innermost first.
 void closeModalDialogs();
 
@@ -52,6 +56,16 @@ void onModal(std::function<void(Dialog *)> act, bool *missing)
         }
     });
     timer->start(10);
+}
+
+// Runs act on the dialog of kind Dialog that trigger opens, and fails when none came.
+template <typename Dialog>
+void whileOpen(const std::function<void()> &trigger, const std::function<void(Dialog *)> &act)
+{
+    bool missing = false;
+    onModal<Dialog>(act, &missing);
+    trigger();
+    QVERIFY2(!missing, "the dialog did not open");
 }
 
 } // namespace velmora::test

@@ -41,11 +41,14 @@ void TestColorFrame::frame_data()
     QTest::addColumn<QString>("input");   // text written or typed; for "pick" the colour, empty: cancelled
     QTest::addColumn<QString>("expected");
     QTest::addColumn<uint>("color");
-    QTest::newRow("lower case written in upper case") << "" << "set" << "ff0000" << "FF0000" << 0xFFFF0000u;
-    QTest::newRow("not a colour becomes black") << "" << "set" << "red" << "000000" << 0xFF000000u;
-    QTest::newRow("empty text becomes black") << "00FF00" << "set" << "" << "000000" << 0xFF000000u;
-    QTest::newRow("seven digits become black") << "" << "set" << "FF00001" << "000000" << 0xFF000000u;
+    // A text the program sets (a stored colour) stays as it is; the button shows its colour.
+    QTest::newRow("lower case set") << "" << "set" << "ff0000" << "ff0000" << 0xFFFF0000u;
+    QTest::newRow("not a colour set") << "" << "set" << "red" << "red" << 0xFF000000u;
+    QTest::newRow("with a hash set") << "" << "set" << "#00FF00" << "#00FF00" << 0xFF000000u;
+    QTest::newRow("empty text set") << "00FF00" << "set" << "" << "" << 0xFF000000u;
+    QTest::newRow("seven digits set") << "" << "set" << "FF00001" << "FF00001" << 0xFF000000u;
     QTest::newRow("same text changes nothing") << "00FF00" << "set" << "00FF00" << "00FF00" << 0xFF00FF00u;
+    QTest::newRow("kept text, typed over, Return") << "red" << "type+Return" << "0000ff" << "0000FF" << 0xFF0000FFu;
     QTest::newRow("typed, not committed") << "00FF00" << "type" << "abcdef" << "abcdef" << 0xFF00FF00u;
     QTest::newRow("typed, Return") << "00FF00" << "type+Return" << "abcdef" << "ABCDEF" << 0xFFABCDEFu;
     QTest::newRow("typed, focus left") << "00FF00" << "type+leave" << "abcdef" << "ABCDEF" << 0xFFABCDEFu;

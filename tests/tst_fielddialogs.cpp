@@ -29,8 +29,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QSpontaneKeyEvent>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -282,7 +285,9 @@ private Q_SLOTS:
     void calendarYearCheck_data();
     void calendarYearCheck();
     void calendarDesign();
+    void calendarDesignSurvivesRestore();
     void calendarPreview();
+    void calendarPreviewFails_data();
     void calendarPreviewFails();
 
 private:
@@ -294,6 +299,8 @@ private:
     std::unique_ptr<SettingsScope> m_settings;
     TFieldList m_form;
     static QStringList notices();
+    // The preview's templates in the resource folder, or none.
+    void shipCalendarTemplates(bool there);
 };
 
 void TestFieldDialogs::initTestCase()
@@ -312,6 +319,15 @@ void TestFieldDialogs::cleanupTestCase()
 void TestFieldDialogs::init()
 {
     velmora::ModalSeam::reset();
+}
+
+void TestFieldDialogs::shipCalendarTemplates(bool there)
+{
+    for (const char *file : {"cal/cal_preview.html", "cal/cal.css"}) {
+        QFile::remove(m_sandbox->resource(QLatin1String(file)));
+        if (there)
+            writeFile(m_sandbox->resource(QLatin1String(file)), readFile(QStringLiteral(VELMORA_RESOURCES "/") + QLatin1String(file)));
+    }
 }
 
 QStringList TestFieldDialogs::notices()
@@ -950,60 +966,89 @@ void TestFieldDialogs::listDeleteAsks()
 
 namespace {
 
-// The named control that has the focus: a spin box's or combo box's inner edit counts as the box.
-QString focusedControl()
-{
-    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-            return w->objectName();
-    }
-    return {};
-}
-
 } // namespace
 
 void TestFieldDialogs::tabOrder_data()
 {
     QTest::addColumn<QString>("kindName");
+    QTest::addColumn<int>("tab"); // the tab shown, reached with Ctrl+Tab
     QTest::addColumn<QStringList>("order");
     const QStringList head = {"edtName", "edtBeschriftung", "edtTextNach"};
-    // The hidden minimum-length box is passed by; the frames' controls are never reached.
-    QTest::newRow("single-line") << "single-line"
+    const QStringList mandatory = {"MandatoryCheck/chkPflicht", "MandatoryCheck/edtMeldung"};
+    const QString cookie = QStringLiteral("chkCookie/chkCookie");
+    const QStringList buttons = {"btOk", "Button1"};
+    // The hidden minimum-length box is passed by.
+    QTest::newRow("single-line") << "single-line" << 0
                                  << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtGroesse", "edtLaenge",
                                                        "chkPflicht", "cboCheckType", "edtMeldung", "btOk", "buttonCancel"};
-    QTest::newRow("multi-line") << "multi-line"
-                                << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtHoehe", "edtBreite", "btOk", "Button1"};
-    QTest::newRow("password") << "password"
-                              << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtGroesse", "edtLaenge", "btOk", "Button1"};
-    QTest::newRow("file upload") << "file upload" << head + QStringList{"edtGroesse", "btOk", "Button1"};
-    QTest::newRow("drop-down") << "drop-down" << head + QStringList{"edtGroesse", "edtFelder", "btOk", "Button1"};
-    QTest::newRow("radio buttons") << "radio buttons" << head + QStringList{"edtFelder", "btOk", "Button1"};
-    QTest::newRow("check box") << "check box" << head + QStringList{"edtVorgabewert", "btOk", "Button1"};
-    QTest::newRow("check-box list") << "check-box list" << QStringList{"edtName", "edtBeschriftung", "btOK", "btCancel"};
-    // The design tab's controls are not on the shown tab.
-    QTest::newRow("calendar") << "calendar"
-                              << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtStartYear", "edtEndYear", "btOk", "btCancel"};
-    // Every control of the text row has number 0: Tab does nothing, the memo gets no tab.
-    QTest::newRow("text row") << "text row" << QStringList{"edtZwischentext"};
+    QTest::newRow("single-line, extended") << "single-line" << 1 << QStringList{cookie, "btOk", "buttonCancel"};
+    QTest::newRow("multi-line") << "multi-line" << 0
+                                << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtHoehe", "edtBreite"}
+                                       + mandatory + buttons;
+    QTest::newRow("multi-line, extended") << "multi-line" << 1
+                                          << QStringList{"edtMaxZeichen", "chkZeichenUebrig", "edtZeichenUebrig", cookie}
+                                                 + buttons;
+    QTest::newRow("password") << "password" << 0
+                              << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtGroesse", "edtLaenge"}
+                                     + mandatory + buttons;
+    QTest::newRow("password, extended") << "password" << 1 << QStringList{cookie} + buttons;
+    QTest::newRow("file upload") << "file upload" << 0 << head + QStringList{"edtGroesse"} + mandatory + buttons;
+    QTest::newRow("drop-down") << "drop-down" << 0 << head + QStringList{"edtGroesse", "edtFelder"} + mandatory + buttons;
+    QTest::newRow("drop-down, extended") << "drop-down" << 1 << QStringList{cookie} + buttons;
+    QTest::newRow("radio buttons") << "radio buttons" << 0 << head + QStringList{"edtFelder"} + mandatory + buttons;
+    QTest::newRow("radio buttons, extended") << "radio buttons" << 1 << QStringList{"chkSingleLine", cookie} + buttons;
+    QTest::newRow("check box") << "check box" << 0 << head + QStringList{"edtVorgabewert"} + mandatory + buttons;
+    QTest::newRow("check box, extended") << "check box" << 1 << QStringList{cookie} + buttons;
+    QTest::newRow("check-box list") << "check-box list" << 0
+                                    << QStringList{"edtName", "edtBeschriftung"} + mandatory
+                                           + QStringList{"sbNew", "sbEditField", "sbDelField", "sbUp", "sbDown",
+                                                         "ListItems", "btOK", "btCancel"};
+    QTest::newRow("calendar") << "calendar" << 0
+                              << head + QStringList{"edtVorgabewert", "chkVorgabeLoeschen", "edtStartYear", "edtEndYear"}
+                                     + mandatory + QStringList{"btOk", "btCancel"};
+    QStringList design = {"cboFont", "edtFontSize"};
+    for (const char *frame : {"edtTextColorHeader", "edtBGColorHeader", "edtTextColor", "edtBGColorDay", "edtBGColorCal"})
+        design << QLatin1String(frame) + QStringLiteral("/ColorText") << QLatin1String(frame) + QStringLiteral("/ComboBox");
+    design << "edtBorderSize" << "edtBorderColor/ColorText" << "edtBorderColor/ComboBox" << "edtBorderType"
+           << "cboDateFormat" << "buttonPreview" << "btOk" << "btCancel";
+    QTest::newRow("calendar, design") << "calendar" << 1 << design;
+    QTest::newRow("calendar, extended") << "calendar" << 2 << QStringList{cookie, "btOk", "btCancel"};
+    QTest::newRow("text row") << "text row" << 0 << QStringList{"edtZwischentext", "btOk", "Button1"};
 }
 
+// A dialog opens with the focus at the start of its order; Tab visits every control of the shown
+// tab, frames included, and comes back to the start; Ctrl+Tab shows the next tab.
 void TestFieldDialogs::tabOrder()
 {
     QFETCH(QString, kindName);
+    QFETCH(int, tab);
     QFETCH(QStringList, order);
     const Kind &k = kinds().at(kindName);
     auto dialog = k.create();
+    auto *tabs = dialog->findChild<QTabWidget *>();
+    if (tabs)
+        tabs->setCurrentIndex(tabs->count() - 1); // left there by an earlier use
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-    dialog->findChild<QWidget *>(order.first())->setFocus();
+    if (tab == 0)
+        QCOMPARE(focusedControl(), order.first());
+    for (int i = 0; i < tab; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    if (tabs)
+        QCOMPARE(tabs->currentIndex(), tab);
+    QString first = order.first();
+    QWidget *start = dialog->findChild<QWidget *>(first.section(u'/', -1));
+    if (first.contains(u'/'))
+        start = dialog->findChild<QWidget *>(first.section(u'/', 0, 0))->findChild<QWidget *>(first.section(u'/', -1));
+    start->setFocus();
     QStringList visited = {focusedControl()};
     for (int i = 0; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         if (focusedControl() != visited.last())
             visited.append(focusedControl());
     }
-    QCOMPARE(visited, order);
+    QCOMPARE(visited, order + QStringList{order.first()});
     if (auto *memo = dialog->findChild<QPlainTextEdit *>())
         QCOMPARE(memo->toPlainText(), QString());
 }
@@ -1138,12 +1183,12 @@ void TestFieldDialogs::calendarDesign()
         dialog.setFieldList(&m_form);
         dialog.show();
         QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("cboFont"))->currentText(), design.cboFont);
-        QCOMPARE(spin(dialog, "edtFontSize")->value(), 9);
+        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("edtFontSize"))->text(), QStringLiteral("9"));
         QCOMPARE(dialog.findChild<TQXColorText *>(QStringLiteral("edtBGColorCal"))->GetText(), QStringLiteral("DDEEFF"));
         QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("cboDateFormat"))->currentIndex(), 4);
         dialog.findChild<TQXColorText *>(QStringLiteral("edtBorderColor"))->SetText(QStringLiteral("ff0000"));
         dialog.findChild<QComboBox *>(QStringLiteral("edtBorderType"))->setCurrentText(QStringLiteral("double"));
-        spin(dialog, "edtBorderSize")->setValue(3);
+        dialog.findChild<QLineEdit *>(QStringLiteral("edtBorderSize"))->setText(QStringLiteral("3"));
         dialog.findChild<QPushButton *>(QStringLiteral("btCancel"))->click();
         QCOMPARE(design, stored);
 
@@ -1155,7 +1200,7 @@ void TestFieldDialogs::calendarDesign()
         QVERIFY(dialog.isVisible());
     }
     TCalendarDesign changed = stored;
-    changed.edtBorderColor = QStringLiteral("FF0000");
+    changed.edtBorderColor = QStringLiteral("ff0000"); // a colour text set is kept as it is
     changed.cboDateFormat = 1;
     QCOMPARE(design, changed);
 
@@ -1169,12 +1214,32 @@ void TestFieldDialogs::calendarDesign()
     QCOMPARE(design.cboDateFormat, 9);
 }
 
+// Restoring the dialog after it was minimised (a show the window system sends) keeps the design
+// the user is editing, and OK stores it.
+void TestFieldDialogs::calendarDesignSurvivesRestore()
+{
+    TCalendarDesign design = exampleDesign();
+    TfrmCalender dialog(&design);
+    dialog.show();
+    dialog.findChild<QLineEdit *>(QStringLiteral("edtFontSize"))->setText(QStringLiteral("14"));
+    dialog.findChild<QComboBox *>(QStringLiteral("cboFont"))->setEditText(QStringLiteral("Georgia"));
+    dialog.findChild<TQXColorText *>(QStringLiteral("edtTextColor"))->SetText(QStringLiteral("FF0000"));
+
+    QShowEvent restored;
+    QSpontaneKeyEvent::setSpontaneous(&restored);
+    QApplication::instance()->notify(&dialog, &restored);
+
+    dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("datum"));
+    okButton(dialog)->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(design.edtFontSize, QStringLiteral("14"));
+    QCOMPARE(design.cboFont, QStringLiteral("Georgia"));
+    QCOMPARE(design.edtTextColor, QStringLiteral("FF0000"));
+}
+
 void TestFieldDialogs::calendarPreview()
 {
-    for (const char *file : {"cal/cal_preview.html", "cal/cal.css"}) {
-        QFile::remove(m_sandbox->resource(QLatin1String(file)));
-        writeFile(m_sandbox->resource(QLatin1String(file)), readFile(QStringLiteral(VELMORA_RESOURCES "/") + QLatin1String(file)));
-    }
+    shipCalendarTemplates(true);
     SeamRecorder opened;
     TCalendarDesign design = exampleDesign();
     Settings->SetLanguage(QStringLiteral("Deutsch"));
@@ -1201,17 +1266,35 @@ void TestFieldDialogs::calendarPreview()
     QCOMPARE(design, exampleDesign());
 }
 
+void TestFieldDialogs::calendarPreviewFails_data()
+{
+    QTest::addColumn<bool>("templateThere");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no template") << false << "IoError";
+    QTest::newRow("the preview cannot be written") << true << "WriteError";
+}
+
+// Any failure of the preview is told in two notices, the first with the kind of the error.
 void TestFieldDialogs::calendarPreviewFails()
 {
-    QFile::remove(m_sandbox->resource(QStringLiteral("cal/cal_preview.html")));
+    QFETCH(bool, templateThere);
+    QFETCH(QString, kind);
+    shipCalendarTemplates(templateThere);
+    // A folder where the preview page would be written.
+    QTemporaryDir temp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toUtf8());
+    QVERIFY(QDir().mkpath(TfrmCalender::previewPath()));
     SeamRecorder opened;
     TCalendarDesign design;
     TfrmCalender dialog(&design);
-    QCOMPARE(dialog.ShowPreview(), QString());
+    const QString result = dialog.ShowPreview();
+    qputenv("TMPDIR", oldTemp);
+    QCOMPARE(result, QString());
     QVERIFY(opened.opened.isEmpty());
     const QStringList shown = notices();
     QCOMPARE(shown.size(), 2);
-    QCOMPARE(shown.at(0), QStringLiteral("Exception class name = IoError"));
+    QCOMPARE(shown.at(0), QStringLiteral("Exception class name = ") + kind);
     QVERIFY(shown.at(1).startsWith(QLatin1String("Exception message = ")));
     QVERIFY(shown.at(1).contains(QLatin1String("cal_preview.html")));
 }

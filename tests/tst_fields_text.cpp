@@ -811,6 +811,11 @@ void TestFieldsText::booleanTexts_data()
         QTest::addRow("%s false", typ) << typ << "false" << true << false;
         QTest::addRow("%s yes", typ) << typ << "yes" << false << false;
         QTest::addRow("%s empty", typ) << typ << "" << false << false;
+        QTest::addRow("%s 1.0", typ) << typ << "1.0" << true << true;
+        QTest::addRow("%s 0.0", typ) << typ << "0.0" << true << false;
+        QTest::addRow("%s -1.0", typ) << typ << "-1.0" << true << true;
+        QTest::addRow("%s 1e3", typ) << typ << "1e3" << true << true;
+        QTest::addRow("%s blanks around", typ) << typ << " true\n" << true << true;
     }
 }
 

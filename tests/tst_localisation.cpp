@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +149,8 @@ private Q_SLOTS:
     void allWindows();
     void textsSetOnlyWhenDifferent();
     void timer();
+    void qtTexts_data();
+    void qtTexts();
     void aboutAndSplash_data();
     void aboutAndSplash();
     void programSettingsOpens_data();
@@ -244,8 +247,9 @@ void TestLocalisation::allWindows()
     QCOMPARE(w.label->text(), QStringLiteral("Beschriftung"));
     QCOMPARE(w.actCopyHtml->text(), QStringLiteral("HTML kopieren"));
     QCOMPARE(w.window.windowTitle(), QStringLiteral("Fenster"));
-    // Frames are not entered, windows owned by another window not reached.
-    QCOMPARE(w.frameLabel->text(), QStringLiteral("Frame label"));
+    // Frames follow the language like every other control; windows owned by another window are
+    // not reached.
+    QCOMPARE(w.frameLabel->text(), QStringLiteral("Beschriftung"));
     QCOMPARE(ownedLabel->text(), QStringLiteral("Owned"));
 
     // A control added after a pass is found by the next one.
@@ -253,6 +257,44 @@ void TestLocalisation::allWindows()
     later->setProperty(kTagProperty, 15);
     SetLanguage();
     QCOMPARE(later->text(), QStringLiteral("Gruppe"));
+
+    // A language change reaches the frame too.
+    Settings->SetLanguage(QStringLiteral("English"));
+    SetLanguage();
+    QCOMPARE(w.frameLabel->text(), QStringLiteral("Caption"));
+}
+
+void TestLocalisation::qtTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("undo");
+    QTest::addColumn<QString>("lookIn");
+    QTest::newRow("Deutsch") << "Deutsch" << QStringLiteral("&R\u00FCckg\u00E4ngig\tStrg+Z") << "Suchen in:";
+    QTest::newRow("English") << "English" << "&Undo\tCtrl+Z" << "Look in:";
+    QTest::newRow("a language Qt has no texts for") << "Klingon" << "&Undo\tCtrl+Z" << "Look in:";
+}
+
+// Qt's own texts follow the program's language: the edit menu of a text control and the file
+// dialog, in the language of each pass.
+void TestLocalisation::qtTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, undo);
+    QFETCH(QString, lookIn);
+    SettingsScope settings(language);
+    for (int pass = 0; pass < 2; ++pass) {
+        SetLanguage();
+        QLineEdit edit;
+        const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QCOMPARE(menu->actions().first()->text(), undo);
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lookInLabel"))->text(), lookIn);
+        // Back and forth: the texts switch with the language.
+        Settings->SetLanguage(language == u"Deutsch" ? QStringLiteral("English") : QStringLiteral("Deutsch"));
+        SetLanguage();
+        Settings->SetLanguage(language);
+    }
 }
 
 void TestLocalisation::textsSetOnlyWhenDifferent()

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
 
+    void htmlTabShowsTheNewPage_data();
     void htmlTabShowsTheNewPage();
     void generatorErrorReachesTheUser_data();
     void generatorErrorReachesTheUser();
@@ -143,24 +145,47 @@ void TestMainCommands::init()
     QGuiApplication::clipboard()->clear();
 }
 
-// Only the click generates; the tab shows the page of the last click until the next.
+void TestMainCommands::htmlTabShowsTheNewPage_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("click") << "click";
+    QTest::newRow("Ctrl+Tab") << "Ctrl+Tab";
+    QTest::newRow("Ctrl+Page Up past the first tab") << "Ctrl+PageUp";
+}
+
+// The tab "HTML Code" generates the page whenever it is brought up, by mouse or keyboard, and on a
+// click while it is up; until then it shows the page it was last brought up with.
 void TestMainCommands::htmlTabShowsTheNewPage()
 {
+    QFETCH(QString, way);
     Fixture fixture(QStringLiteral("English"), true);
     const QString path = fixture.project(QStringLiteral("contact.qxf"), QStringLiteral("Contact"), contactFields());
     auto window = fixture.shownWindow();
     window->OpenFile(path);
     QCOMPARE(memoText(window.get()), QString());
+    auto *tabs = child<QTabWidget>(window.get(), "PageControl1");
+    const auto showHtml = [&] {
+        if (way == u"click") {
+            clickTab(window.get(), "tsHTML");
+        } else if (way == u"Ctrl+Tab") {
+            tabs->setCurrentWidget(child<QWidget>(window.get(), "TabSheet2"));
+            QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier);
+        } else {
+            tabs->setCurrentIndex(0);
+            QTest::keyClick(window.get(), Qt::Key_PageUp, Qt::ControlModifier);
+        }
+    };
 
-    clickTab(window.get(), "tsHTML");
-    QCOMPARE(child<QTabWidget>(window.get(), "PageControl1")->currentWidget()->objectName(), QStringLiteral("tsHTML"));
+    showHtml();
+    QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tsHTML"));
     QVERIFY(memoText(window.get()).contains(QStringLiteral("<b>E-Mail</b>")));
     QVERIFY(memoText(window.get()).contains(QStringLiteral("<title>Contact</title>")));
 
     window->ListField().at(0).Beschriftung = QStringLiteral("Your address");
     child<QLineEdit>(window.get(), "edtTitel")->setText(QStringLiteral("Write to us"));
     QVERIFY(memoText(window.get()).contains(QStringLiteral("<b>E-Mail</b>")));
-    clickTab(window.get(), "tsHTML");
+    showHtml();
+    QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tsHTML"));
     QVERIFY(!memoText(window.get()).contains(QStringLiteral("<b>E-Mail</b>")));
     QVERIFY(memoText(window.get()).contains(QStringLiteral("Your address")));
     QVERIFY(memoText(window.get()).contains(QStringLiteral("<title>Write to us</title>")));
@@ -212,16 +237,21 @@ void TestMainCommands::generatorErrorReachesTheUser()
 void TestMainCommands::exportWritesThePage_data()
 {
     QTest::addColumn<QString>("encoding");
-    QTest::newRow("utf-8") << "utf-8";
-    QTest::newRow("iso-8859-1") << "iso-8859-1";
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message"); // in the status bar afterwards
+    QTest::newRow("utf-8") << "utf-8" << "English" << "The page was written to %1";
+    QTest::newRow("iso-8859-1") << "iso-8859-1" << "Deutsch" << "Die Seite wurde gespeichert: %1";
 }
 
 // Whatever the project's encoding: the byte-order mark, UTF-8, and one LF after every line, for
-// the CR LF of the page and for a lone CR in a text of the project alike.
+// the CR LF of the page and for a lone CR in a text of the project alike. The status bar says
+// where the page went.
 void TestMainCommands::exportWritesThePage()
 {
     QFETCH(QString, encoding);
-    Fixture fixture(QStringLiteral("English"), true);
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    Fixture fixture(language, true);
     auto window = fixture.shownWindow();
     window->Project().ExtSettings.encoding = encoding;
     window->Project().MainSettings.memoEinleitung = QStringLiteral("one\rtwo");
@@ -241,6 +271,7 @@ void TestMainCommands::exportWritesThePage()
     QCOMPARE(QString::fromUtf8(bytes.mid(3)), memoText(window.get()));
     QCOMPARE(window->Project().LastExportPath, path);
     QVERIFY(errorsShown().isEmpty());
+    QCOMPARE(window->statusBar()->currentMessage(), message.arg(QDir::toNativeSeparators(path)));
 }
 
 // The dialog starts with the last confirmed export; a cancel keeps it; "New" forgets it.
@@ -344,15 +375,20 @@ void TestMainCommands::copyPutsThePageOnTheClipboard()
 void TestMainCommands::fieldAsTemplateThenInsert_data()
 {
     QTest::addColumn<int>("kind"); // 0 single-line with markup, 1 check-box list
-    QTest::newRow("single-line") << 0;
-    QTest::newRow("check-box list with items") << 1;
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message"); // in the status bar after "Field as template"
+    QTest::newRow("single-line") << 0 << "English" << "The field \"email\" was saved as a template.";
+    QTest::newRow("check-box list with items") << 1 << "Deutsch"
+                                               << QStringLiteral("Das Feld \u201Etopics\u201C wurde als Vorlage gespeichert.");
 }
 
 // "Field as template" and "Insert" give a second field like the first, with the same name.
 void TestMainCommands::fieldAsTemplateThenInsert()
 {
     QFETCH(int, kind);
-    Fixture fixture;
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    Fixture fixture(language);
     auto window = fixture.shownWindow();
     if (kind == 0) {
         window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("email"),
@@ -374,7 +410,9 @@ void TestMainCommands::fieldAsTemplateThenInsert()
     QCOMPARE(templates->count(), 0);
 
     window->selectRow(0);
+    QCOMPARE(window->statusBar()->currentMessage(), QString());
     child<QAction>(window.get(), "mnuVorlage")->trigger();
+    QCOMPARE(window->statusBar()->currentMessage(), message);
     QCOMPARE(templates->count(), 1);
     QCOMPARE(templates->itemText(0), QStringLiteral("<b>E-Mail</b>")); // tags and all
     QCOMPARE(templates->currentIndex(), -1);

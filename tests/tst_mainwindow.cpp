@@ -125,6 +125,7 @@ private Q_SLOTS:
     void menusAfterFirstTick();
     void languageChangeReachesEveryWindow();
     void everyCaptionHasText();
+    void tabOrder_data();
     void tabOrder();
 
     void screenshots_data();
@@ -132,10 +133,14 @@ private Q_SLOTS:
 
     void newMenuAddsEachKind_data();
     void newMenuAddsEachKind();
+    void newDialogOpensCentredOnItsName_data();
+    void newDialogOpensCentredOnItsName();
     void editOpensTheTypesDialog_data();
     void editOpensTheTypesDialog();
     void editWithoutFieldsDoesNothing();
     void newOpensTheMenu();
+    void fieldButtonsAnswerToTheirCaption_data();
+    void fieldButtonsAnswerToTheirCaption();
 };
 
 void TestMainWindow::errorText_data()
@@ -607,7 +612,7 @@ void TestMainWindow::bindingShowsAndTakesEdits()
     QCOMPARE(child<QPlainTextEdit>(w, "memoEinleitung")->toPlainText(), QStringLiteral("one\ntwo"));
     QVERIFY(child<QCheckBox>(w, "chkCaptcha")->isChecked());
     QCOMPARE(child<QComboBox>(w, "cboTabAusrichtung")->currentIndex(), 2);
-    QCOMPARE(child<QSpinBox>(w, "edtSizeHeader")->value(), 18);
+    QCOMPARE(child<QLineEdit>(w, "edtSizeHeader")->text(), QStringLiteral("18"));
     QCOMPARE(child<QComboBox>(w, "cboFontForm")->currentText(), QStringLiteral("Verdana,Arial,Geneva"));
     QCOMPARE(child<QWidget>(w, "edtHGColor")->property("Text").toString(), QStringLiteral("FFCC00"));
 
@@ -615,7 +620,7 @@ void TestMainWindow::bindingShowsAndTakesEdits()
     child<QPlainTextEdit>(w, "memoMailtext")->setPlainText(QStringLiteral("a\nb\n"));
     child<QCheckBox>(w, "chkCaptcha")->setChecked(false);
     child<QComboBox>(w, "cboMailFormat")->setCurrentIndex(1);
-    child<QSpinBox>(w, "edtSizeForm")->setValue(11);
+    child<QLineEdit>(w, "edtSizeForm")->setText(QStringLiteral("11"));
     child<QComboBox>(w, "cboTarget")->setEditText(QStringLiteral("_blank"));
     const TMainSettings &model = window->Project().MainSettings;
     QCOMPARE(model.memoMailtext, QStringLiteral("a\r\nb\r\n"));
@@ -687,10 +692,28 @@ void TestMainWindow::languageChangeReachesEveryWindow()
     Fixture fixture(QStringLiteral("English"));
     velmora::createWindows();
     frmMain->show();
+    frmMain->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("name")));
+    frmMain->UpDateGrid();
     QTRY_COMPARE(child<QLabel>(frmMain, "LabelTemplate")->text(), QStringLiteral("Template"));
+    QCOMPARE(cell(frmMain, 0, 2), QStringLiteral("Single-line text"));
+    const auto frameCheckBox = [](QWidget *dialog, const char *frame, const char *box) {
+        return child<QWidget>(dialog, frame)->findChild<QCheckBox *>(QLatin1String(box))->text();
+    };
+    const auto undoText = [] {
+        const std::unique_ptr<QMenu> menu(child<QLineEdit>(frmMain, "edtTitel")->createStandardContextMenu());
+        return menu->actions().first()->text();
+    };
+    QCOMPARE(undoText(), QStringLiteral("&Undo\tCtrl+Z"));
 
     Settings->SetLanguage(QStringLiteral("Deutsch"));
     QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(frmMain, "LabelTemplate")->text(), QStringLiteral("Vorlage"), 300);
+    // The grid's type names, the frames of the field dialogs made at start and Qt's own texts follow.
+    QCOMPARE(cell(frmMain, 0, 2), QStringLiteral("Einzeiliges Textfeld"));
+    QCOMPARE(frameCheckBox(&frmMain->fieldEditor().einzField(), "chkCookie", "chkCookie"),
+             QStringLiteral("Daten nach dem Absenden in einem Cookie speichern"));
+    QCOMPARE(frameCheckBox(&frmMain->fieldEditor().passField(), "MandatoryCheck", "chkPflicht"), QStringLiteral("Pflichtfeld"));
+    QCOMPARE(undoText(), QStringLiteral("&R\u00FCckg\u00E4ngig\tStrg+Z"));
+    QCOMPARE(child<QToolButton>(frmMain, "SpeedButtonDeleteFormField")->text(), QStringLiteral("L\u00F6schen"));
     auto *tabs = child<QTabWidget>(frmMain, "PageControl1");
     QCOMPARE(tabs->tabText(0), QStringLiteral("Felder"));
     QCOMPARE(child<QGroupBox>(frmMain, "GroupBoxColors")->title(), QStringLiteral("Farben"));
@@ -708,31 +731,53 @@ void TestMainWindow::everyCaptionHasText()
     velmora::test::verifyLanguageTexts(&window);
 }
 
-// Tab goes to the next larger help-context number, Shift+Tab too, and never wraps around.
+void TestMainWindow::tabOrder_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("fields") << "TabSheetFelder"
+                            << QStringList{"SpeedButtonNew", "SpeedButtonEdit", "SpeedButtonDeleteFormField", "SpeedButtonUp",
+                                           "SpeedButtonDown", "ItemList", "cboVorlagen", "SpeedButtonInsertTemplate"};
+    QTest::newRow("settings") << "TabSheetSettings"
+                              << QStringList{"edtEMail", "edtEMail1", "edtEMail2", "edtBetreff", "cbCryptAddr",
+                                             "chkAbsender", "btErwEinstellungen", "cboMailFormat", "edtTitel",
+                                             "cboTabAusrichtung", "edtDanke", "cboTarget", "edtTabWidth", "cboFormMailer",
+                                             "btHelpFormmail"};
+    QStringList design = {"edtFormTitel", "cboFontHeader", "edtSizeHeader", "cboFontForm", "edtSizeForm",
+                          "edtBGPicture", "memoEinleitung", "memoTextEnde"};
+    // The error colour has no control of its own.
+    for (const char *frame : {"edtHGColor", "edtHeaderColor", "edtTextColor", "edtTabColor"})
+        design << QLatin1String(frame) + QStringLiteral("/ColorText") << QLatin1String(frame) + QStringLiteral("/ComboBox");
+    QTest::newRow("design") << "TabSheetDesign" << design;
+    QTest::newRow("mail text") << "TabSheet2" << QStringList{"cboPlatzhalter", "btPlatzhalter", "memoMailtext"};
+    QTest::newRow("HTML code") << "tsHTML" << QStringList{"memoHtml"};
+}
+
+// Tab goes to the next larger help-context number, Shift+Tab too, through the colour frames, and
+// after the last control of the tab back to its first: no control of a tab is a dead end.
 void TestMainWindow::tabOrder()
 {
+    QFETCH(QString, page);
+    QFETCH(QStringList, order);
     Fixture fixture;
     auto window = fixture.shownWindow();
-    child<QTabWidget>(window.get(), "PageControl1")->setCurrentIndex(1);
+    window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("name")));
+    window->UpDateGrid();
+    child<QTabWidget>(window.get(), "PageControl1")->setCurrentWidget(child<QWidget>(window.get(), qPrintable(page)));
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    child<QLineEdit>(window.get(), "edtEMail")->setFocus();
-    const QStringList expected{"edtEMail1", "edtEMail2", "edtBetreff", "cbCryptAddr", "chkAbsender", "btErwEinstellungen",
-                               "cboMailFormat", "edtTitel", "cboTabAusrichtung", "edtDanke", "cboTarget",
-                               "edtTabWidth", "cboFormMailer", "btHelpFormmail", "btHelpFormmail"};
-    for (qsizetype i = 0; i < expected.size(); ++i) {
-        QWidget *focus = QApplication::focusWidget();
-        QVERIFY(focus);
+    window->findChild<QWidget *>(order.first())->setFocus();
+    QStringList visited = {velmora::test::focusedControl()};
+    for (qsizetype i = 0; i < order.size(); ++i) {
         if (i % 2)
-            QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         else
-            QTest::keyClick(focus, Qt::Key_Tab);
-        QWidget *now = QApplication::focusWidget();
-        // An editable combo box holds the focus in its edit.
-        const QString name = qobject_cast<QComboBox *>(now->parentWidget()) ? now->parentWidget()->objectName()
-                                                                            : now->objectName();
-        QCOMPARE(name, expected.at(i));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(velmora::test::focusedControl());
     }
+    QCOMPARE(visited, order + QStringList{order.first()});
+    for (const char *memo : {"memoEinleitung", "memoTextEnde", "memoMailtext"})
+        QVERIFY(!child<QPlainTextEdit>(window.get(), memo)->toPlainText().contains(u'\t'));
 }
 
 void TestMainWindow::screenshots_data()
@@ -917,6 +962,34 @@ void TestMainWindow::newMenuAddsEachKind()
     QCOMPARE(cell(window.get(), 1, item.key == 44 ? 1 : 0), QStringLiteral("neu"));
 }
 
+void TestMainWindow::newDialogOpensCentredOnItsName_data()
+{
+    newItemRows();
+}
+
+// Each field dialog comes up centred over the main window at the size it shows with, on its first
+// tab with the focus in the name (a text row has no name: in its text).
+void TestMainWindow::newDialogOpensCentredOnItsName()
+{
+    QFETCH(int, index);
+    const NewItem &item = kNewItems[index];
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    window->resize(1100, 800);
+    QPoint offset;
+    QString focused;
+    NextDialog dialog(*window, item.key, {[&](QDialog *d) {
+                          offset = d->frameGeometry().center() - window->frameGeometry().center();
+                          focused = d->focusWidget() ? d->focusWidget()->objectName() : QString();
+                          pressCancel(d);
+                      }});
+    child<QAction>(window.get(), item.action)->trigger();
+    QCOMPARE(dialog.shows(), 1);
+    QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
+             qPrintable(QStringLiteral("%1, %2 from the centre").arg(offset.x()).arg(offset.y())));
+    QCOMPARE(focused, item.key == 44 ? QStringLiteral("edtZwischentext") : QStringLiteral("edtName"));
+}
+
 void TestMainWindow::editOpensTheTypesDialog_data()
 {
     newItemRows();
@@ -996,6 +1069,56 @@ void TestMainWindow::newOpensTheMenu()
         command();
         QTRY_VERIFY(menu->isVisible());
         menu->hide();
+    }
+}
+
+void TestMainWindow::fieldButtonsAnswerToTheirCaption_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    const char *buttons[] = {"SpeedButtonNew", "SpeedButtonEdit", "SpeedButtonDeleteFormField"};
+    const std::pair<const char *, QStringList> captions[] = {
+        {"Deutsch", {"Neu", "Bearbeiten", QStringLiteral("L\u00F6schen")}},
+        {"English", {"New", "Edit", "Delete"}},
+    };
+    for (const auto &[language, texts] : captions) {
+        for (int i = 0; i < 3; ++i)
+            QTest::addRow("%s, %s", buttons[i], language) << QString::fromLatin1(language) << QString::fromLatin1(buttons[i]) << texts.at(i);
+    }
+}
+
+// "New", "Edit" and "Delete" above the grid are buttons with their icon and caption: a click on the
+// word does what a click on the icon does.
+void TestMainWindow::fieldButtonsAnswerToTheirCaption()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    Fixture fixture(language);
+    auto window = fixture.shownWindow();
+    window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("name")));
+    window->UpDateGrid();
+    auto *b = child<QToolButton>(window.get(), qPrintable(button));
+    QCOMPARE(b->text(), caption);
+    QVERIFY(!b->icon().isNull());
+    const QPoint onCaption(b->width() - 4, b->height() / 2);
+    QVERIFY(onCaption.x() > b->iconSize().width() + 4);
+
+    if (button == u"SpeedButtonNew") {
+        auto *menu = child<QMenu>(window.get(), "PopupNew");
+        QTest::mouseClick(b, Qt::LeftButton, {}, onCaption);
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+    } else if (button == u"SpeedButtonEdit") {
+        NextDialog dialog(*window, 39, {pressCancel});
+        QTest::mouseClick(b, Qt::LeftButton, {}, onCaption);
+        QCOMPARE(dialog.shows(), 1);
+    } else {
+        ModalSeam::setNextAnswer(ModalAnswer::Button2);
+        QTest::mouseClick(b, Qt::LeftButton, {}, onCaption);
+        QCOMPARE(ModalSeam::shown().size(), 1);
+        QCOMPARE(window->ListField().count(), 1);
     }
 }
 

@@ -303,11 +303,18 @@ void TestProjectFile::readRules_data()
     QTest::newRow("flag missing") << "cbCryptAddr" << missing << "0";
     QTest::newRow("flag TRUE") << "cbCryptAddr" << QByteArray("TRUE") << "-1";
     QTest::newRow("flag 7") << "chkAbsender" << QByteArray("7") << "-1";
+    QTest::newRow("flag 1.0") << "cbCryptAddr" << QByteArray("1.0") << "-1";
+    QTest::newRow("flag 0.0") << "chkAbsender" << QByteArray("0.0") << "0";
+    QTest::newRow("flag -1.0") << "hide_empty_fields" << QByteArray("-1.0") << "-1";
+    QTest::newRow("flag 1e3") << "ip_informationen" << QByteArray("1e3") << "-1";
+    QTest::newRow("flag with blanks") << "cbCryptAddr" << QByteArray(" true ") << "-1";
     QTest::newRow("flag yes fails") << "cbCryptAddr" << QByteArray("yes") << fails;
     QTest::newRow("flag empty fails") << "kopie_absender" << QByteArray("") << fails;
     QTest::newRow("captcha yes kept") << "chkCaptcha" << QByteArray("yes") << "-1";
     QTest::newRow("captcha missing") << "chkCaptcha" << missing << "0";
     QTest::newRow("captcha false") << "chkCaptcha" << QByteArray("false") << "0";
+    QTest::newRow("captcha 0.0") << "chkCaptcha" << QByteArray("0.0") << "0";
+    QTest::newRow("reset button 1.0") << "chkResetButton" << QByteArray("1.0") << "-1";
     QTest::newRow("print button missing kept") << "chkPrintButton" << missing << "-1";
     QTest::newRow("print button 0") << "chkPrintButton" << QByteArray("0") << "0";
     QTest::newRow("standard button word kept") << "cboStandardButton" << QByteArray("maybe") << "-1";
@@ -325,6 +332,7 @@ void TestProjectFile::readRules_data()
     QTest::newRow("upload format word fails") << "cboUploadFormat" << QByteArray("PHP") << fails;
     QTest::newRow("upload format beyond the items") << "cboUploadFormat" << QByteArray("5") << "-1";
     QTest::newRow("date format 9") << "CalendarDesign_cboDateFormat" << QByteArray("9") << "9";
+    QTest::newRow("date format with blanks") << "CalendarDesign_cboDateFormat" << QByteArray(" 3\n") << "3";
     QTest::newRow("date format word fails") << "CalendarDesign_cboDateFormat" << QByteArray("x") << fails;
     QTest::newRow("date format missing") << "CalendarDesign_cboDateFormat" << missing << "0";
     QTest::newRow("mailer missing: first suggestion") << "cboFormMailer" << missing << "https://first.example/fm.php";
@@ -592,6 +600,8 @@ void TestProjectFile::defaultProjects()
     s.cboSchriftFormEinheit = QStringLiteral("px");
     s.edtFontColorFormField = QStringLiteral("222222");
     project.ExtSettings = TExtSettings::defaultsForMissing(velmora::languageText(QStringLiteral("txtMainFrmSpamProt")));
+    // Every page posts UTF-8, so a new project asks the form-mailer for UTF-8 mail.
+    project.ExtSettings.encoding = QStringLiteral("utf-8");
 
     project.ListField.append(singleLineField(QStringLiteral("name"), QStringLiteral("Name"), true));
     project.ListField.append(singleLineField(QStringLiteral("email"), QStringLiteral("E-Mail"), true, 1));
@@ -608,6 +618,7 @@ void TestProjectFile::defaultProjects()
     QCOMPARE(loaded.MainSettings.edtSendenButton, submit);
     QCOMPARE(loaded.MainSettings.cboFormMailer, loaded.MainSettings.cboFormMailerItems.first());
     QCOMPARE(loaded.ListField.count(), 3);
+    QCOMPARE(loaded.ExtSettings.encoding, QStringLiteral("utf-8"));
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)

@@ -32,6 +32,7 @@ using namespace velmora;
 using velmora::test::child;
 using velmora::test::Fixture;
 using velmora::test::onModal;
+using velmora::test::whileOpen;
 using velmora::test::readFile;
 using velmora::test::writeFile;
 
@@ -40,16 +41,6 @@ Q_DECLARE_METATYPE(velmora::ModalAnswer)
 namespace {
 
 const QString kDefaultAddress = QStringLiteral("https://www.example.com/cgi-bin/formmail.php");
-
-// Runs act on the dialog of kind Dialog that trigger opens, and fails when none came.
-template <typename Dialog>
-void whileOpen(const std::function<void()> &trigger, const std::function<void(Dialog *)> &act)
-{
-    bool missing = false;
-    onModal<Dialog>(act, &missing);
-    trigger();
-    QVERIFY2(!missing, "the dialog did not open");
-}
 
 TExtSettings someExtSettings()
 {
@@ -108,6 +99,8 @@ private Q_SLOTS:
     void projectAddressButton();
     void extendedSettings_data();
     void extendedSettings();
+    void emptyFieldsSayWhatTheyDo_data();
+    void emptyFieldsSayWhatTheyDo();
     void extendedAddressButtons_data();
     void extendedAddressButtons();
     void deleteTemplates_data();
@@ -235,9 +228,11 @@ void TestSettingsDialogs::extendedSettings_data()
     QTest::newRow("OK unchanged") << "utf-8" << false << true << "utf-8";
     QTest::newRow("OK edited") << "utf-8" << true << true << "utf-8";
     QTest::newRow("Cancel edited") << "iso-8859-1" << true << false << "iso-8859-1";
-    // A spelling no item has: the combo keeps its selection, and OK stores that.
-    QTest::newRow("OK capitals") << "UTF-8" << false << true << "iso-8859-1";
-    QTest::newRow("Cancel capitals") << "UTF-8" << false << false << "iso-8859-1";
+    // A spelling no item has: the combo shows no item, and the stored text stays until the user
+    // picks one.
+    QTest::newRow("OK capitals") << "UTF-8" << false << true << "";
+    QTest::newRow("Cancel capitals") << "UTF-8" << false << false << "";
+    QTest::newRow("OK capitals, an item picked") << "UTF-8" << true << true << "";
 }
 
 void TestSettingsDialogs::extendedSettings()
@@ -280,7 +275,7 @@ void TestSettingsDialogs::extendedSettings()
     if (accept) {
         expected.encoding = edit ? (shownEncoding == QLatin1String("utf-8") ? QStringLiteral("iso-8859-1")
                                                                              : QStringLiteral("utf-8"))
-                                 : shownEncoding;
+                                 : encoding;
         if (edit) {
             expected.kopie_absender = false;
             expected.ip_informationen = true;
@@ -289,6 +284,45 @@ void TestSettingsDialogs::extendedSettings()
         }
     }
     QCOMPARE(m_window->Project().ExtSettings, expected);
+}
+
+void TestSettingsDialogs::emptyFieldsSayWhatTheyDo_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("meaning"); // as the form-mailer help page words it
+    QTest::addColumn<QString>("helpPage");
+    QTest::newRow("Deutsch") << "Deutsch" << "Leere Formularfelder in der E-Mail weglassen"
+                             << "leere Felder in der E-Mail weglassen" << "de_formmailer.htm";
+    QTest::newRow("English") << "English" << "Leave empty form fields out of the mail"
+                             << "leave empty fields out of the mail" << "en_formmailer.htm";
+}
+
+// The box behind "hide_empty_fields" says what ticking it does: the page then asks the form-mailer
+// to leave empty fields out, as the help page tells.
+void TestSettingsDialogs::emptyFieldsSayWhatTheyDo()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, meaning);
+    QFETCH(QString, helpPage);
+    m_fixture.reset();
+    m_fixture = std::make_unique<Fixture>(language, true);
+    m_window = m_fixture->shownWindow();
+    m_window->Project().ExtSettings.hide_empty_fields = false;
+
+    whileOpen<TfrmErwEinstellungen>([&] { child<QPushButton>(m_window.get(), "btErwEinstellungen")->click(); },
+                                    [&](TfrmErwEinstellungen *dialog) {
+                                        auto *box = child<QCheckBox>(dialog, "chkEmptyFields");
+                                        QCOMPARE(box->text(), caption);
+                                        box->setChecked(true);
+                                        child<QPushButton>(dialog, "Button1")->click();
+                                    });
+    QVERIFY(m_window->GenerateHTML().contains(QStringLiteral("name=\"settings_hideemptyfields\" value=\"-1\"")));
+    const QString help = QString::fromUtf8(readFile(QStringLiteral(VELMORA_RESOURCES "/") + helpPage));
+    const qsizetype row = help.indexOf(QStringLiteral("<code>settings_hideemptyfields</code>"));
+    QVERIFY(row >= 0);
+    QVERIFY(help.mid(row, help.indexOf(QStringLiteral("</tr>"), row) - row).contains(meaning));
 }
 
 void TestSettingsDialogs::extendedAddressButtons_data()
@@ -331,7 +365,7 @@ void TestSettingsDialogs::deleteTemplates_data()
     QTest::newRow("same place twice") << QList<int>{0, 0} << QList<ModalAnswer>{ModalAnswer::Button1, ModalAnswer::Button1}
                                       << false << QStringList{"C"} << QStringList{"C"};
     QTest::newRow("saved after start") << QList<int>{0} << QList<ModalAnswer>{ModalAnswer::Button1} << true
-                                       << QStringList{"B", "C", "D"} << QStringList{"B", "C"};
+                                       << QStringList{"B", "C", "D"} << QStringList{"B", "C", "D"};
 }
 
 void TestSettingsDialogs::deleteTemplates()
@@ -351,7 +385,10 @@ void TestSettingsDialogs::deleteTemplates()
     whileOpen<TfrmVorlagen>([&] { child<QAction>(m_window.get(), "actVorlagen")->trigger(); },
                             [&](TfrmVorlagen *dialog) {
                                 auto *list = child<QListWidget>(dialog, "listVorlagen");
-                                QCOMPARE(listEntries(list), QStringList({"A", "B", "C"}));
+                                // The list is the file as it is when the window opens.
+                                const QStringList shown = savedLater ? QStringList{"A", "B", "C", "D"}
+                                                                     : QStringList{"A", "B", "C"};
+                                QCOMPARE(listEntries(list), shown);
                                 for (const ModalAnswer answer : answers)
                                     ModalSeam::setNextAnswer(answer);
                                 for (const int row : rows) {
@@ -381,11 +418,12 @@ void TestSettingsDialogs::deleteTemplateThatIsGone()
 {
     writeTemplates({"A", "B", "C"});
     m_window = m_fixture->shownWindow();
-    writeTemplates({"A"});
-    const QByteArray before = readFile(templateFilePath());
+    QByteArray before;
 
     whileOpen<TfrmVorlagen>([&] { child<QAction>(m_window.get(), "actVorlagen")->trigger(); },
                             [&](TfrmVorlagen *dialog) {
+                                writeTemplates({"A"});
+                                before = readFile(templateFilePath());
                                 auto *list = child<QListWidget>(dialog, "listVorlagen");
                                 list->setCurrentRow(2);
                                 ModalSeam::setNextAnswer(ModalAnswer::Button1);

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void unwritableText();
     void boolText_data();
     void boolText();
+    void intText_data();
+    void intText();
     void requiredAndOptional();
     void jsStringBody_data();
     void jsStringBody();
@@ -213,6 +215,58 @@ void TestXml::boolText_data()
     QTest::newRow("false") << "false" << true << false;
     QTest::newRow("yes") << "yes" << false << false;
     QTest::newRow("empty") << "" << false << false;
+    // Any finite decimal number: zero is false, any other number true.
+    QTest::newRow("1.0") << "1.0" << true << true;
+    QTest::newRow("0.0") << "0.0" << true << false;
+    QTest::newRow("-1.0") << "-1.0" << true << true;
+    QTest::newRow("1e3") << "1e3" << true << true;
+    QTest::newRow("0E+5") << "0E+5" << true << false;
+    QTest::newRow("+2") << "+2" << true << true;
+    QTest::newRow(".5") << ".5" << true << true;
+    QTest::newRow("1.") << "1." << true << true;
+    QTest::newRow("-0") << "-0" << true << false;
+    QTest::newRow("beyond a double") << "1e999" << true << true;
+    QTest::newRow("below a double") << "1e-999" << true << true;
+    QTest::newRow("more digits than an integer holds") << "100000000000000000000" << true << true;
+    QTest::newRow("point alone") << "." << false << false;
+    QTest::newRow("exponent without digits") << "1e" << false << false;
+    QTest::newRow("two points") << "1.2.3" << false << false;
+    QTest::newRow("comma") << "1,5" << false << false;
+    QTest::newRow("hexadecimal") << "0x1" << false << false;
+    QTest::newRow("infinity") << "inf" << false << false;
+    QTest::newRow("not a number") << "nan" << false << false;
+    // Blanks around the text count for nothing, as around an integer.
+    QTest::newRow("blanks around a number") << " 1 " << true << true;
+    QTest::newRow("line ends around a word") << "\r\n\tFalse \n" << true << false;
+    QTest::newRow("blanks around a word") << " true " << true << true;
+    QTest::newRow("no-break space is no blank") << "\u00A01" << false << false;
+    QTest::newRow("blanks inside") << "tr ue" << false << false;
+}
+
+void TestXml::intText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("value");
+    QTest::newRow("12") << "12" << true << 12;
+    QTest::newRow("-3") << "-3" << true << -3;
+    QTest::newRow("blanks around") << " 12 " << true << 12;
+    QTest::newRow("line ends around") << "\r\n12\t" << true << 12;
+    QTest::newRow("no-break space is no blank") << "\u00A012" << false << 0;
+    QTest::newRow("decimal") << "1.5" << false << 0;
+    QTest::newRow("word") << "x" << false << 0;
+}
+
+void TestXml::intText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(int, value);
+    bool converted = !ok;
+    const int number = TFormField::textToInt(text, &converted);
+    QCOMPARE(converted, ok);
+    if (ok)
+        QCOMPARE(number, value);
 }
 
 void TestXml::boolText()
@@ -230,7 +284,9 @@ void TestXml::requiredAndOptional()
     XmlElement node(QStringLiteral("forms"));
     node.addChild(QStringLiteral("pflicht"), QStringLiteral("yes"));
     node.addChild(QStringLiteral("n"), QStringLiteral("12"));
+    node.addChild(QStringLiteral("cookie"), QStringLiteral("1.0"));
     QCOMPARE(TFormField::readOptionalBool(node, QStringLiteral("pflicht")), false);
+    QCOMPARE(TFormField::readOptionalBool(node, QStringLiteral("cookie")), true);
     QCOMPARE(TFormField::readOptionalInt(node, QStringLiteral("missing")), 0);
     QCOMPARE(TFormField::readInt(node, QStringLiteral("n")), 12);
     QVERIFY_THROWS_EXCEPTION(velmora::FieldReadError, TFormField::readBool(node, QStringLiteral("pflicht")));

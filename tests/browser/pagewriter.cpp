@@ -15,6 +15,8 @@
 #include "uHTMLGen.h"
 #include "uMainSettings.h"
 #include "uMultiLineClass.h"
+#include "uProject.h"
+#include "uProjectFile.h"
 #include "uPasswortFieldClass.h"
 #include "uRadioButtonClass.h"
 #include "uSimpleCheckboxClass.h"
@@ -234,11 +236,7 @@ int main(int argc, char **argv)
         texts.insert(QLatin1String(key), velmora::languageText(QString::fromLatin1(key)));
     manifest.insert(QStringLiteral("texts"), texts);
 
-    const auto make = [&](const QString &name, const auto &build) {
-        TMainSettings s = baseSettings();
-        TExtSettings ext = baseExt();
-        TFieldList fields;
-        build(s, ext, fields);
+    const auto write = [&](const QString &name, const TMainSettings &s, const TExtSettings &ext, const TFieldList &fields) {
         TGenHTML generator(s, ext, fields);
         if (!velmora::writePageFile(out + QLatin1Char('/') + name, generator.GenCode())) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
@@ -249,11 +247,31 @@ int main(int argc, char **argv)
         manifest.insert(name, entry);
         return true;
     };
+    const auto make = [&](const QString &name, const auto &build) {
+        TMainSettings s = baseSettings();
+        TExtSettings ext = baseExt();
+        TFieldList fields;
+        build(s, ext, fields);
+        return write(name, s, ext, fields);
+    };
     bool ok = make(QStringLiteral("every-kind.html"), everyKind) && make(QStringLiteral("plain.html"), plainSettings)
               && make(QStringLiteral("names.html"), unusualNames);
     for (int format = 0; format <= 4; ++format)
         ok = ok && make(QStringLiteral("calendar-%1.html").arg(format),
                         [format](TMainSettings &s, TExtSettings &ext, TFieldList &fields) { calendars(s, ext, fields, format); });
+    // The page of a new project in each language, from the shipped default project, with the table
+    // in each of its places.
+    for (const QString language : {QStringLiteral("English"), QStringLiteral("Deutsch")}) {
+        programSettings.SetLanguage(language);
+        TProject project;
+        ok = ok && LoadXML(project, QStringLiteral(VELMORA_RESOURCES "/default_%1.qxf").arg(language));
+        for (int place = 0; place < TMainSettings::tabAlignmentItems().size(); ++place) {
+            project.MainSettings.cboTabAusrichtung = place;
+            ok = ok && write(QStringLiteral("default-%1-%2.html").arg(language, TMainSettings::tabAlignmentItems().at(place)),
+                             project.MainSettings, project.ExtSettings, project.ListField);
+        }
+    }
+    programSettings.SetLanguage(QStringLiteral("English"));
     QFile file(out + QStringLiteral("/manifest.json"));
     ok = ok && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
          && file.write(QJsonDocument(manifest).toJson()) > 0;

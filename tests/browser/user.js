@@ -1,6 +1,7 @@
 // End to end, as a user works: the real program (userdriver.cpp, offscreen) opens a project,
 // shows the HTML Code tab and exports the page; headless Chromium then fills in the exported page
-// and sends it to the intercepted form-mailer. The form-mailer help pages are checked too.
+// and sends it to the intercepted form-mailer. A project with odd sizes is saved and shown too
+// (odd_sizes.qxf beside the project), and the form-mailer help pages are checked.
 //   node user.js USERDRIVER PROJECT OUTPUT_FOLDER RESOURCE_FOLDER
 'use strict';
 
@@ -82,6 +83,48 @@ async function main() {
 
   await browser.close();
   await test('no request left the machine', async () => equal(strayRequests, [], 'stray requests'));
+
+  // A project whose sizes are no plain numbers or are missing ("-3", "1.5", "12000", "10px", no
+  // text size at all) is saved as it was and gives a page whose text shows.
+  const oddProject = path.join(path.dirname(project), 'odd_sizes.qxf');
+  const oddSaved = path.join(outDir, 'odd_saved.qxf');
+  const oddPage = path.join(outDir, 'odd.html');
+  await test('the program saves a project with odd sizes unchanged', async () => {
+    const run = spawnSync(driver, [`--save=${oddSaved}`, `--export=${oddPage}`, path.resolve(oddProject)], {
+      encoding: 'utf8', timeout: 60000, env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
+    });
+    check(run.status === 0, `the program ended with ${run.status}: ${run.stderr}`);
+    // Every element as it was; the missing text size is written as empty.
+    const stored = fs.readFileSync(oddProject, 'utf8').split('\n');
+    const saved = fs.readFileSync(oddSaved, 'utf8').split('\n');
+    equal(saved.filter((line) => line.trim() !== '<edtSizeForm/>'), stored, 'saved lines');
+    equal(saved.length, stored.length + 1, 'saved line count');
+  });
+
+  await test('the page of odd sizes has no zero font size, and Chromium shows its text', async () => {
+    const html = fs.readFileSync(oddPage, 'utf8');
+    check(!/font-size:\s*0(pt|px)?\s*[;}]/i.test(html), 'a zero font size in the page');
+    const oddBrowser = await openBrowser(outDir);
+    try {
+      await oddBrowser.open('odd.html');
+      const texts = await oddBrowser.page.$$eval('td, h1, h2, h3, p', (elements) => elements
+        .filter((element) => element.childElementCount === 0 && element.textContent.trim() !== '')
+        .map((element) => {
+          const range = document.createRange();
+          range.selectNodeContents(element);
+          const box = range.getBoundingClientRect();
+          return { text: element.textContent.trim(), size: parseFloat(getComputedStyle(element).fontSize),
+                   width: box.width, height: box.height };
+        }));
+      for (const caption of ['Your name', 'E-Mail', 'Message'])
+        check(texts.some((t) => t.text === caption), `no cell holds "${caption}": ${JSON.stringify(texts)}`);
+      for (const t of texts)
+        check(t.size >= 6 && t.width > 0 && t.height > 0, `"${t.text}" does not show: ${JSON.stringify(t)}`);
+      equal(oddBrowser.problems, [], 'console and page errors');
+    } finally {
+      await oddBrowser.close();
+    }
+  });
 
   await test('the form-mailer help pages are valid HTML and name every value the page sends', async () => {
     const readme = fs.readFileSync(path.join(__dirname, '..', '..', 'README.md'), 'utf8');

@@ -1,8 +1,9 @@
 // Runs the program as a user would, on whatever platform Qt is given (offscreen in the tests):
-// it starts with its windows, opens the project named on the command line, shows the "HTML Code"
-// tab, exports the page through the Export menu into the file the file dialog is answered with,
-// and closes without saving. Exits 0 when all of that happened.
-//   userdriver --export=FILE PROJECT
+// it starts with its windows, opens the project named on the command line, saves it under another
+// name with "Save as" when asked to, shows the "HTML Code" tab, exports the page through the
+// Export menu into the file the file dialog is answered with, and closes without saving. Exits 0
+// when all of that happened.
+//   userdriver [--save=FILE] --export=FILE PROJECT
 #include "DesktopServices.h"
 #include "ModalSeam.h"
 #include "QXPlatform.h"
@@ -70,17 +71,22 @@ int main(int argc, char *argv[])
 {
     velmora::Application app(argc, argv);
     QString exportFile;
+    QString saveFile;
     for (const QString &argument : QCoreApplication::arguments()) {
         if (argument.startsWith(QStringLiteral("--export=")))
             exportFile = argument.mid(9);
+        else if (argument.startsWith(QStringLiteral("--save=")))
+            saveFile = argument.mid(7);
     }
     const QStringList projects = velmora::filesToOpen(QCoreApplication::arguments());
     if (exportFile.isEmpty() || projects.size() != 1) {
-        std::fprintf(stderr, "usage: userdriver --export=FILE PROJECT\n");
+        std::fprintf(stderr, "usage: userdriver [--save=FILE] --export=FILE PROJECT\n");
         return 2;
     }
     TQXPlatform::setApplicationFolderOverride(QStringLiteral(VELMORA_RESOURCES));
     QFile::remove(exportFile);
+    if (!saveFile.isEmpty())
+        QFile::remove(saveFile);
 
     // The program's start, as its main() makes it; nothing is handed to the system.
     velmora::installDesktopServices();
@@ -91,6 +97,12 @@ int main(int argc, char *argv[])
     QTimer::singleShot(30000, qApp, [] { fail(QStringLiteral("no end after 30 s")); });
 
     when([&] { return frmMain->Project().strSavePath == projects.first(); }, [&] {
+        if (!saveFile.isEmpty()) {
+            velmora::ModalSeam::setNextFileName(saveFile);
+            clickMenuItem("Datei1", "Speichernunter1");
+            if (!QFile::exists(saveFile))
+                fail(QStringLiteral("nothing was saved"));
+        }
         auto *tabs = child<QTabWidget>("PageControl1");
         const int index = tabs->indexOf(child<QWidget>("tsHTML"));
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());

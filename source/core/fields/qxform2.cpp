@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 using velmora::XmlElement;
 
 namespace velmora {
@@ -308,25 +310,86 @@ void TFormField::writeInt(XmlElement &node, const QString &name, int value)
     node.addChild(name, QString::number(value));
 }
 
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+// The text without the blanks around it (space, tab, line and page breaks), as a number is read.
+QStringView withoutBlanks(const QString &text)
+{
+    QStringView view(text);
+    while (!view.isEmpty() && isBlank(view.front()))
+        view = view.mid(1);
+    while (!view.isEmpty() && isBlank(view.back()))
+        view.chop(1);
+    return view;
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// A decimal number: a sign, digits with at most one point (at least one digit) and an exponent.
+// Whether it is zero follows from its digits alone, so no number is too large or too small.
+std::optional<bool> decimalIsNonZero(QStringView text)
+{
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    bool digits = false;
+    bool nonZero = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (isAsciiDigit(text[i])) {
+            digits = true;
+            nonZero = nonZero || text[i] != u'0';
+        } else if (text[i] == u'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        const qsizetype exponentStart = i;
+        while (i < text.size() && isAsciiDigit(text[i]))
+            ++i;
+        if (i == exponentStart)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    return nonZero;
+}
+
+} // namespace
+
 bool TFormField::textToBool(const QString &text, bool *ok)
 {
-    bool isNumber = false;
-    const qlonglong number = text.toLongLong(&isNumber);
-    if (isNumber) {
+    const QStringView value = withoutBlanks(text);
+    if (const std::optional<bool> number = decimalIsNonZero(value)) {
         *ok = true;
-        return number != 0;
+        return *number;
     }
-    if (text.compare(u"true", Qt::CaseInsensitive) == 0) {
+    if (value.compare(u"true", Qt::CaseInsensitive) == 0) {
         *ok = true;
         return true;
     }
-    *ok = text.compare(u"false", Qt::CaseInsensitive) == 0;
+    *ok = value.compare(u"false", Qt::CaseInsensitive) == 0;
     return false;
 }
 
 int TFormField::textToInt(const QString &text, bool *ok)
 {
-    return text.toInt(ok, 10);
+    return withoutBlanks(text).toInt(ok, 10);
 }
 
 namespace {

@@ -198,7 +198,8 @@ public:
     static QString readOptionalString(const velmora::XmlElement &node, const QString &name);
     static bool readOptionalBool(const velmora::XmlElement &node, const QString &name);
     static int readOptionalInt(const velmora::XmlElement &node, const QString &name);
-    // The conversions themselves: a number (non-zero is true) or True/False in any case.
+    // The conversions themselves, blanks around the text allowed: any finite decimal number
+    // (non-zero is true: "1", "-1", "1.0", "1e3") or True/False in any case; a decimal integer.
     static bool textToBool(const QString &text, bool *ok);
     static int textToInt(const QString &text, bool *ok);
 };

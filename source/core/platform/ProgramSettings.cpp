@@ -92,12 +92,7 @@ void TProgramSettings::SetNumLastUsed(int number)
 
 QString TProgramSettings::LanguageShort() const
 {
-    const QString language = Language();
-    if (language == u"Deutsch")
-        return QStringLiteral("de");
-    if (language == u"Francais")
-        return QStringLiteral("fr");
-    return QStringLiteral("en");
+    return velmora::languageCode(Language());
 }
 
 QString TProgramSettings::HelpFormmailHTMFile() const
@@ -119,6 +114,15 @@ namespace velmora {
 
 namespace {
 ScopedLanguageSnapshot *activeSnapshot = nullptr;
+}
+
+QString languageCode(const QString &language)
+{
+    if (language == u"Deutsch")
+        return QStringLiteral("de");
+    if (language == u"Francais")
+        return QStringLiteral("fr");
+    return QStringLiteral("en");
 }
 
 QString currentLanguage()

@@ -1,6 +1,7 @@
 #include "ExtendedSettings.h"
 
 #include "FormHelper.h"
+#include "InputControls.h"
 #include "Localisation.h"
 #include "QXPlatform.h"
 #include "uErweiterteEinstellungen.h"
@@ -13,6 +14,7 @@ TfrmErwEinstellungen::TfrmErwEinstellungen(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmErwEinstellungen>())
 {
     m_ui->setupUi(this);
+    velmora::setUpInputs(this);
     // Only carries the stored captcha text through the dialog.
     m_ui->GroupBox3->hide();
     for (QToolButton *button : {m_ui->buttonLaunchIP, m_ui->buttonLaunchFileUpload, m_ui->buttonLaunchCaptcha})
@@ -37,11 +39,8 @@ void TfrmErwEinstellungen::loadFrom(const TExtSettings &settings)
     m_ui->edtDateiUpload->setText(settings.ErrorPages.FileErrorPage);
     m_ui->edtCaptcha->setText(settings.ErrorPages.CaptchaErrorPage);
     m_ui->edtMeldungCaptcha->setText(settings.ErrorMessages.CaptchaError);
-    QComboBox *encoding = m_ui->cboEncoding;
-    for (int i = 0; i < encoding->count(); ++i) {
-        if (encoding->itemText(i) == settings.encoding)
-            encoding->setCurrentIndex(i);
-    }
+    // An encoding the list does not name ("UTF-8") shows no item and stays until one is picked.
+    velmora::setChoiceText(m_ui->cboEncoding, settings.encoding);
 }
 
 void TfrmErwEinstellungen::saveTo(TExtSettings &settings) const
@@ -52,7 +51,7 @@ void TfrmErwEinstellungen::saveTo(TExtSettings &settings) const
     settings.ErrorPages.IPErrorPage = m_ui->edtIPSperre->text();
     settings.ErrorPages.FileErrorPage = m_ui->edtDateiUpload->text();
     settings.ErrorPages.CaptchaErrorPage = m_ui->edtCaptcha->text();
-    settings.encoding = m_ui->cboEncoding->currentText();
+    settings.encoding = velmora::choiceText(m_ui->cboEncoding);
     settings.ErrorMessages.CaptchaError = m_ui->edtMeldungCaptcha->text();
 }
 

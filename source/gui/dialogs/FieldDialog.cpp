@@ -1,6 +1,7 @@
 #include "FieldDialog.h"
 
 #include "FormHelper.h"
+#include "InputControls.h"
 #include "Localisation.h"
 #include "ProgramSettings.h"
 #include "QXMessageBox.h"
@@ -10,19 +11,10 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QTabWidget>
 
 namespace velmora {
-
-QString controlValue(const QPlainTextEdit *memo)
-{
-    return memo->toPlainText().replace(QLatin1Char('\n'), CRLF);
-}
-
-void setControlValue(QPlainTextEdit *memo, const QString &value)
-{
-    memo->setPlainText(QString(value).replace(CRLF, QStringLiteral("\n")));
-}
 
 FieldDialog::FieldDialog(QWidget *parent)
     : QDialog(parent)
@@ -33,6 +25,7 @@ void FieldDialog::setUpFieldDialog(QAbstractButton *ok, QAbstractButton *cancel,
 {
     connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+    setUpInputs(this);
     m_nameEdit = nameEdit;
     m_tabs = tabs;
     if (nameEdit)
@@ -94,7 +87,7 @@ bool FieldDialog::nameAccepted(bool testInUse)
     };
     if (name.isEmpty())
         refuse(QStringLiteral("txtCalender0"));
-    else if (!NameValidator::isName(name) && name != m_loadedName)
+    else if (!isFieldName(name) && name != m_loadedName)
         refuse(QStringLiteral("txtFieldNameInvalid"));
     if (testInUse) {
         const int n = fieldNrOf(name);
@@ -116,6 +109,15 @@ void FieldDialog::done(int result)
     if (result == QDialog::Accepted && !acceptClose())
         return;
     QDialog::done(result);
+}
+
+void FieldDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    selectFirstTab();
+    TFormHelper::focusStart(this);
 }
 
 void FieldDialog::keyPressEvent(QKeyEvent *event)

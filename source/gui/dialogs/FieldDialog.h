@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InputControls.h"
 #include "uCookie.h"
 #include "uMandatoryCheck.h"
 
@@ -25,14 +26,14 @@ namespace velmora {
 inline QString controlValue(const QLineEdit *edit) { return edit->text(); }
 inline void setControlValue(QLineEdit *edit, const QString &value) { edit->setText(value); }
 // A memo's lines are kept with CR LF, as every multi-line text of a project.
-QString controlValue(const QPlainTextEdit *memo);
-void setControlValue(QPlainTextEdit *memo, const QString &value);
+inline QString controlValue(const QPlainTextEdit *memo) { return memoText(memo); }
+inline void setControlValue(QPlainTextEdit *memo, const QString &value) { setMemoText(memo, value); }
 inline bool controlValue(const QCheckBox *box) { return box->isChecked(); }
 inline void setControlValue(QCheckBox *box, bool value) { box->setChecked(value); }
 inline bool controlValue(const TCookie *frame) { return frame->GetChecked(); }
 inline void setControlValue(TCookie *frame, bool value) { frame->SetChecked(value); }
-inline int controlValue(const QComboBox *combo) { return combo->currentIndex(); }
-inline void setControlValue(QComboBox *combo, int value) { combo->setCurrentIndex(value); }
+inline int controlValue(const QComboBox *combo) { return choiceIndex(combo); }
+inline void setControlValue(QComboBox *combo, int value) { setChoiceIndex(combo, value); }
 inline int controlValue(const QSpinBox *spin) { return spin->value(); }
 inline void setControlValue(QSpinBox *spin, int value) { spin->setValue(value); }
 
@@ -137,6 +138,8 @@ protected:
 
     void done(int result) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Every opening starts on the first tab with the focus at the start of the Tab order.
+    void showEvent(QShowEvent *event) override;
 
 private:
     QLineEdit *m_nameEdit = nullptr;

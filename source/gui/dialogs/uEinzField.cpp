@@ -37,7 +37,7 @@ void TfrmEinzField::ClearAll()
     TEinzField defaults;
     defaults.Groesse = QStringLiteral("15");
     defaults.maxLaenge = QStringLiteral("100");
-    defaults.PflichtFeldTyp = m_ui->cboCheckType->currentIndex();
+    defaults.PflichtFeldTyp = velmora::choiceIndex(m_ui->cboCheckType);
     defaults.MinPflichtLaenge = m_ui->edtMindestLaenge->value();
     clearTo(defaults);
 }

@@ -3,6 +3,7 @@
 #include "ErrorReport.h"
 #include "FormHelper.h"
 #include "FormMailerList.h"
+#include "InputControls.h"
 #include "Localisation.h"
 #include "ProgramSettings.h"
 #include "QXMessageBox.h"
@@ -19,6 +20,7 @@ TfrmFormMailerTemplates::TfrmFormMailerTemplates(QWidget *parent)
     , m_linkEdit(std::make_unique<TfrmFormMailLinkEdit>(this))
 {
     m_ui->setupUi(this);
+    velmora::setUpInputs(this);
     m_ui->actNew->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     m_ui->actEdit->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     m_ui->actDelete->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));

@@ -1,6 +1,7 @@
 #include "uFormmailerInput.h"
 
 #include "HelpAddresses.h"
+#include "InputControls.h"
 #include "Localisation.h"
 #include "QXPlatform.h"
 #include "ui_uFormmailerInput.h"
@@ -12,6 +13,7 @@ TfrmFormMailLinkEdit::TfrmFormMailLinkEdit(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmFormMailLinkEdit>())
 {
     m_ui->setupUi(this);
+    velmora::setUpInputs(this);
     m_ui->buttonLaunchLink->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     connect(m_ui->buttonLaunchLink, &QToolButton::clicked, this, &TfrmFormMailLinkEdit::buttonLaunchLinkClick);
     // Owned by the address list, so the pass over all windows does not reach it.

@@ -1,30 +1,19 @@
 #include "uFrmCalender.h"
 
 #include "AtomicWriter.h"
+#include "ErrorReport.h"
 #include "ProgramSettings.h"
 #include "QXMessageBox.h"
 #include "QXPlatform.h"
+#include "XmlFile.h"
 #include "uCodeExport.h"
 
 #include "ui_uFrmCalender.h"
 
 #include <QDate>
+#include <QShowEvent>
 
-namespace {
-
-void setSize(QSpinBox *spin, const QString &text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    spin->setValue(ok ? value : 0);
-}
-
-QString sizeText(const QSpinBox *spin)
-{
-    return QString::number(spin->value());
-}
-
-} // namespace
+#include <limits>
 
 TfrmCalender::TfrmCalender(TCalendarDesign *design, QWidget *parent)
     : FieldDialogOf(parent)
@@ -37,6 +26,11 @@ TfrmCalender::TfrmCalender(TCalendarDesign *design, QWidget *parent)
     setUpFieldDialog(m_ui->btOk, m_ui->btCancel, m_ui->edtName, m_ui->PageControl1);
     connect(m_ui->buttonPreview, &QPushButton::clicked, this, &TfrmCalender::ShowPreview);
 
+    // Any stored size text shows as it is; the user adds digits. Any stored year shows as it is.
+    velmora::installNumberFilter(m_ui->edtFontSize);
+    velmora::installNumberFilter(m_ui->edtBorderSize);
+    for (QSpinBox *years : {m_ui->edtStartYear, m_ui->edtEndYear})
+        years->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     const int year = QDate::currentDate().year();
     m_ui->edtStartYear->setValue(year - 5);
     m_ui->edtEndYear->setValue(year + 5);
@@ -57,22 +51,24 @@ TfrmCalender::~TfrmCalender() = default;
 
 void TfrmCalender::showEvent(QShowEvent *event)
 {
-    if (m_design)
+    // Only the show that opens the dialog: a window restored after minimising (a spontaneous
+    // show) keeps the design the user is editing.
+    if (m_design && !event->spontaneous())
         showDesign(*m_design);
     FieldDialogOf::showEvent(event);
 }
 
 void TfrmCalender::showDesign(const TCalendarDesign &design)
 {
-    setSize(m_ui->edtFontSize, design.edtFontSize);
-    m_ui->cboFont->setCurrentText(design.cboFont);
+    m_ui->edtFontSize->setText(design.edtFontSize);
+    m_ui->cboFont->setEditText(design.cboFont);
     m_ui->edtTextColorHeader->SetText(design.edtTextColorHeader);
     m_ui->edtBGColorHeader->SetText(design.edtBGColorHeader);
     m_ui->edtTextColor->SetText(design.edtTextColor);
     m_ui->edtBGColorDay->SetText(design.edtBGColorDay);
     m_ui->edtBGColorCal->SetText(design.edtBGColorCal);
-    setSize(m_ui->edtBorderSize, design.edtBorderSize);
-    m_ui->edtBorderType->setCurrentText(design.edtBorderType);
+    m_ui->edtBorderSize->setText(design.edtBorderSize);
+    m_ui->edtBorderType->setEditText(design.edtBorderType);
     m_ui->edtBorderColor->SetText(design.edtBorderColor);
     // A format outside the list shows no choice and stays as stored.
     const bool known = design.cboDateFormat >= 0 && design.cboDateFormat < m_ui->cboDateFormat->count();
@@ -82,8 +78,8 @@ void TfrmCalender::showDesign(const TCalendarDesign &design)
 TCalendarDesign TfrmCalender::designOnScreen() const
 {
     TCalendarDesign design = m_design ? *m_design : TCalendarDesign();
-    design.edtFontSize = sizeText(m_ui->edtFontSize);
-    design.edtBorderSize = sizeText(m_ui->edtBorderSize);
+    design.edtFontSize = m_ui->edtFontSize->text();
+    design.edtBorderSize = m_ui->edtBorderSize->text();
     design.cboFont = m_ui->cboFont->currentText();
     design.edtBorderType = m_ui->edtBorderType->currentText();
     design.edtTextColorHeader = m_ui->edtTextColorHeader->GetText();
@@ -144,12 +140,12 @@ QString TfrmCalender::ShowPreview()
         const QString path = previewPath();
         QString error;
         if (!velmora::AtomicWriter::write(path, page.toUtf8(), &error))
-            throw velmora::IoError(error);
+            throw velmora::WriteError(error);
         TQXPlatform::Open(path);
         return path;
-    } catch (const velmora::IoError &e) {
-        TQXMessageBox::ShowMessage(QStringLiteral("Exception class name = IoError"));
-        TQXMessageBox::ShowMessage(QStringLiteral("Exception message = ") + e.message());
+    } catch (const std::exception &e) {
+        TQXMessageBox::ShowMessage(QStringLiteral("Exception class name = ") + velmora::errorKind(e));
+        TQXMessageBox::ShowMessage(QStringLiteral("Exception message = ") + QString::fromUtf8(e.what()));
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "FieldTypeIcons.h"
 #include "FormHelper.h"
+#include "InputControls.h"
 #include "Localisation.h"
 #include "uHtmlTools.h"
 #include "uLinkEdit.h"
@@ -84,6 +85,7 @@ TfrmHtmlEdit::TfrmHtmlEdit(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmHtmlEdit>())
 {
     m_ui->setupUi(this);
+    velmora::setUpInputs(this);
     resize(634, 387);
     const std::pair<QToolButton *, QAction *> buttons[] = {
         {m_ui->tbButtonNew, m_ui->actNew},       {m_ui->tbCut, m_ui->actCut},
@@ -215,6 +217,6 @@ void HtmlTools::OpenHtmlEditor(QLineEdit *edit)
 
 void HtmlTools::OpenHtmlEditor(QPlainTextEdit *memo)
 {
-    if (const auto text = TfrmHtmlEdit::editText(memo, memo->toPlainText()))
+    if (const auto text = TfrmHtmlEdit::editText(memo, velmora::memoText(memo)))
         memo->setPlainText(*text);
 }

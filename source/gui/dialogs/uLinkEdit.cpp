@@ -1,5 +1,6 @@
 #include "uLinkEdit.h"
 
+#include "InputControls.h"
 #include "Localisation.h"
 #include "ui_uLinkEdit.h"
 
@@ -8,6 +9,7 @@ TfrmLinkEdit::TfrmLinkEdit(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmLinkEdit>())
 {
     m_ui->setupUi(this);
+    velmora::setUpInputs(this);
     resize(429, 147);
     m_ui->cboTarget->setCurrentIndex(-1);
     m_ui->cboType->setCurrentIndex(0);

@@ -1,6 +1,7 @@
 #include "uMandatoryCheck.h"
 
 #include "FormHelper.h"
+#include "InputControls.h"
 
 #include "ui_uMandatoryCheck.h"
 
@@ -9,6 +10,7 @@ TMandatoryCheck::TMandatoryCheck(QWidget *parent)
     , m_ui(std::make_unique<Ui::TMandatoryCheck>())
 {
     m_ui->setupUi(this);
+    velmora::setUpInputs(this);
     velmora::markAsFrame(this);
 }
 

@@ -1,5 +1,6 @@
 #include "uPopUpLink.h"
 
+#include "InputControls.h"
 #include "Localisation.h"
 #include "ui_uPopUpLink.h"
 
@@ -8,6 +9,7 @@ TfrmPopUpLink::TfrmPopUpLink(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmPopUpLink>())
 {
     m_ui->setupUi(this);
+    velmora::setUpInputs(this);
     resize(422, 331);
     m_ui->cboType->setCurrentIndex(0);
     // Owned by the editor, so the pass over all windows does not reach it.

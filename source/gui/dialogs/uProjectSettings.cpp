@@ -1,6 +1,6 @@
 #include "uProjectSettings.h"
 
-#include "FieldDialog.h"
+#include "InputControls.h"
 #include "Localisation.h"
 #include "QXPlatform.h"
 #include "uErweiterteEinstellungen.h"
@@ -14,6 +14,7 @@ TfrmProjectSettings::TfrmProjectSettings(TProjectSettings &settings, QWidget *pa
     , m_settings(settings)
 {
     m_ui->setupUi(this);
+    velmora::setUpInputs(this);
     m_ui->SpeedButtonPreviewThankYouPage->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     connect(m_ui->btOK, &QPushButton::clicked, this, &TfrmProjectSettings::btOKClick);
     connect(m_ui->SpeedButtonPreviewThankYouPage, &QToolButton::clicked, this, &TfrmProjectSettings::btGOIPClick);
@@ -22,7 +23,7 @@ TfrmProjectSettings::TfrmProjectSettings(TProjectSettings &settings, QWidget *pa
     m_ui->edtAuthor->setText(m_settings.author);
     m_ui->edtURL->setText(m_settings.url);
     m_ui->edtCompany->setText(m_settings.company);
-    velmora::setControlValue(m_ui->edtComment, m_settings.comment);
+    velmora::setMemoText(m_ui->edtComment, m_settings.comment);
     // Owned by the main window for one showing, so the pass over all windows does not reach it.
     SetLanguage(this);
 }
@@ -35,7 +36,7 @@ void TfrmProjectSettings::btOKClick()
     m_settings.author = m_ui->edtAuthor->text();
     m_settings.url = m_ui->edtURL->text();
     m_settings.company = m_ui->edtCompany->text();
-    m_settings.comment = velmora::controlValue(m_ui->edtComment);
+    m_settings.comment = velmora::memoText(m_ui->edtComment);
     accept();
 }
 

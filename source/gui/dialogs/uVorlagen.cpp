@@ -2,11 +2,14 @@
 
 #include "ErrorReport.h"
 #include "FieldTemplates.h"
+#include "InputControls.h"
 #include "Localisation.h"
 #include "ProgramSettings.h"
 #include "QXMessageBox.h"
 #include "XmlFile.h"
 #include "ui_uVorlagen.h"
+
+#include <QShowEvent>
 
 namespace {
 
@@ -28,16 +31,31 @@ TfrmVorlagen::TfrmVorlagen(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmVorlagen>())
 {
     m_ui->setupUi(this);
+    velmora::setUpInputs(this);
     connect(m_ui->btDel, &QPushButton::clicked, this, &TfrmVorlagen::btDelClick);
+    fillList();
+    SetLanguage(this);
+}
+
+TfrmVorlagen::~TfrmVorlagen() = default;
+
+void TfrmVorlagen::showEvent(QShowEvent *event)
+{
+    // Templates saved since the last showing are listed too.
+    if (!event->spontaneous())
+        fillList();
+    QDialog::showEvent(event);
+}
+
+void TfrmVorlagen::fillList()
+{
+    m_ui->listVorlagen->clear();
     try {
         m_ui->listVorlagen->addItems(velmora::readTemplateNames(velmora::templateFilePath()));
     } catch (const std::exception &) {
         // The main window's template list has told the user of this file already.
     }
-    SetLanguage(this);
 }
-
-TfrmVorlagen::~TfrmVorlagen() = default;
 
 void TfrmVorlagen::btDelClick()
 {

@@ -8,8 +8,8 @@ namespace Ui {
 class TfrmVorlagen;
 }
 
-// The template manager: lists the templates of "vorlagen.xml" by caption and deletes one at a
-// time. Entry i of the list stands for template i of the file.
+// The template manager: lists the templates of "vorlagen.xml" by caption, as the file is when the
+// window opens, and deletes one at a time. Entry i of the list stands for template i of the file.
 class TfrmVorlagen : public QDialog
 {
     Q_OBJECT
@@ -22,6 +22,11 @@ public:
     // written is reported and leaves the file and the list as they were.
     void btDelClick();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void fillList();
+
     std::unique_ptr<Ui::TfrmVorlagen> m_ui;
 };

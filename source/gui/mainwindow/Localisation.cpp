@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,8 +20,10 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace velmora {
@@ -251,7 +254,7 @@ public:
         }
         if (it->objects != objects || !allAlive(it->targets)) {
             it->objects = objects;
-            it->targets = velmora::targetsOf(window, false);
+            it->targets = velmora::targetsOf(window, true);
         }
         return it->targets;
     }
@@ -304,6 +307,28 @@ LanguageTimer::LanguageTimer(QObject *parent)
     });
 }
 
+void followQtTranslation(const QString &language)
+{
+    // Qt's texts are English without a translation.
+    static QString loaded = QStringLiteral("en");
+    static QPointer<QTranslator> translator;
+    const QString code = languageCode(language);
+    if (code == loaded)
+        return;
+    loaded = code;
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    if (code == u"en")
+        return;
+    auto next = std::make_unique<QTranslator>(qApp);
+    if (next->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        translator = next.release();
+        QCoreApplication::installTranslator(translator);
+    }
+}
+
 QStringList languageKeys(QWidget *window)
 {
     QStringList keys;
@@ -325,6 +350,7 @@ void SetLanguage(QWidget *W)
 void SetLanguage()
 {
     const velmora::ScopedLanguageSnapshot language;
+    velmora::followQtTranslation(language.language());
     for (QWidget *window : QApplication::topLevelWidgets()) {
         // Windows owned by another window belong to it; they localise themselves when created.
         if (window->parentWidget())

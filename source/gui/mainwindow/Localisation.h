@@ -13,8 +13,9 @@ class QWidget;
 // of "lang.ini": the key is the widget's "tag" property in decimal. Windows call it on themselves
 // when they are created.
 void SetLanguage(QWidget *W);
-// The same for every window of the application: windows without a parent window, frames not
-// entered. Called by the language timer and after the language was changed.
+// The same for every window of the application (windows without a parent window), frames
+// included, and Qt's own texts with them. Called by the language timer and after the language was
+// changed.
 void SetLanguage();
 
 namespace velmora {
@@ -56,6 +57,10 @@ Q_SIGNALS:
     // After each pass, for what the main window sets on top of the language texts.
     void languageApplied();
 };
+
+// Qt's own texts (file and colour dialogs, the edit menu of text controls) in the given language,
+// from the translations Qt ships; a language Qt has none for keeps them English.
+void followQtTranslation(const QString &language);
 
 // The language keys the captions of a window are read from, frames included.
 QStringList languageKeys(QWidget *window);

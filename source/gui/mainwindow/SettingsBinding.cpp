@@ -1,10 +1,11 @@
 #include "SettingsBinding.h"
 
+#include "InputControls.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSpinBox>
 #include <QWidget>
 
 namespace velmora {
@@ -45,6 +46,7 @@ bool fits(Kind kind, QWidget *widget)
 {
     switch (kind) {
     case Kind::Text:
+    case Kind::Number:
         return qobject_cast<QLineEdit *>(widget);
     case Kind::Suggestions:
         if (auto *combo = qobject_cast<QComboBox *>(widget))
@@ -56,8 +58,6 @@ bool fits(Kind kind, QWidget *widget)
         return false;
     case Kind::MultiLine:
         return qobject_cast<QPlainTextEdit *>(widget);
-    case Kind::Number:
-        return qobject_cast<QSpinBox *>(widget);
     case Kind::Flag:
         return qobject_cast<QCheckBox *>(widget);
     case Kind::Colour:
@@ -93,6 +93,9 @@ void SettingsBinding::bind(const TMainSettings::Setting &setting, QWidget *widge
     m_controls.insert(setting.name, widget);
     const auto edited = [this, setting] { controlEdited(setting); };
     switch (setting.kind) {
+    case Kind::Number:
+        installNumberFilter(static_cast<QLineEdit *>(widget));
+        [[fallthrough]];
     case Kind::Text:
         connect(static_cast<QLineEdit *>(widget), &QLineEdit::textChanged, this, edited);
         break;
@@ -109,9 +112,6 @@ void SettingsBinding::bind(const TMainSettings::Setting &setting, QWidget *widge
     }
     case Kind::MultiLine:
         connect(static_cast<QPlainTextEdit *>(widget), &QPlainTextEdit::textChanged, this, edited);
-        break;
-    case Kind::Number:
-        connect(static_cast<QSpinBox *>(widget), &QSpinBox::valueChanged, this, edited);
         break;
     case Kind::Flag:
         connect(static_cast<QCheckBox *>(widget), &QCheckBox::toggled, this, edited);
@@ -137,23 +137,6 @@ QStringList SettingsBinding::unboundSettings() const
     return m_unbound;
 }
 
-QString SettingsBinding::toModelText(const QString &widgetText)
-{
-    QString text = widgetText;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return text;
-}
-
-QString SettingsBinding::toWidgetText(const QString &modelText)
-{
-    QString text = modelText;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
-}
-
 void SettingsBinding::controlEdited(const TMainSettings::Setting &setting)
 {
     if (m_showing || !m_model)
@@ -163,6 +146,7 @@ void SettingsBinding::controlEdited(const TMainSettings::Setting &setting)
         return;
     switch (setting.kind) {
     case Kind::Text:
+    case Kind::Number:
         member<QString>(m_model, setting) = static_cast<QLineEdit *>(widget)->text();
         break;
     case Kind::Suggestions:
@@ -172,10 +156,7 @@ void SettingsBinding::controlEdited(const TMainSettings::Setting &setting)
         member<int>(m_model, setting) = static_cast<QComboBox *>(widget)->currentIndex();
         break;
     case Kind::MultiLine:
-        member<QString>(m_model, setting) = toModelText(static_cast<QPlainTextEdit *>(widget)->toPlainText());
-        break;
-    case Kind::Number:
-        member<QString>(m_model, setting) = QString::number(static_cast<QSpinBox *>(widget)->value());
+        member<QString>(m_model, setting) = memoText(static_cast<QPlainTextEdit *>(widget));
         break;
     case Kind::Flag:
         member<bool>(m_model, setting) = static_cast<QCheckBox *>(widget)->isChecked();
@@ -193,7 +174,8 @@ void SettingsBinding::show(const TMainSettings::Setting &setting)
     if (!widget)
         return;
     switch (setting.kind) {
-    case Kind::Text: {
+    case Kind::Text:
+    case Kind::Number: {
         auto *edit = static_cast<QLineEdit *>(widget);
         const QString &value = member<QString>(m_model, setting);
         if (edit->text() != value)
@@ -212,29 +194,18 @@ void SettingsBinding::show(const TMainSettings::Setting &setting)
         break;
     case Kind::MultiLine: {
         auto *memo = static_cast<QPlainTextEdit *>(widget);
-        const QString text = toWidgetText(member<QString>(m_model, setting));
-        if (memo->toPlainText() != text)
-            memo->setPlainText(text);
-        break;
-    }
-    case Kind::Number: {
-        auto *spin = static_cast<QSpinBox *>(widget);
-        QString &value = member<QString>(m_model, setting);
-        bool ok = false;
-        const int number = value.toInt(&ok);
-        spin->setValue(ok ? number : 0);
-        value = QString::number(spin->value());
+        const QString &value = member<QString>(m_model, setting);
+        // Set again only when it differs, so the memo keeps its cursor and undo steps.
+        if (memoText(memo) != value)
+            setMemoText(memo, value);
         break;
     }
     case Kind::Flag:
         static_cast<QCheckBox *>(widget)->setChecked(member<bool>(m_model, setting));
         break;
-    case Kind::Colour: {
-        // The frame may write the text back in its own form (upper case): the model keeps that.
+    case Kind::Colour:
         widget->setProperty("Text", member<QString>(m_model, setting));
-        member<QString>(m_model, setting) = widget->property("Text").toString();
         break;
-    }
     }
 }
 

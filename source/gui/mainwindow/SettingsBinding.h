@@ -25,7 +25,8 @@ public:
     void setModel(TMainSettings *model);
     TMainSettings *model() const { return m_model; }
 
-    // Model to controls. A number that is not one shows as 0 and the model takes what is shown.
+    // Model to controls. Every value shows as the model holds it, and the model keeps it until the
+    // user edits its control.
     void showModel();
     // Refills the suggestions of cboFormMailer from the model, keeping the address.
     void showFormMailerItems();
@@ -33,10 +34,6 @@ public:
     QWidget *control(const QString &name) const;
     // Settings of the catalogue without a control of their kind in the window.
     QStringList unboundSettings() const;
-
-    // Line ends as the model keeps them: CR LF.
-    static QString toModelText(const QString &widgetText);
-    static QString toWidgetText(const QString &modelText);
 
 Q_SIGNALS:
     // A setting changed through its control (not through showModel).

@@ -11,6 +11,7 @@
 #include "FormHelper.h"
 #include "FormMailerList.h"
 #include "HelpAddresses.h"
+#include "InputControls.h"
 #include "Localisation.h"
 #include "Logger.h"
 #include "ModalSeam.h"
@@ -59,6 +60,8 @@ namespace {
 
 const QString kUntitled = QStringLiteral("unbenannt.qxf");
 const QString kProductName = QStringLiteral("Velmora");
+// How long a message on what a command did stays in the status bar, in milliseconds.
+constexpr int kStatusMessageTime = 10000;
 
 // New, Open and Save use the Control key, Exit the command key; on macOS the two differ.
 #ifdef Q_OS_MACOS
@@ -171,6 +174,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmMain>())
 {
     m_ui->setupUi(this);
+    velmora::setUpInputs(this);
     // The window opens in the middle of the screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -257,8 +261,14 @@ void TfrmMain::setUpActions()
     connect(ui->actPreview, &QAction::triggered, this, &TfrmMain::actPreviewExecute);
     connect(ui->actCopyHtml, &QAction::triggered, this, &TfrmMain::actCopyHtmlExecute);
     connect(ui->actHelp, &QAction::triggered, this, &TfrmMain::actHelpExecute);
-    connect(ui->PageControl1, &QTabWidget::tabBarClicked, this, [this](int index) {
+    // The tab "HTML Code" shows the page of the project as it is whenever it becomes current,
+    // by mouse or keyboard, and again on a click while it is current.
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (index >= 0 && m_ui->PageControl1->widget(index) == m_ui->tsHTML)
+            tsHTMLClick();
+    });
+    connect(ui->PageControl1, &QTabWidget::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index == m_ui->PageControl1->currentIndex() && m_ui->PageControl1->widget(index) == m_ui->tsHTML)
             tsHTMLClick();
     });
     connect(ui->SpeedButtonInsertTemplate, &QPushButton::clicked, this, &TfrmMain::sbVorlageClick);
@@ -417,11 +427,20 @@ void TfrmMain::TimerLGTimer()
     // The first menu is the application's menu: it bears the product's name.
     if (m_ui->Datei1->title() != kProductName)
         m_ui->Datei1->setTitle(kProductName);
+    // The grid names the field types in the language it was filled in.
+    if (velmora::currentLanguage() != m_gridLanguage)
+        UpDateGrid();
 }
 
 void TfrmMain::setStatusText(const QString &text)
 {
     m_ui->labelStatusBar->setText(text);
+}
+
+void TfrmMain::showStatusMessage(const QString &text)
+{
+    // Over the project's file name for a while; the name shows again after it.
+    m_ui->StatusBar1->showMessage(text, kStatusMessageTime);
 }
 
 void TfrmMain::showProject()
@@ -648,6 +667,7 @@ void TfrmMain::UpDateGrid()
     grid->setRowCount(fields.count());
     placeholders->clear();
     const velmora::ScopedLanguageSnapshot language;
+    m_gridLanguage = language.language();
     const auto setCell = [grid](int row, int column, const QString &text) {
         QTableWidgetItem *item = grid->item(row, column);
         if (!item)
@@ -839,13 +859,15 @@ void TfrmMain::mnuVorlageClick()
     if (!IsFieldSelected())
         return;
     Busy busy(this);
+    const TFormField &field = m_project.ListField.at(selectedRow());
     try {
-        velmora::appendTemplate(velmora::templateFilePath(), m_project.ListField.at(selectedRow()));
+        velmora::appendTemplate(velmora::templateFilePath(), field);
     } catch (const std::exception &error) {
         velmora::reportError(error);
         return;
     }
     SetTemplates();
+    showStatusMessage(velmora::languageText(QStringLiteral("txtMainFrmTemplateSaved")).arg(field.Name));
 }
 
 void TfrmMain::btCheckFormmailClick()
@@ -897,8 +919,8 @@ void TfrmMain::btErwEinstellungenClick()
 void TfrmMain::mnProgramSettingsClick()
 {
     Busy busy(this);
-    if (frmProgramSet)
-        frmProgramSet->chooseLanguage();
+    if (frmProgramSet && frmProgramSet->chooseLanguage() == QDialog::Accepted)
+        TimerLGTimer();
 }
 
 void TfrmMain::actInfoExecute()
@@ -950,8 +972,11 @@ void TfrmMain::actHTMLExecute()
         return;
     m_project.LastExportPath = path;
     QString error;
-    if (!velmora::writePageFile(path, *page, &error))
+    if (!velmora::writePageFile(path, *page, &error)) {
         velmora::reportError(velmora::WriteError(error));
+        return;
+    }
+    showStatusMessage(velmora::languageText(QStringLiteral("txtMainFrmExported")).arg(QDir::toNativeSeparators(path)));
 }
 
 void TfrmMain::actPreviewExecute()

@@ -146,6 +146,7 @@ private:
     void HandleMacSpecial();
     void TimerLGTimer();
     void setStatusText(const QString &text);
+    void showStatusMessage(const QString &text);
     void updateStylePanels();
     void processOpenRequests();
     bool canServeOpenRequests() const;
@@ -164,6 +165,7 @@ private:
     velmora::ActionList *ActionList1 = nullptr;
     velmora::LanguageTimer *TimerLG = nullptr;
     QStringList m_openRequests;
+    QString m_gridLanguage;
     int m_busy = 0;
     bool m_shown = false;
     bool m_closing = false;

@@ -1,12 +1,18 @@
 #include "FormHelper.h"
 
+#include "InputControls.h"
 #include "qxform2.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTabWidget>
 #include <QWidget>
+
+#include <algorithm>
+#include <compare>
 
 namespace velmora {
 
@@ -14,8 +20,8 @@ namespace {
 constexpr char kFrameProperty[] = "velmoraFrame";
 constexpr char kTabRuleProperty[] = "velmoraTabRule";
 
-// The controls a window places itself, in design order: frames are not entered, other windows
-// (dialogs owned by this one, pop-ups) neither.
+// The controls a window places itself, in design order, with the controls of its frames; other
+// windows (dialogs owned by this one, pop-ups) are not entered.
 void collectControls(QWidget *parent, QList<QWidget *> &controls)
 {
     for (QObject *child : parent->children()) {
@@ -23,14 +29,121 @@ void collectControls(QWidget *parent, QList<QWidget *> &controls)
         if (!widget || widget->isWindow())
             continue;
         controls.append(widget);
-        if (!isFrame(widget))
-            collectControls(widget, controls);
+        collectControls(widget, controls);
     }
 }
 
 bool canTakeFocus(QWidget *control, QWidget *window)
 {
     return control->isEnabled() && control->isVisibleTo(window) && (control->focusPolicy() & Qt::TabFocus);
+}
+
+bool hasHelpContext(const QObject *object)
+{
+    return object->property(kHelpContextProperty).isValid();
+}
+
+QWidget *enclosingFrame(QWidget *control, QWidget *window)
+{
+    for (QWidget *w = control->parentWidget(); w && w != window; w = w->parentWidget()) {
+        if (isFrame(w))
+            return w;
+    }
+    return nullptr;
+}
+
+// A place in a window's Tab order: the help-context number, then, for the controls of a numbered
+// frame, their design position after the control that bears the number itself.
+struct TabPlace
+{
+    int number = 0;
+    int sub = 0;
+    auto operator<=>(const TabPlace &) const = default;
+};
+
+struct TabStop
+{
+    QWidget *control;
+    TabPlace place;
+    bool inOrder; // may receive the focus from the Tab key
+};
+
+QList<TabStop> tabStops(QWidget *window)
+{
+    QList<QWidget *> controls;
+    collectControls(window, controls);
+    QList<TabStop> stops;
+    for (int i = 0; i < controls.size(); ++i) {
+        QWidget *control = controls.at(i);
+        if (isFrame(control))
+            continue;
+        QWidget *frame = enclosingFrame(control, window);
+        if (frame && hasHelpContext(frame))
+            stops.append({control, {helpContextOf(frame), i + 1}, true});
+        else
+            stops.append({control, {helpContextOf(control), 0}, !frame && hasHelpContext(control)});
+    }
+    return stops;
+}
+
+// The place of the focused control: its own, or that of the control it is part of (the edit of a
+// spin box or combo box).
+TabPlace placeOf(const QList<TabStop> &stops, const QWidget *focused, QWidget *window)
+{
+    for (const QWidget *w = focused; w && w != window; w = w->parentWidget()) {
+        for (const TabStop &stop : stops) {
+            if (stop.control == w)
+                return stop.place;
+        }
+    }
+    return {};
+}
+
+void moveFocus(QWidget *window, const QList<TabStop> &stops, TabPlace current)
+{
+    const TabStop *next = nullptr;
+    const TabStop *first = nullptr;
+    for (const TabStop &stop : stops) {
+        if (!stop.inOrder || !canTakeFocus(stop.control, window))
+            continue;
+        // Among equal places the last in the design.
+        if (stop.place > current && (!next || stop.place <= next->place))
+            next = &stop;
+        if (!first || stop.place <= first->place)
+            first = &stop;
+    }
+    // After the last control the order starts again: no control is a dead end.
+    if (const TabStop *target = next ? next : first)
+        target->control->setFocus(Qt::TabFocusReason);
+}
+
+// Control with Tab, Page Down, Shift+Tab or Page Up: the next or previous tab of the tab control
+// that holds the focus, or else of the window's first shown one. Tab controls switch by keyboard
+// wherever the focus is.
+bool switchTab(QWidget *window, QWidget *focused, bool forward)
+{
+    QTabWidget *tabs = nullptr;
+    for (QWidget *w = focused; w && w != window && !tabs; w = w->parentWidget())
+        tabs = qobject_cast<QTabWidget *>(w);
+    if (!tabs) {
+        for (QTabWidget *candidate : window->findChildren<QTabWidget *>()) {
+            if (candidate->isVisibleTo(window) && candidate->window() == window) {
+                tabs = candidate;
+                break;
+            }
+        }
+    }
+    if (!tabs || tabs->count() < 2)
+        return false;
+    const int count = tabs->count();
+    for (int step = 1; step < count; ++step) {
+        const int index = (tabs->currentIndex() + (forward ? step : count - step)) % count;
+        if (tabs->isTabEnabled(index)) {
+            tabs->setCurrentIndex(index);
+            return true;
+        }
+    }
+    return false;
 }
 
 class TabRuleFilter : public QObject
@@ -43,19 +156,27 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
-            return false;
         auto *widget = qobject_cast<QWidget *>(watched);
         if (!widget)
             return false;
         QWidget *window = widget->window();
         if (!window->property(kTabRuleProperty).toBool())
             return false;
-        // Shift+Tab moves forward too: the windows have no way back. Qt reports the control itself
-        // as focused, not the edit inside a spin box or combo box.
-        const QWidget *focused = QApplication::focusWidget();
-        TFormHelper::DoTabHandlingXE(window, focused ? helpContextOf(focused) : 0);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+            const bool back = key->key() == Qt::Key_Backtab || key->key() == Qt::Key_PageUp
+                              || (key->key() == Qt::Key_Tab && (modifiers & Qt::ShiftModifier));
+            if (!tab && key->key() != Qt::Key_PageDown && key->key() != Qt::Key_PageUp)
+                return false;
+            return switchTab(window, QApplication::focusWidget(), !back);
+        }
+        if (!tab || (modifiers & ~Qt::ShiftModifier))
+            return false;
+        // Shift+Tab moves forward too: the windows have no way back.
+        const QList<TabStop> stops = tabStops(window);
+        moveFocus(window, stops, placeOf(stops, QApplication::focusWidget(), window));
         return true;
     }
 };
@@ -87,20 +208,29 @@ bool isFrame(const QObject *object)
     return object->property(kFrameProperty).toBool();
 }
 
-bool NameValidator::isName(const QString &text)
+namespace {
+bool isNameStart(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+}
+
+bool isNamePart(QChar c)
+{
+    return isNameStart(c) || (c >= u'0' && c <= u'9');
+}
+} // namespace
+
+bool isFieldName(const QString &text)
 {
     // The generator writes such a name into its scripts as it is.
     return isPlainName(text);
 }
 
-QValidator::State NameValidator::validate(QString &input, int &) const
-{
-    return input.isEmpty() || isName(input) ? Acceptable : Invalid;
-}
-
 void installNameFilter(QLineEdit *edit)
 {
-    edit->setValidator(new NameValidator(edit));
+    edit->setValidator(new AdditionFilter(edit, [](QStringView addition, bool atStart) {
+        return (!atStart || isNameStart(addition.front())) && std::all_of(addition.begin(), addition.end(), isNamePart);
+    }));
 }
 
 } // namespace velmora
@@ -138,27 +268,30 @@ void TFormHelper::UpdateFormPosition(QWidget *window)
     }
     if (!reference)
         return;
+    // Centred at the size the window will show with: its layout may still make it grow, and a
+    // window not yet shown has no frame; it gets one like the reference window's.
+    if (!window->isVisible()) {
+        window->ensurePolished();
+        if (QLayout *layout = window->layout())
+            layout->activate();
+        if (!window->testAttribute(Qt::WA_Resized))
+            window->adjustSize();
+    }
     const QRect r = reference->frameGeometry();
-    const QRect w = window->frameGeometry();
+    QSize w = window->frameGeometry().size();
+    if (w == window->size())
+        w += reference->frameGeometry().size() - reference->size();
     window->move(r.left() + halfToEven(r.width() - w.width()), r.top() + halfToEven(r.height() - w.height()));
 }
 
 void TFormHelper::DoTabHandlingXE(QWidget *window, int tabOrder)
 {
-    QList<QWidget *> controls;
-    collectControls(window, controls);
-    int best = 99999;
-    QWidget *target = nullptr;
-    for (QWidget *control : controls) {
-        const int number = helpContextOf(control);
-        if (number <= tabOrder || number > best || !canTakeFocus(control, window))
-            continue;
-        // The smallest number above the current one; among equals the last in the design.
-        best = number;
-        target = control;
-    }
-    if (target)
-        target->setFocus(Qt::TabFocusReason);
+    moveFocus(window, tabStops(window), {tabOrder, 0});
+}
+
+void TFormHelper::focusStart(QWidget *window)
+{
+    moveFocus(window, tabStops(window), {-1, 0});
 }
 
 void TFormHelper::installTabHandling(QWidget *window)

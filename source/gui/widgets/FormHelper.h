@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QValidator>
+#include <QObject>
 
 class QLineEdit;
 class QWidget;
@@ -9,7 +9,10 @@ namespace velmora {
 
 // Dynamic properties the window designs carry on their widgets, actions and menus.
 inline constexpr char kTagProperty[] = "tag";                 // the text key of a caption; 0: not translated
-inline constexpr char kHelpContextProperty[] = "helpContext"; // the place in the Tab order; 0: none
+// The place in the Tab order. A control the design numbers 0 is where the order starts; one without
+// the property is not in the order. On a frame: the frame's controls follow the control of that
+// number, in their design order.
+inline constexpr char kHelpContextProperty[] = "helpContext";
 // The design placement of a window: "poMainFormCenter" or "poOwnerFormCenter"; anything else
 // leaves the window where it is.
 inline constexpr char kPositionProperty[] = "position";
@@ -22,20 +25,13 @@ int helpContextOf(const QObject *object);
 void markAsFrame(QWidget *frame);
 bool isFrame(const QObject *object);
 
-// Keeps a field name a valid script name whether typed or pasted: a letter or "_" first, then
-// letters, digits and "_" (ASCII letters only). An empty text is let through: the dialog's OK
-// check asks for a name.
-class NameValidator : public QValidator
-{
-    Q_OBJECT
+// A field name is a valid script name: a letter or "_" first, then letters, digits and "_"
+// (ASCII letters only).
+bool isFieldName(const QString &text);
 
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &pos) const override;
-    static bool isName(const QString &text);
-};
-
-// The name filter of the field dialogs' name edits.
+// The name filter of the field dialogs' name edits: what the user types or pastes must keep to
+// the characters of a name, with a letter or "_" when it goes to the start; deleting always
+// passes, and a loaded name is not touched. The dialog's OK check judges the whole name.
 void installNameFilter(QLineEdit *edit);
 
 } // namespace velmora
@@ -50,10 +46,16 @@ public:
     static void UpdateFormPosition(QWidget *window);
     // Gives the focus to the window's control with the next larger help-context number above
     // tabOrder; among controls with that number the last in the design. Controls that cannot take
-    // the focus (hidden, disabled, or not reached by Tab) and controls inside frames are passed by.
+    // the focus (hidden, disabled, or not reached by Tab) are passed by, and so are controls inside
+    // a frame without a number. When no control above can take the focus, the order starts again
+    // at the smallest number that can.
     static void DoTabHandlingXE(QWidget *window, int tabOrder);
+    // Gives the focus to the first control of the Tab order that can take it.
+    static void focusStart(QWidget *window);
 
-    // Tab and Shift+Tab in this window follow DoTabHandlingXE instead of the usual tab order.
+    // Tab and Shift+Tab in this window follow DoTabHandlingXE instead of the usual tab order,
+    // starting from the focused control's place; Control with Tab, Page Down or Page Up switches
+    // the tabs of the tab control.
     static void installTabHandling(QWidget *window);
 
     // The window that "poMainFormCenter" centres on.

@@ -1,6 +1,7 @@
 #include "ProgramSets.h"
 
 #include "FormHelper.h"
+#include "InputControls.h"
 #include "Localisation.h"
 #include "ProgramSettings.h"
 #include "ui_ProgramSets.h"
@@ -12,6 +13,7 @@ TfrmProgramSet::TfrmProgramSet(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmProgramSet>())
 {
     m_ui->setupUi(this);
+    velmora::setUpInputs(this);
     resize(362, 113);
     SetLanguage(this);
 }

@@ -1,6 +1,7 @@
 #include "uColorSelection.h"
 
 #include "FormHelper.h"
+#include "InputControls.h"
 #include "ModalSeam.h"
 #include "ui_uColorSelection.h"
 
@@ -12,6 +13,7 @@ TQXColorText::TQXColorText(QWidget *parent)
     , m_ui(std::make_unique<Ui::TQXColorText>())
 {
     m_ui->setupUi(this);
+    velmora::setUpInputs(this);
     velmora::markAsFrame(this);
     connect(m_ui->ColorText, &QLineEdit::editingFinished, this, &TQXColorText::commitTypedText);
     connect(m_ui->ComboBox, &QToolButton::clicked, this, &TQXColorText::pickColor);
@@ -27,7 +29,14 @@ QString TQXColorText::GetText() const
 
 void TQXColorText::SetText(const QString &text)
 {
-    setEditText(text);
+    // A stored text stays as it is, also one that is no colour ("ff0000", "#FF0000"): only the
+    // button follows it. What the user types or picks is written in the frame's own form.
+    if (m_ui->ColorText->text() == text)
+        return;
+    m_ui->ColorText->setText(text);
+    m_committedText = text;
+    m_color = HtmlToRgb(text);
+    paintSwatch();
 }
 
 void TQXColorText::setEditText(const QString &text)

@@ -12,7 +12,8 @@ class TQXColorText;
 
 // A colour setting: its six hex digits in an edit beside a button that shows the colour and opens
 // the colour dialog. The two stay in step; a typed text counts once it is committed with Return or
-// by leaving the edit.
+// by leaving the edit. A text set by the program is kept as it is, the button showing its colour
+// (black for a text that is none).
 class TQXColorText : public QWidget
 {
     Q_OBJECT
