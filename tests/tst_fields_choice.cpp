@@ -15,6 +15,8 @@ using velmora::XmlElement;
 using velmora::test::Sandbox;
 using velmora::test::writeFile;
 
+Q_DECLARE_METATYPE(std::shared_ptr<TFormField>)
+
 namespace {
 
 // A language file of the test's own, with English as the current language. "Leer" has none
@@ -199,6 +201,8 @@ private Q_SLOTS:
     void listDefaultAlert();
     void listCookie();
     void listCopyOwnsItsItems();
+    void unusualNames_data();
+    void unusualNames();
 
     void nodeRoundTrip_data();
     void nodeRoundTrip();
@@ -243,19 +247,29 @@ void TestFieldsChoice::splitChoices()
 void TestFieldsChoice::dropDownCode_data()
 {
     QTest::addColumn<bool>("css");
+    QTest::addColumn<QString>("groesse");
     QTest::addColumn<QString>("felder");
     QTest::addColumn<QString>("control");
     QTest::newRow("styled drop-down")
-        << true << "red#green"
+        << true << "1" << "red#green"
         << "<select name=\"colour\" size=\"1\" class=\"field\"><option>red</option>\r\n<option>green</option>\r\n";
-    QTest::newRow("plain, no choices") << false << "" << "<select name=\"colour\" size=\"1\">";
+    QTest::newRow("plain, no choices") << false << "1" << "" << "<select name=\"colour\" size=\"1\">";
     QTest::newRow("quoted choice stays as typed")
-        << false << "\"deep\" blue" << "<select name=\"colour\" size=\"1\"><option>\"deep\" blue</option>\r\n";
+        << false << "1" << "\"deep\" blue" << "<select name=\"colour\" size=\"1\"><option>\"deep\" blue</option>\r\n";
+    // A choice is text: "<none>" shows; an entity from an older project still shows as its character.
+    QTest::newRow("choices are text")
+        << false << "1" << "<none>#Fish &amp; chips#<!-- FIELDS -->"
+        << "<select name=\"colour\" size=\"1\"><option>&lt;none></option>\r\n<option>Fish &amp; chips</option>\r\n"
+           "<option>&lt;!-- FIELDS --></option>\r\n";
+    QTest::newRow("size cannot end its attribute")
+        << false << "1\" onfocus=\"alert(1)" << "red"
+        << "<select name=\"colour\" size=\"1&quot; onfocus=&quot;alert(1)\"><option>red</option>\r\n";
 }
 
 void TestFieldsChoice::dropDownCode()
 {
     QFETCH(bool, css);
+    QFETCH(QString, groesse);
     QFETCH(QString, felder);
     QFETCH(QString, control);
     TDropDownField field;
@@ -263,7 +277,7 @@ void TestFieldsChoice::dropDownCode()
     field.Beschriftung = QStringLiteral("<b>Colour</b>");
     field.BeschriftungNach = QStringLiteral("please");
     field.Vorgabewert = QStringLiteral("green"); // never shown
-    field.Groesse = QStringLiteral("1");
+    field.Groesse = groesse;
     field.Felder = felder;
     QCOMPARE(field.GenCode(css), head(QStringLiteral("<b>Colour</b>")) + control + QStringLiteral("</select> please</td></tr>\r\n"));
 }
@@ -287,7 +301,7 @@ void TestFieldsChoice::dropDownScript_data()
     QTest::newRow("blank before 1") << "English" << " 1" << "" << script('0', german);
     QTest::newRow("German in any language") << "Leer" << "1" << "" << script('1', german);
     QTest::newRow("own text escaped")
-        << "English" << "1" << "Say \"so\"\r\n</script>\\" << script('1', QStringLiteral("Say \\\"so\\\"\\r\\n<\\/script>\\\\"));
+        << "English" << "1" << "Say \"so\"\r\n</script>\\" << script('1', QStringLiteral("Say \\\"so\\\"\\r\\n\\x3C/script>\\\\"));
 }
 
 void TestFieldsChoice::dropDownScript()
@@ -336,6 +350,11 @@ void TestFieldsChoice::radioCode_data()
         << false << false << "\"big\" one#small"
         << "<input type=\"radio\" name=\"size\" value=\"&quot;big&quot; one\">\"big\" one<br>\r\n"
            "<input type=\"radio\" name=\"size\" value=\"small\">small<br>\r\n";
+    // The label shows the value it sends, as text.
+    QTest::newRow("markup in a choice is text")
+        << false << true << "<b>big</b>#S &amp; M"
+        << "<input type=\"radio\" name=\"size\" value=\"&lt;b>big&lt;/b>\">&lt;b>big&lt;/b>\r\n"
+           "<input type=\"radio\" name=\"size\" value=\"S &amp; M\">S &amp; M\r\n";
 }
 
 void TestFieldsChoice::radioCode()
@@ -393,12 +412,15 @@ void TestFieldsChoice::radioScript()
 
 void TestFieldsChoice::radioCookie_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("felder");
     QTest::addColumn<QString>("restore");
     QTest::addColumn<QString>("store");
     QTest::newRow("group")
-        << "S#M"
-        << "    isize = GetCookie(\"size\");\r\nif (isize != \"\")   document.QXFORM.size[isize].checked  = true;\r\n\r\n"
+        << "size" << "S#M"
+        // Only an index of a button that is there: a stale one must not stop the later restores.
+        << "    isize = GetCookie(\"size\");\r\nif (isize != \"\" && document.QXFORM.size[isize])   "
+           "document.QXFORM.size[isize].checked  = true;\r\n\r\n"
         << "    for (i = 0;  i < document.QXFORM.size.length;  i++)\r\n"
            "\t\t{\r\n"
            "\t\t  if (document.QXFORM.size[i].checked)\r\n"
@@ -409,24 +431,38 @@ void TestFieldsChoice::radioCookie_data()
            "\t\t}\r\n"
            "\r\n";
     QTest::newRow("one button")
-        << "S"
-        << "    isize = GetCookie(\"size\");\r\nif (isize != \"\")   document.QXFORM.size.checked  = true;\r\n\r\n"
+        << "size" << "S"
+        << "    isize = GetCookie(\"size\");\r\nif (isize == \"0\")   document.QXFORM.size.checked  = true;\r\n\r\n"
         << "    if (document.QXFORM.size.checked)\r\n"
            "\t\t  {\r\n"
            "\t\t      cookie_size = 'size=0';\r\n"
            "\t\t      document.cookie = cookie_size;\r\n"
            "\t\t  }\r\n"
            "\r\n";
-    QTest::newRow("no button") << "" << "" << "";
+    QTest::newRow("no button") << "size" << "" << "" << "";
+    // "i" and the name would be the keyword "if".
+    QTest::newRow("group named f")
+        << "f" << "S#M"
+        << "    i$f = GetCookie(\"f\");\r\nif (i$f != \"\" && document.QXFORM.f[i$f])   document.QXFORM.f[i$f].checked  = true;\r\n\r\n"
+        << "    for (i = 0;  i < document.QXFORM.f.length;  i++)\r\n"
+           "\t\t{\r\n"
+           "\t\t  if (document.QXFORM.f[i].checked)\r\n"
+           "\t\t  {\r\n"
+           "\t\t      cookie_f = 'f=' + i;\r\n"
+           "\t\t      document.cookie = cookie_f;\r\n"
+           "\t\t  }\r\n"
+           "\t\t}\r\n"
+           "\r\n";
 }
 
 void TestFieldsChoice::radioCookie()
 {
+    QFETCH(QString, name);
     QFETCH(QString, felder);
     QFETCH(QString, restore);
     QFETCH(QString, store);
     TRadioField field;
-    field.Name = QStringLiteral("size");
+    field.Name = name;
     field.Felder = felder;
     QCOMPARE(field.GenSetCookieValues(), restore);
     QCOMPARE(field.GenSetCookie(), store);
@@ -444,6 +480,8 @@ void TestFieldsChoice::checkBoxCode_data()
     QTest::newRow("plain, quote in the value")
         << false << false << "a\"b" << row + "<input type=\"Checkbox\" name=\"agree\" value=\"a&quot;b\"> terms</td></tr>\r\n";
     QTest::newRow("empty value") << false << false << "" << row + "<input type=\"Checkbox\" name=\"agree\" value=\"\"> terms</td></tr>\r\n";
+    QTest::newRow("placeholder in the value")
+        << false << false << "<!-- FIELDS -->" << row + "<input type=\"Checkbox\" name=\"agree\" value=\"&lt;!-- FIELDS -->\"> terms</td></tr>\r\n";
     QTest::newRow("item, styled")
         << true << true << "x" << "<input type=\"Checkbox\" name=\"agree\" value=\"x\" class=\"field\"> Agree<br>\r\n";
     QTest::newRow("item, plain") << true << false << "X" << "<input type=\"Checkbox\" name=\"agree\" value=\"X\"> Agree<br>\r\n";
@@ -572,7 +610,7 @@ void TestFieldsChoice::listDefaultAlert()
     QVERIFY2(script.contains(QStringLiteral("alert(\"For \\\"Say \\\"hi\\\"\\\\\\\" please tick at least one option.\");")),
              qPrintable(script));
     list.Meldung = QStringLiteral("Tick one</");
-    QVERIFY(list.GenScript().contains(QStringLiteral("alert(\"Tick one<\\/\");")));
+    QVERIFY(list.GenScript().contains(QStringLiteral("alert(\"Tick one\\x3C/\");")));
 }
 
 void TestFieldsChoice::listCookie()
@@ -609,6 +647,46 @@ void TestFieldsChoice::listCopyOwnsItsItems()
     // A copied item is still an item: no row of its own.
     const auto &firstItem = *static_cast<const TCheckBoxList &>(*original).ListCheckboxes.front();
     QCOMPARE(firstItem.clone()->GenCode(false), firstItem.GenCode(false));
+}
+
+void TestFieldsChoice::unusualNames_data()
+{
+    // A name from an older file that the name rule would refuse: the scripts reach the control
+    // through a string and keep the cookie under a name of script characters.
+    QTest::addColumn<std::shared_ptr<TFormField>>("field");
+    const QString name = QStringLiteral("e-mail");
+    auto drop = std::make_shared<TDropDownField>();
+    drop->Felder = QStringLiteral("a#b");
+    auto group = std::make_shared<TRadioField>();
+    group->Felder = QStringLiteral("a#b");
+    auto single = std::make_shared<TRadioField>();
+    single->Felder = QStringLiteral("a");
+    auto box = std::make_shared<TCheckBoxField>();
+    for (const std::shared_ptr<TFormField> &field : std::initializer_list<std::shared_ptr<TFormField>>{drop, group, single, box}) {
+        field->Name = name;
+        field->Pflicht = true;
+        field->Cookie = true;
+    }
+    auto list = std::make_shared<TCheckBoxList>();
+    list->Pflicht = true;
+    list->ListCheckboxes.push_back(item(name, true, true));
+    QTest::newRow("drop-down") << std::shared_ptr<TFormField>(drop);
+    QTest::newRow("radio buttons") << std::shared_ptr<TFormField>(group);
+    QTest::newRow("one radio button") << std::shared_ptr<TFormField>(single);
+    QTest::newRow("check box") << std::shared_ptr<TFormField>(box);
+    QTest::newRow("check-box list item") << std::shared_ptr<TFormField>(list);
+}
+
+void TestFieldsChoice::unusualNames()
+{
+    QFETCH(std::shared_ptr<TFormField>, field);
+    LanguageFixture fixture;
+    const QString code = field->GenCode(true) + field->GenScript() + field->GenSetCookieValues() + field->GenSetCookie();
+    for (const char *part : {"name=\"e-mail\"", "document.QXFORM.elements[\"e-mail\"]", "GetCookie(\"e$002Dmail\")",
+                             "cookie_e$002Dmail = 'e$002Dmail="})
+        QVERIFY2(code.contains(QLatin1String(part)), part);
+    QVERIFY(!code.contains(QStringLiteral("QXFORM.e-mail")));
+    QVERIFY(!code.contains(QStringLiteral("'e-mail=")));
 }
 
 void TestFieldsChoice::nodeRoundTrip_data()

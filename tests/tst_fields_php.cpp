@@ -116,6 +116,7 @@ private slots:
     void genErrorVarPHP_data();
     void genErrorVarPHP();
     void checkBoxListErrorVarsAreItsItems();
+    void errorColourEscaped();
 
 private:
     std::unique_ptr<Sandbox> m_sandbox;
@@ -510,6 +511,20 @@ void TestFieldsPhp::checkBoxListErrorVarsAreItsItems()
              QStringLiteral("$errb = \"\";"));
     // Through the base the list's own variable counts, as for every other field.
     QCOMPARE(static_cast<const TFormField &>(list).GenErrorVarPHP(false), QStringLiteral("$errl = \"\";"));
+}
+
+void TestFieldsPhp::errorColourEscaped()
+{
+    // The colour of a project from a file stands in a PHP string: it cannot end it or name a
+    // variable.
+    const QString kept = m_project.edtErrorColor;
+    m_project.edtErrorColor = QStringLiteral("C\"$a\\");
+    TCheckBoxField box;
+    box.Name = QStringLiteral("b");
+    box.Pflicht = true;
+    const QString check = box.GenFormCheckPHP();
+    m_project.edtErrorColor = kept;
+    QVERIFY2(check.contains(QStringLiteral("<span style=\\\"color:#C\\\"\\$a\\\\;\\\">")), qPrintable(check));
 }
 
 QTEST_GUILESS_MAIN(TestFieldsPhp)

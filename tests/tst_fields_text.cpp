@@ -228,6 +228,19 @@ void TestFieldsText::rows_data()
         << head(QStringLiteral("<b>E-Mail</b>"))
                + QStringLiteral("<input type=\"text\" name=\"email\" value=\"say &quot;hi&quot;\" size=\"20\" maxlength=\"100\""
                                 " onfocus=\"if (this.value == this.defaultValue) this.value = '';\"> <i>(required)</i></td></tr>\r\n");
+    // A name from a file may be anything; it reaches the page as the text it is, and no value can
+    // end its attribute or carry a placeholder.
+    QTest::newRow("single line, name, value, size and maximum length escaped")
+        << build<TEinzField>([](TEinzField &f) {
+               f.Name = QStringLiteral("a\"b<c&d");
+               f.Vorgabewert = QStringLiteral("<!-- FIELDS -->\"x\"");
+               f.Groesse = QStringLiteral("2\"0");
+               f.maxLaenge = QStringLiteral("1\" onfocus=\"alert(1)");
+           })
+        << false
+        << head(QString())
+               + QStringLiteral("<input type=\"text\" name=\"a&quot;b&lt;c&amp;d\" value=\"&lt;!-- FIELDS -->&quot;x&quot;\""
+                                " size=\"2&quot;0\" maxlength=\"1&quot; onfocus=&quot;alert(1)\"> </td></tr>\r\n");
     QTest::newRow("single line, empty values")
         << build<TEinzField>([](TEinzField &f) { f.Name = QStringLiteral("x"); }) << false
         << head(QString()) + QStringLiteral("<input type=\"text\" name=\"x\" value=\"\" size=\"\" maxlength=\"\"> </td></tr>\r\n");
@@ -269,6 +282,27 @@ void TestFieldsText::rows_data()
                                 " onfocus=\"if (this.value == this.defaultValue) this.value = '';\"> (dd.mm.yyyy)")
                + calScript;
 
+    QTest::newRow("calendar, name not plain")
+        << build<TCalField>([&](TCalField &f) {
+               f = *std::static_pointer_cast<const TCalField>(cal);
+               f.Name = QStringLiteral("date of birth");
+           })
+        << false
+        << head(QStringLiteral("Born"))
+               + QStringLiteral("<input type=\"text\" name=\"date of birth\" value=\"01.01.2000\" size=\"\" maxlength=\"\">"
+                                " (dd.mm.yyyy)"
+                                "\t<script language=\"JavaScript\" type=\"text/javascript\">\r\n"
+                                "    <!--\r\n"
+                                "\t    function date$0020of$0020birth_Callback(date, month, year) {\r\n"
+                                "\t        document.forms['QXFORM'].elements[\"date of birth\"].value = formatDate(date, month, year);\r\n"
+                                "\t        date$0020of$0020birth_Cal.toggleCal();\r\n"
+                                "\t    }\r\n"
+                                "     date$0020of$0020birth_Cal = new DynCal('date$0020of$0020birth_Cal', "
+                                "'date$0020of$0020birth_Callback',1900,2030);\r\n"
+                                "   //-->\r\n"
+                                "   </script>\r\n"
+                                "</td></tr>\r\n");
+
     const auto pass = build<TPassField>([](TPassField &f) {
         f.Name = QStringLiteral("pw");
         f.Beschriftung = QStringLiteral("Password");
@@ -307,7 +341,7 @@ void TestFieldsText::rows_data()
         << head(QStringLiteral("Message"))
                + QStringLiteral("<textarea name=\"text\" cols=\"40\" rows=\"5\" class=\"field\""
                                 " onfocus=\"if (this.value == this.defaultValue) this.value = '';\""
-                                " onkeyup=\"javascript:zaehle_text()\" >a \"quote\"\r\n&lt;/TextArea><b>x</b>\r\n</textarea> after"
+                                " onkeyup=\"javascript:zaehle_text()\" >a \"quote\"\r\n&lt;/TextArea>&lt;b>x&lt;/b>\r\n</textarea> after"
                                 "<br><input name=\"anzeige_text\" type=\"text\" size=\"8\" readonly value=\"200\" class=\"field\">"
                                 " characters left</td></tr>\r\n");
     QTest::newRow("multi-line, limit, no counter, no css")
@@ -330,6 +364,30 @@ void TestFieldsText::rows_data()
         << head(QString())
                + QStringLiteral("<textarea name=\"text\" cols=\"\" rows=\"\"></textarea> "
                                 "<br><input name=\"anzeige_text\" type=\"text\" size=\"8\" readonly value=\"\"> </td></tr>\r\n");
+    QTest::newRow("multi-line, name, sizes and default text escaped")
+        << build<TMehrzField>([](TMehrzField &f) {
+               f.Name = QStringLiteral("my text");
+               f.Vorgabewert = QStringLiteral("<!-- FORMMAIL --> & more");
+               f.Hoehe = QStringLiteral("5\"");
+               f.Breite = QStringLiteral("<4");
+               f.maxLaenge = QStringLiteral("20");
+               f.zeichenAnzeige = true;
+           })
+        << false
+        << head(QString())
+               + QStringLiteral("<textarea name=\"my text\" cols=\"&lt;4\" rows=\"5&quot;\" onkeyup=\"javascript:zaehle_my$0020text()\" >"
+                                "&lt;!-- FORMMAIL --> & more</textarea> <br><input name=\"anzeige_my text\" type=\"text\" size=\"8\""
+                                " readonly value=\"20\"> </td></tr>\r\n");
+    QTest::newRow("multi-line, counter value escaped")
+        << build<TMehrzField>([](TMehrzField &f) {
+               f.Name = QStringLiteral("text");
+               f.maxLaenge = QStringLiteral("2\"<");
+               f.zeichenAnzeige = true;
+           })
+        << false
+        << head(QString())
+               + QStringLiteral("<textarea name=\"text\" cols=\"\" rows=\"\"></textarea> "
+                                "<br><input name=\"anzeige_text\" type=\"text\" size=\"8\" readonly value=\"2&quot;&lt;\"> </td></tr>\r\n");
     QTest::newRow("multi-line, limit not a whole number")
         << build<TMehrzField>([](TMehrzField &f) {
                f.Name = QStringLiteral("text");
@@ -375,7 +433,7 @@ void TestFieldsText::checks_data()
     QTest::addColumn<FieldPtr>("field");
     QTest::addColumn<QString>("expected");
 
-    const QString alert = QStringLiteral("Please fill in \\\" <b>Mail<\\/b> \\\". <\\/");
+    const QString alert = QStringLiteral("Please fill in \\\" \\x3Cb>Mail\\x3C/b> \\\". \\x3C/");
     const auto einz = [](int kind, int minimum = 0) {
         return build<TEinzField>([=](TEinzField &f) {
             f.Name = QStringLiteral("m");
@@ -405,17 +463,40 @@ void TestFieldsText::checks_data()
                f.Name = QStringLiteral("m");
                f.Meldung = QStringLiteral("Say \"yes\"\r\nC:\\ </script>");
            })
-        << notEmpty(QStringLiteral("m"), QStringLiteral("Say \\\"yes\\\"\\r\\nC:\\\\ <\\/script>"));
+        << notEmpty(QStringLiteral("m"), QStringLiteral("Say \\\"yes\\\"\\r\\nC:\\\\ \\x3C/script>"));
 
+    // A name that is no plain name reaches its control through a string, whatever it holds.
+    const auto named = [](const QString &name, int kind) {
+        return build<TEinzField>([=](TEinzField &f) {
+            f.Name = name;
+            f.Meldung = QStringLiteral("M");
+            f.PflichtFeldTyp = kind;
+        });
+    };
+    const QString mailTail = QStringLiteral("alert(\"M\");\r\ndocument.QXFORM.elements[\"e-mail\"].focus();\r\nreturn false;\r\n}\r\n");
+    QTest::newRow("name with a hyphen, e-mail check")
+        << named(QStringLiteral("e-mail"), 1)
+        << QStringLiteral("if(!document.QXFORM.elements[\"e-mail\"].value.match(/^[A-Z0-9._%-]+@[A-Z0-9.-]+\\.[A-Z]{2,6}$/i))  {\r\n")
+               + mailTail;
+    QTest::newRow("name with a hyphen, number check")
+        << named(QStringLiteral("e-mail"), 2)
+        << QStringLiteral("if((isNaN(str_replace(\",\",\".\",document.QXFORM.elements[\"e-mail\"].value))) || "
+                          "(document.QXFORM.elements[\"e-mail\"].value == \"\"))  {\r\n")
+               + mailTail;
+    QTest::newRow("name holding script")
+        << named(QStringLiteral("x/*\"+alert(1)+\"*/"), 0)
+        << notEmpty(QStringLiteral("elements[\"x/*\\\"+alert(1)+\\\"*/\"]"), QStringLiteral("M"));
+    QTest::newRow("name of digits") << named(QStringLiteral("12"), 0)
+                                    << notEmpty(QStringLiteral("elements.namedItem(\"12\")"), QStringLiteral("M"));
     QTest::newRow("calendar ignores the kind") << build<TCalField>([](TCalField &f) {
         f.Name = QStringLiteral("d");
         f.Beschriftung = QStringLiteral("Date");
         f.PflichtFeldTyp = 1;
-    }) << notEmpty(QStringLiteral("d"), QStringLiteral("Please fill in \\\" Date \\\". <\\/"));
+    }) << notEmpty(QStringLiteral("d"), QStringLiteral("Please fill in \\\" Date \\\". \\x3C/"));
     QTest::newRow("password") << build<TPassField>([](TPassField &f) {
         f.Name = QStringLiteral("p");
         f.Beschriftung = QStringLiteral("Password");
-    }) << notEmpty(QStringLiteral("p"), QStringLiteral("Please fill in \\\" Password \\\". <\\/"));
+    }) << notEmpty(QStringLiteral("p"), QStringLiteral("Please fill in \\\" Password \\\". \\x3C/"));
     QTest::newRow("multi-line") << build<TMehrzField>([](TMehrzField &f) {
         f.Name = QStringLiteral("t");
         f.Meldung = QStringLiteral("Write something.");
@@ -423,7 +504,7 @@ void TestFieldsText::checks_data()
     QTest::newRow("file") << build<TFileField>([](TFileField &f) {
         f.Name = QStringLiteral("u");
         f.Beschriftung = QStringLiteral("File");
-    }) << notEmpty(QStringLiteral("u"), QStringLiteral("Please fill in \\\" File \\\". <\\/"));
+    }) << notEmpty(QStringLiteral("u"), QStringLiteral("Please fill in \\\" File \\\". \\x3C/"));
     QTest::newRow("text row") << build<TZwField>([](TZwField &f) {
         f.Beschriftung = QStringLiteral("x");
         f.Pflicht = true;
@@ -467,6 +548,14 @@ void TestFieldsText::cookieCode_data()
     QTest::newRow("multi-line") << build<TMehrzField>(named) << restore << store;
     QTest::newRow("file") << build<TFileField>(named) << QString() << QString();
     QTest::newRow("text row") << build<TZwField>(named) << QString() << QString();
+    // The cookie's name and variable are written so that no name can leave them.
+    QTest::newRow("name not plain")
+        << build<TEinzField>([](TEinzField &f) { f.Name = QStringLiteral("e-mail \"x\""); })
+        << QStringLiteral("   if (GetCookie(\"e$002Dmail$0020$0022x$0022\") != \"\") document.QXFORM.elements[\"e-mail \\\"x\\\"\"].value"
+                          " = GetCookie(\"e$002Dmail$0020$0022x$0022\");\r\n\r\n")
+        << QStringLiteral("   cookie_e$002Dmail$0020$0022x$0022 = 'e$002Dmail$0020$0022x$0022=' + "
+                          "escape(document.QXFORM.elements[\"e-mail \\\"x\\\"\"].value);\r\n"
+                          "   document.cookie = cookie_e$002Dmail$0020$0022x$0022;\r\n\r\n");
 }
 
 void TestFieldsText::cookieCode()
@@ -480,11 +569,17 @@ void TestFieldsText::cookieCode()
 
 void TestFieldsText::scriptLength_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("maxLaenge");
     QTest::addColumn<bool>("zeichenAnzeige");
     QTest::addColumn<QString>("expected");
 
     const auto script = [](const QString &m, bool counter) {
+        // The counter follows the text after a cut as well as after accepted input.
+        const QString count =
+            counter ? QStringLiteral(" \t\twindow.document.QXFORM.anzeige_t.value = %1-window.document.QXFORM.t.value.length;\r\n")
+                          .arg(m)
+                    : QString();
         return QStringLiteral("<script type=\"text/javascript\">\r\n"
                               "<!--\r\n"
                               "var formfeld_t = null;\r\n"
@@ -493,37 +588,45 @@ void TestFieldsText::scriptLength_data()
                               "\tif (window.document.QXFORM.t.value.length>%1)\r\n"
                               "\t{\r\n"
                               "\t\twindow.document.QXFORM.t.value=(formfeld_t != null) ? formfeld_t : "
-                              "window.document.QXFORM.t.value.substring(0, %1);\r\n"
-                              " \t\treturn;\r\n"
-                              "\t}\r\n"
-                              " \telse\r\n"
-                              "\t{\r\n"
-                              "\t\tformfeld_t = window.document.QXFORM.t.value;\r\n")
+                              "window.document.QXFORM.t.value.substring(0, %1);\r\n")
                    .arg(m)
-               + (counter ? QStringLiteral(" \t\twindow.document.QXFORM.anzeige_t.value = %1-window.document.QXFORM.t.value.length;\r\n")
-                                .arg(m)
-                          : QString())
-               + QStringLiteral("\t}\r\n}\r\n//--></script>\r\n");
+               + count
+               + QStringLiteral(" \t\treturn;\r\n"
+                                "\t}\r\n"
+                                " \telse\r\n"
+                                "\t{\r\n"
+                                "\t\tformfeld_t = window.document.QXFORM.t.value;\r\n")
+               + count + QStringLiteral("\t}\r\n}\r\n//--></script>\r\n");
     };
-    QTest::newRow("no limit") << "" << true << "";
-    QTest::newRow("limit, no counter") << "200" << false << script(QStringLiteral("200"), false);
-    QTest::newRow("limit and counter") << "200" << true << script(QStringLiteral("200"), true);
-    QTest::newRow("zero") << "0" << false << script(QStringLiteral("0"), false);
-    QTest::newRow("leading zero read as decimal") << "010" << false << script(QStringLiteral("10"), false);
-    QTest::newRow("fraction") << "2.5" << true << "";
-    QTest::newRow("negative") << "-5" << true << "";
-    QTest::newRow("blank around") << " 200" << true << "";
-    QTest::newRow("letters") << "abc" << true << "";
-    QTest::newRow("too large") << "99999999999" << true << "";
+    const QString t = QStringLiteral("t");
+    QTest::newRow("no limit") << t << "" << true << "";
+    QTest::newRow("limit, no counter") << t << "200" << false << script(QStringLiteral("200"), false);
+    QTest::newRow("limit and counter") << t << "200" << true << script(QStringLiteral("200"), true);
+    QTest::newRow("zero") << t << "0" << false << script(QStringLiteral("0"), false);
+    QTest::newRow("leading zero read as decimal") << t << "010" << false << script(QStringLiteral("10"), false);
+    QTest::newRow("fraction") << t << "2.5" << true << "";
+    QTest::newRow("negative") << t << "-5" << true << "";
+    QTest::newRow("blank around") << t << " 200" << true << "";
+    QTest::newRow("line feed after") << t << "200\n" << true << "";
+    QTest::newRow("letters") << t << "abc" << true << "";
+    QTest::newRow("too large") << t << "99999999999" << true << "";
+    // The function, the variable and the two controls of a name that is no plain name.
+    QString unusual = script(QStringLiteral("9"), true);
+    unusual.replace(QStringLiteral("window.document.QXFORM.t."), QStringLiteral("window.document.QXFORM.elements[\"my \\\"t\\\"\"]."))
+        .replace(QStringLiteral("window.document.QXFORM.anzeige_t."),
+                 QStringLiteral("window.document.QXFORM.elements[\"anzeige_my \\\"t\\\"\"]."))
+        .replace(QStringLiteral("_t"), QStringLiteral("_my$0020$0022t$0022"));
+    QTest::newRow("name not plain") << "my \"t\"" << "9" << true << unusual;
 }
 
 void TestFieldsText::scriptLength()
 {
+    QFETCH(QString, name);
     QFETCH(QString, maxLaenge);
     QFETCH(bool, zeichenAnzeige);
     QFETCH(QString, expected);
     TMehrzField field;
-    field.Name = QStringLiteral("t");
+    field.Name = name;
     field.maxLaenge = maxLaenge;
     field.zeichenAnzeige = zeichenAnzeige;
     QCOMPARE(field.GenScriptLength(), expected);

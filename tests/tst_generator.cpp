@@ -91,6 +91,9 @@ private Q_SLOTS:
     void conditionalPlaceholders_data();
     void conditionalPlaceholders();
     void settingsInAttributes();
+    void escapedTextsCarryNoPlaceholder();
+    void tableWidth_data();
+    void tableWidth();
     void mailTextLineEnds();
     void fieldRowsAndValidation();
     void errorPages();
@@ -98,6 +101,8 @@ private Q_SLOTS:
 
     void styleSheet_data();
     void styleSheet();
+    void styleValuesCannotCloseTheStyleSheet();
+    void calendarStyle_data();
     void calendarStyle();
     void calendarOnlyWithCalendarField();
 
@@ -217,8 +222,9 @@ void TestGenerator::dateFormat()
 
 void TestGenerator::replacementOrder()
 {
-    // Every placeholder once, each on its own line; settings that name a later placeholder
-    // show that each step works on the text the earlier steps left.
+    // Every placeholder once, each on its own line. A page text that names a later placeholder
+    // shows that each step works on the text the earlier steps left; a value in an attribute
+    // carries no placeholder, its "<" stands there as &lt;.
     test::writeFile(m_sandbox->resource(QStringLiteral("order.htm")),
                     "<!-- FORMID -->|<!-- SETTINGS -->|<!-- TITLE -->|<!--TARGET-->|<!-- DANKE -->|<!-- SUBJECT -->\n"
                     "<!-- COPYFIELDS -->|<!-- IP -->|<!-- HIDEEMPTYFIELDS -->|<!-- ENCODING -->|<!-- CRYPTMAIL -->\n"
@@ -259,7 +265,7 @@ void TestGenerator::replacementOrder()
     TTestGen gen(m_settings, m_ext, m_fields);
     const QString page = gen.GenCodeFromTemplate(QStringLiteral("order.htm"));
     const QString expected = QStringLiteral(
-        "ID|r6iluqw=|Title class=\"button\"|_blank|https://example.com/thanks.html|Subject https://mail.example.com/formmail.php\r\n"
+        "ID|r6iluqw=|Title class=\"button\"|_blank|https://example.com/thanks.html|Subject &lt;!-- FORMMAIL -->\r\n"
         "-1|0|0|utf-8|0\r\n"
         "a@example.com|b@example.com||gaylpaY=|plain\r\n"
         "<input type=\"hidden\" name=\"ReturnToSender\" value=\"-1\">\r\n80%|left|Form <b>title</b>\r\n"
@@ -322,17 +328,74 @@ void TestGenerator::settingsInAttributes()
     m_settings.memoEinleitung = QStringLiteral("<p class=\"intro\">Hi</p>");
     m_settings.chkCaptcha = true;
     m_settings.edtCaptchaText1 = QStringLiteral("Type \"the\" <b>code</b>");
+    m_settings.edtTabWidth = QStringLiteral("80%\" onclick=\"x");
+    m_settings.cboMailFormat = 7;
+    m_ext.encoding = QStringLiteral("utf-8\" x=\"<y");
     const QString page = TGenHTML(m_settings, m_ext, m_fields).GenCode();
     for (const char *expected : {"name=\"settings_subject\" value=\"Say &quot;hi&quot;\"",
                                  "name=\"settings_thankyou\" value=\"thanks.html?a=&quot;1&quot;\"",
-                                 "name=\"settings_recipient\" value=\"&quot;Info&quot; <info@example.com>\"",
+                                 "name=\"settings_recipient\" value=\"&quot;Info&quot; &lt;info@example.com>\"",
                                  "target=\"_&quot;x\"", "action=\"https://example.com/f&quot;m.php\"",
                                  "value=\"Go &quot;now&quot;\"", "value=\"Re&quot;set\"", "value=\"Pr&quot;int\"",
                                  "src=\"https://example.com/f&quot;m.php?action=captcha&amp;id=",
                                  "<title>A \"quoted\" <i>title</i></title>", "<h1>Form \"heading\"</h1>",
                                  "<p class=\"intro\">Hi</p>", "Type \"the\" <b>code</b></label>",
-                                 "\"https://example.com/f\\\"m.php?action=captcha&id="})
+                                 "\"https://example.com/f\\\"m.php?action=captcha&id=",
+                                 "style=\"width: 80%&quot; onclick=&quot;x;\"",
+                                 "name=\"settings_encoding\" value=\"utf-8&quot; x=&quot;&lt;y\"",
+                                 "name=\"settings_mailformat\" value=\"\""})
         QVERIFY2(page.contains(QString::fromUtf8(expected)), expected);
+}
+
+void TestGenerator::escapedTextsCarryNoPlaceholder()
+{
+    // The last steps fill their placeholders in the whole page. Text written into a script string
+    // or an attribute carries none of them, so a message or a value that names one stays what it
+    // is; page text (here a caption) keeps its markup and its placeholders work as before.
+    m_settings.chkCaptcha = true;
+    m_settings.edtBetreff = QStringLiteral("Re: <!-- FIELDS -->\"");
+    m_ext.ErrorPages.IPErrorPage = QStringLiteral("ip.html");
+    auto field = std::make_unique<TEinzField>();
+    field->Name = QStringLiteral("mail");
+    field->Pflicht = true;
+    field->Meldung = QStringLiteral("<!-- CAPTCHA --> <!-- ERRORPAGES --> <!-- FORMMAIL -->");
+    m_fields.append(std::move(field));
+    auto captioned = std::make_unique<TEinzField>();
+    captioned->Name = QStringLiteral("city");
+    captioned->Pflicht = true;
+    captioned->Beschriftung = QStringLiteral("City <!-- FORMMAIL -->");
+    m_fields.append(std::move(captioned));
+    const QString page = TGenHTML(m_settings, m_ext, m_fields).GenCode();
+    QCOMPARE(page.count(QStringLiteral("name=\"captcha_answer\"")), 1);
+    QCOMPARE(page.count(QStringLiteral("name=\"settings_error_iplock\"")), 1);
+    QVERIFY(page.contains(QStringLiteral("alert(\"\\x3C!-- CAPTCHA --> \\x3C!-- ERRORPAGES --> \\x3C!-- FORMMAIL -->\");")));
+    QVERIFY(page.contains(QStringLiteral(" City \\x3C!-- FORMMAIL --> ")));
+    QVERIFY(page.contains(QStringLiteral("nowrap>City https://mail.example.com/formmail.php</td>")));
+    QVERIFY(page.contains(QStringLiteral("name=\"settings_subject\" value=\"Re: &lt;!-- FIELDS -->&quot;\"")));
+    QCOMPARE(page.count(QStringLiteral("name=\"mail\"")), 1);
+}
+
+void TestGenerator::tableWidth_data()
+{
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("inStyle");
+    // A number without a unit is ignored in a style; the table would shrink to its content.
+    QTest::newRow("bare number") << "600" << "600px";
+    QTest::newRow("bare number with blanks") << " 600 " << "600px";
+    QTest::newRow("decimal number") << "12.5" << "12.5px";
+    QTest::newRow("pixels") << "500px" << "500px";
+    QTest::newRow("percent") << "80%" << "80%";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("not a number") << "6O0" << "6O0";
+}
+
+void TestGenerator::tableWidth()
+{
+    QFETCH(QString, width);
+    QFETCH(QString, inStyle);
+    m_settings.edtTabWidth = width;
+    const QString page = TGenHTML(m_settings, m_ext, m_fields).GenCode();
+    QVERIFY(page.contains(QStringLiteral("style=\"width: ") + inStyle + QStringLiteral(";\"")));
 }
 
 void TestGenerator::mailTextLineEnds()
@@ -439,7 +502,7 @@ void TestGenerator::styleSheet_data()
     QTest::newRow("own fields") << true << false << "" << head + plainBody + fonts + fields + tail;
     QTest::newRow("both, with picture")
         << false << false << "bg.png"
-        << head + QStringLiteral("body { background-color:#FFFFFF; background-image:url(bg.png); }\r\n") + fonts + buttons + fields + tail;
+        << head + QStringLiteral("body { background-color:#FFFFFF; background-image:url(\"bg.png\"); }\r\n") + fonts + buttons + fields + tail;
 }
 
 void TestGenerator::styleSheet()
@@ -477,8 +540,49 @@ void TestGenerator::styleSheet()
     QCOMPARE(TGenHTML(m_settings, m_ext, m_fields).GenerateStyleSheet(), expected);
 }
 
+void TestGenerator::styleValuesCannotCloseTheStyleSheet()
+{
+    // Every value of the style sheet may come from a file: none can close the style element, and
+    // the picture's address is a string, so a blank or a parenthesis in it is part of it.
+    TMainSettings &s = m_settings;
+    s.cboFontHeader = QStringLiteral("Arial}</style><img src=x onerror=alert(1)>");
+    s.edtBGPicture = QStringLiteral("my \"bg\" (1)\\x.png");
+    s.edtHGColor = QStringLiteral("FFF</style>");
+    s.cboFontForm = QStringLiteral("<!-- CLASS -->");
+    s.edtSizeForm = QStringLiteral("1<");
+    s.edtTabColor = QStringLiteral("<");
+    s.cboRahmenButton = QStringLiteral("solid</STYLE >");
+    s.cboStaerkeRahmen = QStringLiteral("px<");
+    s.edtRahmenFormField = QStringLiteral("</style");
+    s.cboRahmenFormField = QStringLiteral("<");
+    s.cboSchriftFormEinheit = QStringLiteral("<");
+    auto date = std::make_unique<TCalField>();
+    date->Name = QStringLiteral("date");
+    m_fields.append(std::move(date));
+    m_ext.CalendarDesign.cboFont = QStringLiteral("</style><b>");
+    const QString style = TGenHTML(m_settings, m_ext, m_fields).GenerateStyleSheet();
+    QVERIFY(style.startsWith(QStringLiteral("<style type=\"text/css\">\r\n<!--\r\n"
+                                            "body { background-color:#FFF\\3C /style>; "
+                                            "background-image:url(\"my \\\"bg\\\" (1)\\\\x.png\"); }\r\n"
+                                            "h1 { color:#; font-family:Arial}\\3C /style>\\3C img src=x onerror=alert(1)>; ")));
+    QVERIFY(style.endsWith(QStringLiteral("-->\r\n</style>\r\n")));
+    // The only "<" are those of the opening tag, the comment opener and the closing tag.
+    QCOMPARE(style.count(u'<'), 3);
+    QVERIFY(style.contains(QStringLiteral("font-family: \\3C /style>\\3C b>;")));
+}
+
+void TestGenerator::calendarStyle_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("inStyle");
+    QTest::newRow("values as they are") << "" << "";
+    QTest::newRow("no value closes the style element") << "</style><script>" << "\\3C /style>\\3C script>";
+}
+
 void TestGenerator::calendarStyle()
 {
+    QFETCH(QString, value);
+    QFETCH(QString, inStyle);
     test::writeFile(m_sandbox->resource(QStringLiteral("cal/cal.css")),
                     "{#cboFont#}|{#edtFontSize#}|{#edtTextColorHeader#}|{#edtBGColorHeader#}|{#edtTextColor#}|"
                     "{#edtBGColorDay#}|{#edtBGColorCal#}|{#edtBorderSize#}|{#edtBorderType#}|{#edtBorderColor#}|{#edtBorderColor#}");
@@ -493,8 +597,13 @@ void TestGenerator::calendarStyle()
     design.edtBorderSize = QStringLiteral("2");
     design.edtBorderType = QStringLiteral("dotted");
     design.edtBorderColor = QStringLiteral("000006");
+    for (QString *field : {&design.cboFont, &design.edtFontSize, &design.edtTextColorHeader, &design.edtBGColorHeader,
+                           &design.edtTextColor, &design.edtBGColorDay, &design.edtBGColorCal, &design.edtBorderSize,
+                           &design.edtBorderType, &design.edtBorderColor})
+        *field += value;
     QCOMPARE(TCodeExport::GenerateCalendarCSS(design),
-             QStringLiteral("Arial|9|000001|000002|000003|000004|000005|2|dotted|000006|000006\r\n"));
+             QStringLiteral("Arial%1|9%1|000001%1|000002%1|000003%1|000004%1|000005%1|2%1|dotted%1|000006%1|000006%1\r\n")
+                 .arg(inStyle));
 }
 
 void TestGenerator::calendarOnlyWithCalendarField()
@@ -535,6 +644,10 @@ void TestGenerator::captchaAddresses_data()
     QTest::newRow("address with &") << "https://example.com/f.php?x=1&y=2"
                                     << "https://example.com/f.php?x=1&y=2?action=captcha&amp;id=ID"
                                     << "https://example.com/f.php?x=1&y=2?action=captcha&id=ID";
+    // A comment opener in the script string would let "<script" swallow the top of the page.
+    QTest::newRow("address with <!--<script>") << "https://example.com/<!--<script>"
+                                               << "https://example.com/&lt;!--&lt;script>?action=captcha&amp;id=ID"
+                                               << "https://example.com/\\x3C!--\\x3Cscript>?action=captcha&id=ID";
 }
 
 void TestGenerator::captchaAddresses()
@@ -546,7 +659,8 @@ void TestGenerator::captchaAddresses()
     m_settings.chkCaptcha = true;
     TTestGen gen(m_settings, m_ext, m_fields);
     const QString page = gen.GenCode();
-    QCOMPARE(withoutFormId(gen.GetCaptchaPictureLink(), gen.formID()), inPage);
+    // inPage is the address as it stands in the src attribute.
+    QCOMPARE(withoutFormId(attributeValue(gen.GetCaptchaPictureLink()), gen.formID()), inPage);
     QVERIFY(withoutFormId(page, gen.formID()).contains(QStringLiteral("src=\"") + inPage + QStringLiteral("\"")));
     QVERIFY(withoutFormId(page, gen.formID()).contains(QStringLiteral("image.src = \"") + inScript + QStringLiteral("&t=\"")));
 }
@@ -556,11 +670,12 @@ void TestGenerator::calendarScript()
     test::writeFile(m_sandbox->resource(QStringLiteral("cal/cal.js")),
                     "[\"{#calJan#}\",\"{#calOkt#}\",\"{#calDez#}\",\"{#calMo#}\",\"{#calSu#}\"]|{#FORMMAILURL#}|{#calDateFormat#}");
     test::writeFile(m_sandbox->resource(QStringLiteral("lang.ini")),
-                    "[English]\ncalJan=Jan \"1\"\ncalDez=December\ncalMo=Mon\ncalSu=Sun\n");
+                    "[English]\ncalJan=Jan \"1\"\ncalOkt=<!--<script>\ncalDez=December\ncalMo=Mon\ncalSu=Sun\n");
     m_ext.CalendarDesign.cboDateFormat = 4;
     const QString page = TGenHTML(m_settings, m_ext, m_fields).InsertJSCalendar(QStringLiteral("a<!-- JSCAL -->b"));
-    // A missing name is empty; a quote in a name cannot end the script string.
-    QCOMPARE(page, QStringLiteral("a[\"Jan \\\"1\\\"\",\"\",\"December\",\"Mon\",\"Sun\"]|https://mail.example.com/|"
+    // A missing name is empty; a quote in a name cannot end the script string, nor a comment
+    // opener keep the script open.
+    QCOMPARE(page, QStringLiteral("a[\"Jan \\\"1\\\"\",\"\\x3C!--\\x3Cscript>\",\"December\",\"Mon\",\"Sun\"]|https://mail.example.com/|"
                                   "year + \"-\" + month + \"-\" + day\r\nb"));
 }
 

@@ -34,6 +34,10 @@ private Q_SLOTS:
     void requiredAndOptional();
     void jsStringBody_data();
     void jsStringBody();
+    void pageEscapes_data();
+    void pageEscapes();
+    void namesInScripts_data();
+    void namesInScripts();
 };
 
 void TestXml::textRoundTrip_data()
@@ -406,7 +410,13 @@ void TestXml::jsStringBody_data()
     QTest::newRow("quote") << "the \"Name\"" << "the \\\"Name\\\"";
     QTest::newRow("backslash") << "a\\nb" << "a\\\\nb";
     QTest::newRow("line break") << "a\r\nb" << "a\\r\\nb";
-    QTest::newRow("end tag") << "<b>x</b></script>" << "<b>x<\\/b><\\/script>";
+    QTest::newRow("end tag") << "<b>x</b></script>" << "\\x3Cb>x\\x3C/b>\\x3C/script>";
+    // After "<!--" a "<script" would keep the script element open past its end tag.
+    QTest::newRow("comment opener") << "<!--<script>" << "\\x3C!--\\x3Cscript>";
+    QTest::newRow("placeholder of the template") << "<!-- CAPTCHA -->" << "\\x3C!-- CAPTCHA -->";
+    QTest::newRow("placeholder of a script template") << "{#calDateFormat#}" << "{\\x23calDateFormat#}";
+    QTest::newRow("line and paragraph separators") << QStringLiteral("a\u2028b\u2029c") << "a\\u2028b\\u2029c";
+    QTest::newRow("apostrophe and ampersand stay") << "it's &amp;" << "it's &amp;";
 }
 
 void TestXml::jsStringBody()
@@ -414,6 +424,74 @@ void TestXml::jsStringBody()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(velmora::jsStringBody(text), expected);
+}
+
+void TestXml::pageEscapes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("attribute: quote and <") << "attribute" << "1\" onfocus=\"x<!-- FIELDS -->" << "1&quot; onfocus=&quot;x&lt;!-- FIELDS -->";
+    // Entities typed into older projects keep showing as what they stand for.
+    QTest::newRow("attribute: & stays") << "attribute" << "a&amp;b&c" << "a&amp;b&c";
+    QTest::newRow("attribute: ordinary text") << "attribute" << "https://example.com/?a=1&b=2" << "https://example.com/?a=1&b=2";
+    QTest::newRow("exact attribute: & too") << "exact" << "a&amp;b \"<" << "a&amp;amp;b &quot;&lt;";
+    // The parser would read a CR as LF, and the control's name would not be the script's.
+    QTest::newRow("exact attribute: CR") << "exact" << "a\r\nb" << "a&#13;\nb";
+    QTest::newRow("exact attribute: plain name") << "exact" << "e_mail2" << "e_mail2";
+    QTest::newRow("text: <") << "text" << "<none> & <!--" << "&lt;none> & &lt;!--";
+    QTest::newRow("text: entity stays") << "text" << "Fish &amp; chips" << "Fish &amp; chips";
+    QTest::newRow("style value: <") << "css" << "Arial}</style><img src=x>" << "Arial}\\3C /style>\\3C img src=x>";
+    QTest::newRow("style value: ordinary") << "css" << "\"Trebuchet MS\",Verdana" << "\"Trebuchet MS\",Verdana";
+    QTest::newRow("style string") << "cssString" << "my \"bg\" \\ (1)</style>\r\n.png"
+                                  << "my \\\"bg\\\" \\\\ (1)\\3C /style>\\D \\A .png";
+}
+
+void TestXml::pageEscapes()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    const QHash<QString, QString (*)(const QString &)> escapes{{QStringLiteral("attribute"), velmora::attributeValue},
+                                                                {QStringLiteral("exact"), velmora::exactAttributeValue},
+                                                                {QStringLiteral("text"), velmora::htmlText},
+                                                                {QStringLiteral("css"), velmora::cssValue},
+                                                                {QStringLiteral("cssString"), velmora::cssStringBody}};
+    QCOMPARE(escapes.value(kind)(text), expected);
+}
+
+void TestXml::namesInScripts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<QString>("scriptName");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("plain") << "e_mail2" << true << "e_mail2" << "F.e_mail2";
+    QTest::newRow("leading underscore") << "_x" << true << "_x" << "F._x";
+    QTest::newRow("hyphen") << "e-mail" << false << "e$002Dmail" << "F.elements[\"e-mail\"]";
+    QTest::newRow("blank") << "first name" << false << "first$0020name" << "F.elements[\"first name\"]";
+    QTest::newRow("script in a comment") << "x/*\"+alert(1)+\"*/" << false << "x$002F$002A$0022$002Balert$00281$0029$002B$0022$002A$002F"
+                                         << "F.elements[\"x/*\\\"+alert(1)+\\\"*/\"]";
+    QTest::newRow("markup and brace") << "a<b>}" << false << "a$003Cb$003E$007D" << "F.elements[\"a\\x3Cb>}\"]";
+    QTest::newRow("paragraph separator") << QStringLiteral("a\u2029") << false << "a$2029" << "F.elements[\"a\\u2029\"]";
+    QTest::newRow("umlaut") << QStringLiteral("größe") << false << "gr$00F6$00DFe" << QStringLiteral("F.elements[\"größe\"]");
+    QTest::newRow("leading digit") << "1st" << false << "$0031st" << "F.elements[\"1st\"]";
+    // elements["2"] would be the third control of the form.
+    QTest::newRow("digits only") << "2" << false << "$0032" << "F.elements.namedItem(\"2\")";
+    QTest::newRow("digits and a line feed") << "2\n" << false << "$0032$000A" << "F.elements[\"2\\n\"]";
+    QTest::newRow("dollar") << "a$b" << false << "a$0024b" << "F.elements[\"a$b\"]";
+    QTest::newRow("empty") << "" << false << "$" << "F.elements[\"\"]";
+}
+
+void TestXml::namesInScripts()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, plain);
+    QFETCH(QString, scriptName);
+    QFETCH(QString, control);
+    QCOMPARE(velmora::isPlainName(name), plain);
+    QCOMPARE(velmora::scriptName(name), scriptName);
+    QCOMPARE(velmora::scriptControl(QStringLiteral("F"), name), control);
 }
 
 QTEST_GUILESS_MAIN(TestXml)

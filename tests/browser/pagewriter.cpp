@@ -154,6 +154,33 @@ void plainSettings(TMainSettings &s, TExtSettings &ext, TFieldList &fields)
     add<TEinzField>(fields, QStringLiteral("name"), QStringLiteral("Name")).Groesse = QStringLiteral("20");
 }
 
+// Fields whose names the name rule would refuse, as an older project may hold them: each is
+// mandatory with a message of its own and remembers its value.
+void unusualNames(TMainSettings &s, TExtSettings &, TFieldList &fields)
+{
+    s.chkCaptcha = false;
+    const auto checked = [](TFormField &field, const char *message) {
+        field.Meldung = QString::fromLatin1(message);
+        field.Cookie = true;
+    };
+    checked(addText(fields, QStringLiteral("e-mail"), QStringLiteral("E-mail"), 1), "mail");
+    checked(addText(fields, QStringLiteral("first name"), QStringLiteral("First name"), 0), "first name");
+    TMehrzField &text = add<TMehrzField>(fields, QStringLiteral("my \"text\""), QStringLiteral("Text"), true);
+    text.maxLaenge = QStringLiteral("10");
+    text.zeichenAnzeige = true;
+    checked(text, "text");
+    TDropDownField &number = add<TDropDownField>(fields, QStringLiteral("1"), QStringLiteral("Number"), true);
+    number.Felder = QStringLiteral("choose#one#two");
+    number.Groesse = QStringLiteral("1");
+    checked(number, "number");
+    TRadioField &radio = add<TRadioField>(fields, QStringLiteral("a b"), QStringLiteral("Radio"), true);
+    radio.Felder = QStringLiteral("<yes>#no");
+    checked(radio, "radio");
+    checked(add<TCheckBoxField>(fields, QStringLiteral("x/*\"+alert(1)+\"*/"), QStringLiteral("Box"), true), "box");
+    TCalField &date = addDate(fields, QStringLiteral("date of birth"), QStringLiteral("Born"), true);
+    checked(date, "date");
+}
+
 // Two calendar fields under one of the five date formats.
 void calendars(TMainSettings &, TExtSettings &ext, TFieldList &fields, int format)
 {
@@ -227,7 +254,8 @@ int main(int argc, char **argv)
         build(s, ext, fields);
         return write(name, s, ext, fields);
     };
-    bool ok = make(QStringLiteral("every-kind.html"), everyKind) && make(QStringLiteral("plain.html"), plainSettings);
+    bool ok = make(QStringLiteral("every-kind.html"), everyKind) && make(QStringLiteral("plain.html"), plainSettings)
+              && make(QStringLiteral("names.html"), unusualNames);
     for (int format = 0; format <= 4; ++format)
         ok = ok && make(QStringLiteral("calendar-%1.html").arg(format),
                         [format](TMainSettings &s, TExtSettings &ext, TFieldList &fields) { calendars(s, ext, fields, format); });

@@ -229,6 +229,103 @@ async function main() {
     equal(await page.inputValue('[name=anzeige_message]'), '0', 'counter at the limit');
   });
 
+  const format = (day, month, year, kind) => {
+    const d = String(day).padStart(2, '0');
+    const m = String(month).padStart(2, '0');
+    return [`${d}.${m}.${year}`, `${d}-${m}-${year}`, `${m}/${d}/${year}`, `${d}/${m}/${year}`, `${year}-${m}-${d}`][kind];
+  };
+
+  await test('a cut by the limiter updates the counter too', async () => {
+    await open('every-kind.html');
+    await page.fill('[name=message]', 'abcdefghijklmnopqrstuvwxy');
+    await page.press('[name=message]', 'End');
+    equal(await page.inputValue('[name=message]'), 'abcdefghijklmnopqrst', 'text cut at the limit');
+    equal(await page.inputValue('[name=anzeige_message]'), '0', 'counter after the cut');
+  });
+
+  await test('a stale radio cookie restores no button and stops no later restore', async () => {
+    problems.length = 0;
+    await context.clearCookies();
+    await open('every-kind.html');
+    // The group has two buttons; a project that once had more stored the sixth.
+    await page.evaluate(() => { document.cookie = 'salutation=5'; document.cookie = 'news=true'; });
+    await open('every-kind.html');
+    equal(await page.isChecked('[name=salutation][value=Mr]') || await page.isChecked('[name=salutation][value=Ms]'), false,
+          'no button restored');
+    equal(await page.isChecked('[name=news]'), true, 'the check box after it restored');
+    equal(problems, [], 'console and page errors');
+    await context.clearCookies();
+  });
+
+  await test('fields whose names are no plain names are checked, sent, remembered and picked', async () => {
+    const N = { mail: 'e-mail', first: 'first name', text: 'my "text"', number: '1', radio: 'a b', box: 'x/*"+alert(1)+"*/',
+                date: 'date of birth' };
+    const byName = (name) => `[name="${name.replace(/["\\]/g, '\\$&')}"]`;
+    const fill = async () => {
+      await page.fill(byName(N.mail), 'kim@example.com');
+      await page.fill(byName(N.first), 'Kim');
+      await page.fill(byName(N.text), 'hello');
+      await page.selectOption(byName(N.number), { index: 2 });
+      await page.check(`${byName(N.radio)}[value="<yes>"]`);
+      await page.check(byName(N.box));
+      await page.fill(byName(N.date), '01.02.2025');
+    };
+    const cases = [
+      ['hyphen, e-mail check', (p) => p.fill(byName(N.mail), 'no address'), 'mail', N.mail],
+      ['blank', (p) => p.fill(byName(N.first), ''), 'first name', N.first],
+      ['quotes, text area', (p) => p.fill(byName(N.text), ''), 'text', N.text],
+      ['digits only, drop-down', (p) => p.selectOption(byName(N.number), { index: 0 }), 'number', N.number],
+      ['blank, radio buttons', (p) => p.evaluate(() => { for (const r of document.getElementsByName('a b')) r.checked = false; }),
+       'radio', '(submit)'],
+      ['script in a comment, check box', (p) => p.uncheck(byName(N.box)), 'box', N.box],
+      ['blanks, calendar', (p) => p.fill(byName(N.date), ''), 'date', N.date],
+    ];
+    problems.length = 0;
+    await context.clearCookies();
+    dialogs.length = 0;
+    await open('names.html');
+    equal(dialogs, [], 'no script of a name runs');
+    posts.length = 0;
+    for (const [name, spoil, alert, focus] of cases) {
+      await fill();
+      await spoil(page);
+      dialogs.length = 0;
+      await submit();
+      await page.waitForTimeout(50);
+      equal(dialogs, [alert], `${name}: alert`);
+      equal(await focused(), focus, `${name}: focus`);
+      equal(posts.length, 0, `${name}: posts`);
+    }
+    await page.click('[id="date$0020of$0020birth_Cal_trigger"]');
+    await page.selectOption('[id="date$0020of$0020birth_Cal_popup"] .dyncal-year', '2025');
+    await page.selectOption('[id="date$0020of$0020birth_Cal_popup"] .dyncal-month', '2');
+    await page.click('[id="date$0020of$0020birth_Cal_popup"] button[data-day="7"]');
+    equal(await page.inputValue(byName(N.date)), format(7, 3, 2025, 0), 'picked date');
+    // A fresh page, so that the limiter has accepted no text yet and cuts the one too long.
+    await open('names.html');
+    await page.fill(byName(N.text), 'abcdefghijklmno');
+    await page.press(byName(N.text), 'End');
+    equal(await page.inputValue(byName(N.text)), 'abcdefghij', 'text cut at the limit');
+    equal(await page.inputValue(byName('anzeige_' + N.text)), '0', 'counter');
+
+    await fill();
+    dialogs.length = 0;
+    await Promise.all([page.waitForURL('https://formmailer.test/**'), submit()]);
+    equal(dialogs, [], 'alerts of the valid form');
+    // The browser writes a quote in a part's name as %22.
+    const sent = posts[0].fields;
+    equal([N.mail, N.first, N.text, N.number, N.radio, N.box, N.date].map((n) => sent[n.replace(/"/g, '%22')]),
+          ['kim@example.com', 'Kim', 'hello', 'two', '<yes>', 'x', '01.02.2025'], 'values under their names');
+
+    await open('names.html');
+    equal([await page.inputValue(byName(N.mail)), await page.inputValue(byName(N.first)), await page.inputValue(byName(N.text)),
+           await page.$eval(byName(N.number), (e) => e.selectedIndex), await page.isChecked(`${byName(N.radio)}[value="<yes>"]`),
+           await page.isChecked(byName(N.box)), await page.inputValue(byName(N.date))],
+          ['kim@example.com', 'Kim', 'hello', 2, true, true, '01.02.2025'], 'remembered values');
+    equal(problems, [], 'console and page errors');
+    await context.clearCookies();
+  });
+
   await test('the captcha image comes from the form-mailer and reloads', async () => {
     await open('every-kind.html');
     const link = `${everyKind.formMailer}?action=captcha&id=${everyKind.formId}`;
@@ -238,12 +335,6 @@ async function main() {
     check(captchaRequests.some((url) => url.startsWith(link + '&t=')), 'refresh loads a new image');
     equal(problems, [], 'console and page errors');
   });
-
-  const format = (day, month, year, kind) => {
-    const d = String(day).padStart(2, '0');
-    const m = String(month).padStart(2, '0');
-    return [`${d}.${m}.${year}`, `${d}-${m}-${year}`, `${m}/${d}/${year}`, `${d}/${m}/${year}`, `${year}-${m}-${d}`][kind];
-  };
 
   await test('the calendar writes the picked day in each of the five formats into its own field', async () => {
     for (let kind = 0; kind <= 4; kind++) {

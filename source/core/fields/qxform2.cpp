@@ -3,41 +3,109 @@
 #include "ProgramSettings.h"
 #include "XmlFile.h"
 
+#include <QRegularExpression>
+
 #include <optional>
 
 using velmora::XmlElement;
 
 namespace velmora {
 
-QString jsStringBody(const QString &text)
+namespace {
+// text with each character in from replaced by the text at the same place in to.
+QString replaced(const QString &text, QStringView from, std::initializer_list<const char16_t *> to)
 {
     QString out;
     out.reserve(text.size() + 8);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        switch (c.unicode()) {
-        case u'\\': out += QStringLiteral("\\\\"); break;
-        case u'"': out += QStringLiteral("\\\""); break;
-        case u'\r': out += QStringLiteral("\\r"); break;
-        case u'\n': out += QStringLiteral("\\n"); break;
-        case 0x2028: out += QStringLiteral("\\u2028"); break;
-        case 0x2029: out += QStringLiteral("\\u2029"); break;
-        case u'<':
+    for (const QChar c : text) {
+        const qsizetype at = from.indexOf(c);
+        if (at < 0)
             out += c;
-            if (i + 1 < text.size() && text.at(i + 1) == u'/')
-                out += u'\\'; // "<\/" keeps "</script>" out of the script
-            break;
-        default: out += c;
-        }
+        else
+            out += QStringView(to.begin()[at]);
     }
     return out;
+}
+} // namespace
+
+QString jsStringBody(const QString &text)
+{
+    // Not only "</script": after "<!--" a "<script" would swallow the end of the script, and a
+    // placeholder ("<!-- ... -->", "{#...#}") would be filled by a later step of the generator.
+    return replaced(text, u"\\\"\r\n\u2028\u2029<",
+                    {u"\\\\", u"\\\"", u"\\r", u"\\n", u"\\u2028", u"\\u2029", u"\\x3C"})
+        .replace(QStringLiteral("{#"), QStringLiteral("{\\x23"));
 }
 
 QString attributeValue(const QString &text)
 {
-    QString out = text;
-    out.replace(u'"', QStringLiteral("&quot;"));
+    return replaced(text, u"\"<", {u"&quot;", u"&lt;"});
+}
+
+QString exactAttributeValue(const QString &text)
+{
+    return replaced(text, u"&\"<\r", {u"&amp;", u"&quot;", u"&lt;", u"&#13;"});
+}
+
+QString htmlText(const QString &text)
+{
+    return replaced(text, u"<", {u"&lt;"});
+}
+
+QString cssValue(const QString &text)
+{
+    // The blank ends the escape, so that a hex digit after it stays a character of its own.
+    return replaced(text, u"<", {u"\\3C "});
+}
+
+QString cssStringBody(const QString &text)
+{
+    return replaced(text, u"\\\"<\r\n\f", {u"\\\\", u"\\\"", u"\\3C ", u"\\D ", u"\\A ", u"\\C "});
+}
+
+namespace {
+// Whether c may stand at position in a name of the name rule.
+bool fitsNameRule(char16_t c, qsizetype position)
+{
+    const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+    const bool digit = c >= u'0' && c <= u'9';
+    return letter || (digit && position > 0);
+}
+} // namespace
+
+bool isPlainName(const QString &name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (!fitsNameRule(name.at(i).unicode(), i))
+            return false;
+    return !name.isEmpty();
+}
+
+QString scriptName(const QString &name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("$");
+    QString out;
+    out.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (fitsNameRule(c, i))
+            out += QChar(c);
+        else
+            out += u'$' + QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+    }
     return out;
+}
+
+QString scriptControl(const QString &form, const QString &name)
+{
+    if (isPlainName(name))
+        return form + u'.' + name;
+    const QString string = u'"' + jsStringBody(name) + u'"';
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
+    if (digits.match(name).hasMatch())
+        return form + QStringLiteral(".elements.namedItem(") + string + u')';
+    return form + QStringLiteral(".elements[") + string + u']';
 }
 
 QString phpStringBody(const QString &text)
@@ -134,7 +202,12 @@ QString TFormField::clearOnFocus()
 
 QString TFormField::controlRef() const
 {
-    return QStringLiteral("document.QXFORM.") + Name;
+    return velmora::scriptControl(QStringLiteral("document.QXFORM"), Name);
+}
+
+QString TFormField::nameAttribute() const
+{
+    return velmora::exactAttributeValue(Name);
 }
 
 QString TFormField::message(const QString &keyBefore, const QString &keyAfter) const
@@ -171,12 +244,17 @@ QString TFormField::notEmptyCheck() const
 
 QString TFormField::cookieVariable() const
 {
-    return QStringLiteral("cookie_") + Name;
+    return QStringLiteral("cookie_") + velmora::scriptName(Name);
+}
+
+QString TFormField::cookieName() const
+{
+    return velmora::scriptName(Name);
 }
 
 QString TFormField::cookieGet() const
 {
-    return QStringLiteral("GetCookie(\"") + Name + QStringLiteral("\")");
+    return QStringLiteral("GetCookie(\"") + cookieName() + QStringLiteral("\")");
 }
 
 QString TFormField::cookieRestore(const QString &target) const
@@ -189,7 +267,7 @@ QString TFormField::cookieRestore(const QString &target) const
 QString TFormField::cookieStore(const QString &expression) const
 {
     using velmora::CRLF;
-    return QStringLiteral("   ") + cookieVariable() + QStringLiteral(" = '") + Name + QStringLiteral("=' + ") + expression
+    return QStringLiteral("   ") + cookieVariable() + QStringLiteral(" = '") + cookieName() + QStringLiteral("=' + ") + expression
            + u';' + CRLF + QStringLiteral("   document.cookie = ") + cookieVariable() + u';' + CRLF + CRLF;
 }
 

@@ -27,15 +27,42 @@ private:
     QString m_message;
 };
 
-// Text of a JavaScript string literal without its quotes: backslash, double quote, CR, LF,
-// the line and paragraph separators and "</" are escaped, so no text can end the literal or
-// the script element.
+// Text of a JavaScript string literal without its quotes: backslash, double quote, CR, LF and
+// the line and paragraph separators are escaped, every "<" is written as \x3C and the "#" of
+// "{#" as \x23, so no text can end the literal, end the script element or carry a placeholder of
+// a template.
 QString jsStringBody(const QString &text);
-// Text for a double-quoted HTML attribute value: only the double quote is replaced (&quot;).
+// Text for a double-quoted HTML attribute value: the double quote as &quot; and "<" as &lt;, so
+// no text ends the attribute or carries a placeholder. "&" stays, so that entities typed into
+// older projects keep showing as what they stand for.
 QString attributeValue(const QString &text);
+// An attribute value that must reach the page as exactly this text, a control's name: like
+// attributeValue(), and also "&" as &amp; and CR as &#13; (the parser would read a CR as LF).
+QString exactAttributeValue(const QString &text);
+// Element text that is no markup (option texts, the default text of a text area): "<" as &lt;;
+// "&" stays, as in attributeValue().
+QString htmlText(const QString &text);
+// A value in the style sheet: "<" as the CSS escape \3C, so no value closes the style element.
+QString cssValue(const QString &text);
+// Text of a double-quoted CSS string without its quotes: backslash, double quote, line breaks and
+// "<" escaped.
+QString cssStringBody(const QString &text);
 // Text of a double-quoted PHP string literal without its quotes: backslash, double quote and
 // dollar sign are escaped, so no text can end the literal or name a variable in it.
 QString phpStringBody(const QString &text);
+
+// Whether the name follows the name rule of the field dialogs (a letter or "_", then letters,
+// digits and "_"), so that scripts can use it as it is.
+bool isPlainName(const QString &name);
+// The name in script identifiers and cookie names: the name itself when it is plain; otherwise
+// every character outside the name rule (and a leading digit) written as "$" and four hex
+// digits, so that no name can leave its identifier and two names never meet. An empty name
+// gives "$".
+QString scriptName(const QString &name);
+// How a script reaches the control of this name in the form the expression form stands for:
+// form "." name for a plain name, else form ".elements[" and the name as a string "]"; a name of
+// digits alone through elements.namedItem(), since elements["1"] is the control at index 1.
+QString scriptControl(const QString &form, const QString &name);
 
 // The error colour the server-script checks use, read at each use from the text the owner of the
 // open project registers (see setFieldProjectSettings). Without any the colour is empty.
@@ -99,8 +126,10 @@ public:
     // that what the visitor typed survives a second visit of the control.
     static QString clearOnFocus();
 
-    // How scripts reach the control: "document.QXFORM." and the Name.
+    // How scripts reach the control: scriptControl() in document.QXFORM.
     QString controlRef() const;
+    // The Name in a name attribute.
+    QString nameAttribute() const;
     // The alert text of the check: Meldung, or the language text keyBefore, a blank, the
     // caption, a blank and the language text keyAfter (nothing for an empty key); escaped for a
     // double-quoted script string.
@@ -135,15 +164,17 @@ public:
                                 const QString &failIndent, const QString &close);
 
     // Cookie code. Every block ends with an empty line.
-    // The script variable that carries the cookie text: "cookie_" and the Name.
+    // The script variable that carries the cookie text: "cookie_" and the scriptName().
     QString cookieVariable() const;
-    // GetCookie("Name"): the stored text, empty when there is no cookie.
+    // The cookie's name: the scriptName() of the Name.
+    QString cookieName() const;
+    // GetCookie("cookieName()"): the stored text, empty when there is no cookie.
     QString cookieGet() const;
     // Sets target from the cookie, only when a value is stored: without the guard a first
     // visit would overwrite the default values with empty texts. An empty stored value
     // therefore leaves the default standing.
     QString cookieRestore(const QString &target) const;
-    // Builds "Name=" followed by expression in the cookie variable and stores it.
+    // Builds cookieName() and "=" followed by expression in the cookie variable and stores it.
     QString cookieStore(const QString &expression) const;
     // cookieRestore() and cookieStore() for a control whose text is its value, kept in the
     // script's escape encoding.

@@ -5,23 +5,26 @@ using velmora::XmlElement;
 
 QString TCalField::GenCode(bool bCSS) const
 {
-    QString code = velmora::lineInputRow(*this, QStringLiteral("text"), Vorgabewert, QString(), QString(), bCSS,
-                                         VorgabeLoeschen);
+    QString code = velmora::lineInputRow(*this, QStringLiteral("text"), velmora::attributeValue(Vorgabewert), QString(),
+                                         QString(), bCSS, VorgabeLoeschen);
     GenCalJS(code);
     return code;
 }
 
 void TCalField::GenCalJS(QString &code) const
 {
+    // The pop-up and its callback are page variables named after the field; DynCal finds the
+    // callback by its name.
+    const QString id = velmora::scriptName(Name);
     code += QStringLiteral("\t<script language=\"JavaScript\" type=\"text/javascript\">") + CRLF
             + QStringLiteral("    <!--") + CRLF
-            + QStringLiteral("\t    function ") + Name + QStringLiteral("_Callback(date, month, year) {") + CRLF
-            + QStringLiteral("\t        document.forms['QXFORM'].") + Name
+            + QStringLiteral("\t    function ") + id + QStringLiteral("_Callback(date, month, year) {") + CRLF
+            + QStringLiteral("\t        ") + velmora::scriptControl(QStringLiteral("document.forms['QXFORM']"), Name)
             + QStringLiteral(".value = formatDate(date, month, year);") + CRLF
-            + QStringLiteral("\t        ") + Name + QStringLiteral("_Cal.toggleCal();") + CRLF
+            + QStringLiteral("\t        ") + id + QStringLiteral("_Cal.toggleCal();") + CRLF
             + QStringLiteral("\t    }") + CRLF
-            + QStringLiteral("     ") + Name + QStringLiteral("_Cal = new DynCal('") + Name + QStringLiteral("_Cal', '")
-            + Name + QStringLiteral("_Callback',") + QString::number(StartYear) + u',' + QString::number(EndYear)
+            + QStringLiteral("     ") + id + QStringLiteral("_Cal = new DynCal('") + id + QStringLiteral("_Cal', '")
+            + id + QStringLiteral("_Callback',") + QString::number(StartYear) + u',' + QString::number(EndYear)
             + QStringLiteral(");") + CRLF
             + QStringLiteral("   //-->") + CRLF
             + QStringLiteral("   </script>") + CRLF

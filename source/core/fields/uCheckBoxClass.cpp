@@ -11,7 +11,7 @@ TCheckBoxField::TCheckBoxField()
 
 QString TCheckBoxField::boxTag(bool bCSS, bool php) const
 {
-    QString tag = QStringLiteral("<input type=\"Checkbox\" name=\"") + Name + QStringLiteral("\" value=\"")
+    QString tag = QStringLiteral("<input type=\"Checkbox\" name=\"") + nameAttribute() + QStringLiteral("\" value=\"")
                   + velmora::attributeValue(Vorgabewert) + u'"';
     if (bCSS)
         tag += QStringLiteral(" class=\"field\"");
@@ -27,25 +27,25 @@ QString TCheckBoxField::GenCode(bool bCSS) const
 
 QString TCheckBoxField::GenScript() const
 {
-    return QStringLiteral("if(document.QXFORM.") + Name + QStringLiteral(".checked  == false)") + CRLF
+    return QStringLiteral("if(") + controlRef() + QStringLiteral(".checked  == false)") + CRLF
            + QStringLiteral("    {") + CRLF
            + alertLine(QStringLiteral("txtCheckbox1"), QStringLiteral("txtCheckbox2"))
-           + QStringLiteral("     document.QXFORM.") + Name + QStringLiteral(".focus();") + CRLF
+           + QStringLiteral("     ") + controlRef() + QStringLiteral(".focus();") + CRLF
            + QStringLiteral("     return false;") + CRLF + QStringLiteral("    }") + CRLF;
 }
 
 QString TCheckBoxField::GenSetCookieValues() const
 {
-    return QStringLiteral("   if (GetCookie(\"") + Name + QStringLiteral("\") == 'true') document.QXFORM.") + Name
+    return QStringLiteral("   if (") + cookieGet() + QStringLiteral(" == 'true') ") + controlRef()
            + QStringLiteral(".checked  = true;") + CRLF + CRLF;
 }
 
 QString TCheckBoxField::GenSetCookie() const
 {
-    const QString cookie = QStringLiteral("cookie_") + Name;
-    return QStringLiteral("   if (document.QXFORM.") + Name + QStringLiteral(".checked) ") + cookie
-           + QStringLiteral(" = '") + Name + QStringLiteral("=true';") + CRLF
-           + QStringLiteral("   else ") + cookie + QStringLiteral(" = '") + Name + QStringLiteral("=false';") + CRLF
+    const QString cookie = cookieVariable();
+    return QStringLiteral("   if (") + controlRef() + QStringLiteral(".checked) ") + cookie
+           + QStringLiteral(" = '") + cookieName() + QStringLiteral("=true';") + CRLF
+           + QStringLiteral("   else ") + cookie + QStringLiteral(" = '") + cookieName() + QStringLiteral("=false';") + CRLF
            + QStringLiteral("   document.cookie = ") + cookie + u';' + CRLF + CRLF;
 }
 

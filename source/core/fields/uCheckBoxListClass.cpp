@@ -52,7 +52,7 @@ QString TCheckBoxList::GenScript() const
     if (Pflicht) {
         script += u'{' + CRLF + QStringLiteral("\t  $check = false;") + CRLF;
         for (const auto &item : ListCheckboxes)
-            script += QStringLiteral("\tif (document.QXFORM.") + item->Name + QStringLiteral(".checked) $check = true;") + CRLF;
+            script += QStringLiteral("\tif (") + item->controlRef() + QStringLiteral(".checked) $check = true;") + CRLF;
         script += QStringLiteral("\tif ($check==false)") + CRLF + QStringLiteral("\t{") + CRLF
                   + QStringLiteral("\t\talert(\"") + alert + QStringLiteral("\");") + CRLF
                   + QStringLiteral("\t\treturn false;") + CRLF + QStringLiteral("\t}") + CRLF + u'}' + CRLF + CRLF;

@@ -69,8 +69,8 @@ QString TDropDownField::GenCodePHP(bool bCSS) const
 
 QString TDropDownField::row(bool bCSS, bool php) const
 {
-    QString code = rowHead() + QStringLiteral("<select name=\"") + Name + QStringLiteral("\" size=\"") + Groesse
-                   + u'"';
+    QString code = rowHead() + QStringLiteral("<select name=\"") + nameAttribute() + QStringLiteral("\" size=\"")
+                   + velmora::attributeValue(Groesse) + u'"';
     if (bCSS)
         code += QStringLiteral(" class=\"field\"");
     code += u'>';
@@ -78,7 +78,8 @@ QString TDropDownField::row(bool bCSS, bool php) const
     for (qsizetype i = 0; i < choices.size(); ++i) {
         code += php ? QStringLiteral("<option <?php echo $lst") + Name + u'_' + QString::number(i) + QStringLiteral(";?>>")
                     : QStringLiteral("<option>");
-        code += choices.at(i) + QStringLiteral("</option>") + CRLF;
+        // A choice is text, not markup: "<none>" must show.
+        code += velmora::htmlText(choices.at(i)) + QStringLiteral("</option>") + CRLF;
     }
     code += QStringLiteral("</select> ") + BeschriftungNach;
     if (php && Pflicht)
@@ -119,26 +120,22 @@ QString TDropDownField::GenScript() const
     const QString text = Meldung.isEmpty()
                              ? QStringLiteral("Bitte w\u00e4hlen Sie etwas im Feld ") + Beschriftung + QStringLiteral(" aus!")
                              : Meldung;
-    return QStringLiteral("if (document.QXFORM.") + Name + QStringLiteral(".selectedIndex < ")
+    return QStringLiteral("if (") + controlRef() + QStringLiteral(".selectedIndex < ")
            + (dropDown ? u'1' : u'0') + u')' + CRLF + u'{' + CRLF
            + QStringLiteral("alert(\"") + velmora::jsStringBody(text) + QStringLiteral("\");") + CRLF
-           + QStringLiteral("document.QXFORM.") + Name + QStringLiteral(".focus();") + CRLF
+           + controlRef() + QStringLiteral(".focus();") + CRLF
            + QStringLiteral("return (false);") + CRLF + u'}' + CRLF;
 }
 
 QString TDropDownField::GenSetCookieValues() const
 {
     // Without a cookie the index would become 0 and preselect a list box's first line.
-    const QString cookie = QStringLiteral("GetCookie(\"") + Name + QStringLiteral("\")");
-    return QStringLiteral("   if (") + cookie + QStringLiteral(" != \"\") document.QXFORM.") + Name
-           + QStringLiteral(".selectedIndex = ") + cookie + u';' + CRLF + CRLF;
+    return cookieRestore(controlRef() + QStringLiteral(".selectedIndex"));
 }
 
 QString TDropDownField::GenSetCookie() const
 {
-    return QStringLiteral("   cookie_") + Name + QStringLiteral(" = '") + Name + QStringLiteral("=' + document.QXFORM.")
-           + Name + QStringLiteral(".selectedIndex;") + CRLF + QStringLiteral("   document.cookie = cookie_") + Name
-           + u';' + CRLF + CRLF;
+    return cookieStore(controlRef() + QStringLiteral(".selectedIndex"));
 }
 
 void TDropDownField::SetXMLNode(XmlElement &itemNode) const

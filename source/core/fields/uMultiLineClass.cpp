@@ -9,7 +9,8 @@ using velmora::XmlElement;
 
 QString TMehrzField::limit() const
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    // Anchored: "$" alone would also match before a final line feed.
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
     bool ok = false;
     const int value = maxLaenge.toInt(&ok, 10);
     // Written back in decimal: a script reads a leading zero as an octal number.
@@ -18,12 +19,9 @@ QString TMehrzField::limit() const
 
 QString TMehrzField::GenCode(bool bCSS) const
 {
-    // Only an end tag can leave the text area early; its "<" written as a reference shows the
-    // same text.
-    static const QRegularExpression endTag(QStringLiteral("</(?=textarea)"), QRegularExpression::CaseInsensitiveOption);
-    QString text = Vorgabewert;
-    text.replace(endTag, QStringLiteral("&lt;/"));
-    return row(bCSS, text, QString());
+    // Every "<" as a reference, not only that of an end tag: the text shows the same, cannot end
+    // the text area early and carries no placeholder that a later step would fill.
+    return row(bCSS, velmora::htmlText(Vorgabewert), QString());
 }
 
 QString TMehrzField::GenCodePHP(bool bCSS) const
@@ -43,18 +41,23 @@ QString TMehrzField::GenFormCheckPHP() const
 
 QString TMehrzField::row(bool bCSS, const QString &content, const QString &afterCounter) const
 {
-    QString code = rowHead() + QStringLiteral("<textarea name=\"") + Name + QStringLiteral("\" cols=\"")
+    QString code = rowHead() + QStringLiteral("<textarea name=\"") + nameAttribute() + QStringLiteral("\" cols=\"")
                    + velmora::attributeValue(Breite) + QStringLiteral("\" rows=\"") + velmora::attributeValue(Hoehe) + u'"'
                    + cssClass(bCSS) + (VorgabeLoeschen ? clearOnFocus() : QString());
     if (!limit().isEmpty())
-        code += QStringLiteral(" onkeyup=\"javascript:zaehle_") + Name + QStringLiteral("()\" ");
+        code += QStringLiteral(" onkeyup=\"javascript:zaehle_") + velmora::scriptName(Name) + QStringLiteral("()\" ");
     code += u'>' + content + QStringLiteral("</textarea> ") + BeschriftungNach;
     if (zeichenAnzeige) {
-        code += QStringLiteral("<br><input name=\"anzeige_") + Name
+        code += QStringLiteral("<br><input name=\"") + velmora::exactAttributeValue(counterName())
                 + QStringLiteral("\" type=\"text\" size=\"8\" readonly value=\"") + velmora::attributeValue(maxLaenge) + u'"'
                 + cssClass(bCSS) + QStringLiteral("> ") + zeichenAnzeigeText;
     }
     return code + afterCounter + rowEnd();
+}
+
+QString TMehrzField::counterName() const
+{
+    return QStringLiteral("anzeige_") + Name;
 }
 
 QString TMehrzField::GenScriptLength() const
@@ -62,29 +65,34 @@ QString TMehrzField::GenScriptLength() const
     const QString max = limit();
     if (max.isEmpty())
         return {};
-    const QString value = QStringLiteral("window.document.QXFORM.") + Name + QStringLiteral(".value");
+    const QString form = QStringLiteral("window.document.QXFORM");
+    const QString value = velmora::scriptControl(form, Name) + QStringLiteral(".value");
+    const QString id = velmora::scriptName(Name);
     // The last accepted text, one per field: a text over the limit goes back to it, or is cut
     // when nothing was accepted yet (a long default, a paste before the first key).
-    const QString accepted = QStringLiteral("formfeld_") + Name;
-    QString script = QStringLiteral("<script type=\"text/javascript\">") + CRLF
-                     + QStringLiteral("<!--") + CRLF
-                     + QStringLiteral("var ") + accepted + QStringLiteral(" = null;") + CRLF
-                     + QStringLiteral("function zaehle_") + Name + QStringLiteral("()") + CRLF
-                     + u'{' + CRLF
-                     + QStringLiteral("\tif (") + value + QStringLiteral(".length>") + max + u')' + CRLF
-                     + QStringLiteral("\t{") + CRLF
-                     + QStringLiteral("\t\t") + value + u'=' + u'(' + accepted + QStringLiteral(" != null) ? ") + accepted
-                     + QStringLiteral(" : ") + value + QStringLiteral(".substring(0, ") + max + QStringLiteral(");") + CRLF
-                     + QStringLiteral(" \t\treturn;") + CRLF
-                     + QStringLiteral("\t}") + CRLF
-                     + QStringLiteral(" \telse") + CRLF
-                     + QStringLiteral("\t{") + CRLF
-                     + QStringLiteral("\t\t") + accepted + QStringLiteral(" = ") + value + u';' + CRLF;
-    if (zeichenAnzeige) {
-        script += QStringLiteral(" \t\twindow.document.QXFORM.anzeige_") + Name + QStringLiteral(".value = ") + max + u'-'
-                  + value + QStringLiteral(".length;") + CRLF;
-    }
-    return script + QStringLiteral("\t}") + CRLF + u'}' + CRLF + QStringLiteral("//--></script>") + CRLF;
+    const QString accepted = QStringLiteral("formfeld_") + id;
+    // The counter follows the text in both branches, so that it is right after a cut too.
+    const QString counter = zeichenAnzeige ? QStringLiteral(" \t\t") + velmora::scriptControl(form, counterName())
+                                                 + QStringLiteral(".value = ") + max + u'-' + value
+                                                 + QStringLiteral(".length;") + CRLF
+                                           : QString();
+    return QStringLiteral("<script type=\"text/javascript\">") + CRLF
+           + QStringLiteral("<!--") + CRLF
+           + QStringLiteral("var ") + accepted + QStringLiteral(" = null;") + CRLF
+           + QStringLiteral("function zaehle_") + id + QStringLiteral("()") + CRLF
+           + u'{' + CRLF
+           + QStringLiteral("\tif (") + value + QStringLiteral(".length>") + max + u')' + CRLF
+           + QStringLiteral("\t{") + CRLF
+           + QStringLiteral("\t\t") + value + u'=' + u'(' + accepted + QStringLiteral(" != null) ? ") + accepted
+           + QStringLiteral(" : ") + value + QStringLiteral(".substring(0, ") + max + QStringLiteral(");") + CRLF
+           + counter
+           + QStringLiteral(" \t\treturn;") + CRLF
+           + QStringLiteral("\t}") + CRLF
+           + QStringLiteral(" \telse") + CRLF
+           + QStringLiteral("\t{") + CRLF
+           + QStringLiteral("\t\t") + accepted + QStringLiteral(" = ") + value + u';' + CRLF
+           + counter
+           + QStringLiteral("\t}") + CRLF + u'}' + CRLF + QStringLiteral("//--></script>") + CRLF;
 }
 
 QString TMehrzField::GenScript() const

@@ -17,7 +17,7 @@ public:
 
     QString GenCode(bool bCSS) const override;
     QString GenScript() const override;
-    // The limiter script zaehle_<Name>; empty unless maxLaenge is a whole number.
+    // The limiter script zaehle_<scriptName>; empty unless maxLaenge is a whole number.
     QString GenScriptLength() const;
     QString GenSetCookieValues() const override;
     QString GenSetCookie() const override;
@@ -34,4 +34,6 @@ private:
     QString row(bool bCSS, const QString &content, const QString &afterCounter) const;
     // The limit in decimal, or an empty text when maxLaenge is no whole number.
     QString limit() const;
+    // The name of the counter box: "anzeige_" and the Name.
+    QString counterName() const;
 };

@@ -5,6 +5,19 @@
 using velmora::CRLF;
 using velmora::XmlElement;
 
+namespace {
+// The variable that holds the restored index: "i" and the scriptName(), unless that is a word of
+// the script language (a group named "f" or "n" would give "if" or "in").
+QString indexVariable(const QString &name)
+{
+    static const QStringList reserved{QStringLiteral("if"), QStringLiteral("in"), QStringLiteral("instanceof"),
+                                      QStringLiteral("import"), QStringLiteral("implements"),
+                                      QStringLiteral("interface")};
+    const QString index = u'i' + velmora::scriptName(name);
+    return reserved.contains(index) ? QStringLiteral("i$") + velmora::scriptName(name) : index;
+}
+} // namespace
+
 // A group of one button is a single element in the script, not a list with a length, and a
 // group without buttons is no element at all; the check and the cookie code are written for
 // the number of buttons the group has.
@@ -25,13 +38,13 @@ QString TRadioField::row(bool bCSS, bool php) const
     const QStringList choices = velmora::splitChoices(Felder);
     for (qsizetype i = 0; i < choices.size(); ++i) {
         const QString &choice = choices.at(i);
-        code += QStringLiteral("<input type=\"radio\" name=\"") + Name + QStringLiteral("\" value=\"")
+        code += QStringLiteral("<input type=\"radio\" name=\"") + nameAttribute() + QStringLiteral("\" value=\"")
                 + velmora::attributeValue(choice) + u'"';
         if (bCSS)
             code += QStringLiteral(" class=\"field\"");
         if (php)
             code += QStringLiteral(" <?php echo $rad") + Name + u'_' + QString::number(i) + QStringLiteral(";?>");
-        code += u'>' + choice;
+        code += u'>' + velmora::htmlText(choice); // the label shows the value as text
         if (!singleline)
             code += QStringLiteral("<br>");
         code += CRLF;
@@ -46,13 +59,13 @@ QString TRadioField::GenScript() const
     const qsizetype buttons = velmora::splitChoices(Felder).size();
     QString script = QStringLiteral("var Option = false;") + CRLF;
     if (buttons > 1) {
-        script += QStringLiteral("for (i = 0;  i < document.QXFORM.") + Name + QStringLiteral(".length;  i++)") + CRLF
+        script += QStringLiteral("for (i = 0;  i < ") + controlRef() + QStringLiteral(".length;  i++)") + CRLF
                   + QStringLiteral("  {") + CRLF
-                  + QStringLiteral("    if (document.QXFORM.") + Name + QStringLiteral("[ i ].checked)") + CRLF
+                  + QStringLiteral("    if (") + controlRef() + QStringLiteral("[ i ].checked)") + CRLF
                   + QStringLiteral("        Option = true;") + CRLF
                   + QStringLiteral("  }") + CRLF;
     } else if (buttons == 1) {
-        script += QStringLiteral("    if (document.QXFORM.") + Name + QStringLiteral(".checked)") + CRLF
+        script += QStringLiteral("    if (") + controlRef() + QStringLiteral(".checked)") + CRLF
                   + QStringLiteral("        Option = true;") + CRLF;
     }
     return script + QStringLiteral("  if (!Option)") + CRLF + QStringLiteral("  {") + CRLF
@@ -65,10 +78,14 @@ QString TRadioField::GenSetCookieValues() const
     const qsizetype buttons = velmora::splitChoices(Felder).size();
     if (buttons == 0)
         return {};
-    const QString index = u'i' + Name;
-    const QString button = QStringLiteral("document.QXFORM.") + Name + (buttons > 1 ? u'[' + index + u']' : QString());
-    return QStringLiteral("    ") + index + QStringLiteral(" = GetCookie(\"") + Name + QStringLiteral("\");") + CRLF
-           + QStringLiteral("if (") + index + QStringLiteral(" != \"\")   ") + button + QStringLiteral(".checked  = true;")
+    const QString index = indexVariable(Name);
+    // Only a button that is still there: after buttons were removed the stored index may point
+    // past the last one, and the restore must not stop the restores after it.
+    const QString button = controlRef() + (buttons > 1 ? u'[' + index + u']' : QString());
+    const QString test = buttons > 1 ? QString(index + QStringLiteral(" != \"\" && ") + button)
+                                     : QString(index + QStringLiteral(" == \"0\""));
+    return QStringLiteral("    ") + index + QStringLiteral(" = ") + cookieGet() + u';' + CRLF
+           + QStringLiteral("if (") + test + QStringLiteral(")   ") + button + QStringLiteral(".checked  = true;")
            + CRLF + CRLF;
 }
 
@@ -78,16 +95,16 @@ QString TRadioField::GenSetCookie() const
     if (buttons == 0)
         return {};
     const QString tabs = QStringLiteral("\t\t");
-    const QString store = tabs + QStringLiteral("      cookie_") + Name + QStringLiteral(" = '") + Name
+    const QString store = tabs + QStringLiteral("      ") + cookieVariable() + QStringLiteral(" = '") + cookieName()
                           + (buttons > 1 ? QStringLiteral("=' + i;") : QStringLiteral("=0';")) + CRLF
-                          + tabs + QStringLiteral("      document.cookie = cookie_") + Name + u';' + CRLF;
+                          + tabs + QStringLiteral("      document.cookie = ") + cookieVariable() + u';' + CRLF;
     if (buttons == 1) {
-        return QStringLiteral("    if (document.QXFORM.") + Name + QStringLiteral(".checked)") + CRLF
+        return QStringLiteral("    if (") + controlRef() + QStringLiteral(".checked)") + CRLF
                + tabs + QStringLiteral("  {") + CRLF + store + tabs + QStringLiteral("  }") + CRLF + CRLF;
     }
-    return QStringLiteral("    for (i = 0;  i < document.QXFORM.") + Name + QStringLiteral(".length;  i++)") + CRLF
+    return QStringLiteral("    for (i = 0;  i < ") + controlRef() + QStringLiteral(".length;  i++)") + CRLF
            + tabs + u'{' + CRLF
-           + tabs + QStringLiteral("  if (document.QXFORM.") + Name + QStringLiteral("[i].checked)") + CRLF
+           + tabs + QStringLiteral("  if (") + controlRef() + QStringLiteral("[i].checked)") + CRLF
            + tabs + QStringLiteral("  {") + CRLF + store + tabs + QStringLiteral("  }") + CRLF
            + tabs + u'}' + CRLF + CRLF;
 }

@@ -5,11 +5,11 @@ using velmora::XmlElement;
 
 namespace velmora {
 
-QString lineInputRow(const TFormField &field, const QString &type, const QString &value, const QString &size,
+QString lineInputRow(const TFormField &field, const QString &type, const QString &valueMarkup, const QString &size,
                      const QString &maxLength, bool bCSS, bool clearOnFocus)
 {
-    return field.rowHead() + QStringLiteral("<input type=\"") + type + QStringLiteral("\" name=\"") + field.Name
-           + QStringLiteral("\" value=\"") + attributeValue(value) + QStringLiteral("\" size=\"") + attributeValue(size)
+    return field.rowHead() + QStringLiteral("<input type=\"") + type + QStringLiteral("\" name=\"") + field.nameAttribute()
+           + QStringLiteral("\" value=\"") + valueMarkup + QStringLiteral("\" size=\"") + attributeValue(size)
            + QStringLiteral("\" maxlength=\"") + attributeValue(maxLength) + u'"' + TFormField::cssClass(bCSS)
            + (clearOnFocus ? TFormField::clearOnFocus() : QString()) + QStringLiteral("> ") + field.BeschriftungNach;
 }
@@ -47,7 +47,8 @@ QString textNotEmptyCheckPHP(const TFormField &field)
 
 QString TEinzField::GenCode(bool bCSS) const
 {
-    return velmora::lineInputRow(*this, QStringLiteral("text"), Vorgabewert, Groesse, maxLaenge, bCSS, VorgabeLoeschen)
+    return velmora::lineInputRow(*this, QStringLiteral("text"), velmora::attributeValue(Vorgabewert), Groesse, maxLaenge,
+                                 bCSS, VorgabeLoeschen)
            + rowEnd();
 }
 

@@ -32,8 +32,9 @@ public:
 namespace velmora {
 
 // The row of a one-line input of the given type up to and including the field's
-// BeschriftungNach; the caller adds what ends the row.
-QString lineInputRow(const TFormField &field, const QString &type, const QString &value, const QString &size,
+// BeschriftungNach; the caller adds what ends the row. valueMarkup stands in the value attribute
+// as it is: the caller escapes a field's value, the server-script row puts its echo there.
+QString lineInputRow(const TFormField &field, const QString &type, const QString &valueMarkup, const QString &size,
                      const QString &maxLength, bool bCSS, bool clearOnFocus);
 
 // lineInputRow() for the server-script form: the printed value, then the error echo when the

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 using velmora::CRLF;
 
@@ -113,60 +114,76 @@ void TCodeExport::replacePlaceholder(QString &page, const QString &placeholder, 
 
 QString TCodeExport::GenerateCalendarCSS(const TCalendarDesign &calDesign)
 {
+    using velmora::cssValue;
     QString css = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("cal/cal.css"));
-    css.replace(QStringLiteral("{#cboFont#}"), calDesign.cboFont);
-    css.replace(QStringLiteral("{#edtFontSize#}"), calDesign.edtFontSize);
-    css.replace(QStringLiteral("{#edtTextColorHeader#}"), calDesign.edtTextColorHeader);
-    css.replace(QStringLiteral("{#edtBGColorHeader#}"), calDesign.edtBGColorHeader);
-    css.replace(QStringLiteral("{#edtTextColor#}"), calDesign.edtTextColor);
-    css.replace(QStringLiteral("{#edtBGColorDay#}"), calDesign.edtBGColorDay);
-    css.replace(QStringLiteral("{#edtBGColorCal#}"), calDesign.edtBGColorCal);
-    css.replace(QStringLiteral("{#edtBorderSize#}"), calDesign.edtBorderSize);
-    css.replace(QStringLiteral("{#edtBorderType#}"), calDesign.edtBorderType);
-    css.replace(QStringLiteral("{#edtBorderColor#}"), calDesign.edtBorderColor);
+    css.replace(QStringLiteral("{#cboFont#}"), cssValue(calDesign.cboFont));
+    css.replace(QStringLiteral("{#edtFontSize#}"), cssValue(calDesign.edtFontSize));
+    css.replace(QStringLiteral("{#edtTextColorHeader#}"), cssValue(calDesign.edtTextColorHeader));
+    css.replace(QStringLiteral("{#edtBGColorHeader#}"), cssValue(calDesign.edtBGColorHeader));
+    css.replace(QStringLiteral("{#edtTextColor#}"), cssValue(calDesign.edtTextColor));
+    css.replace(QStringLiteral("{#edtBGColorDay#}"), cssValue(calDesign.edtBGColorDay));
+    css.replace(QStringLiteral("{#edtBGColorCal#}"), cssValue(calDesign.edtBGColorCal));
+    css.replace(QStringLiteral("{#edtBorderSize#}"), cssValue(calDesign.edtBorderSize));
+    css.replace(QStringLiteral("{#edtBorderType#}"), cssValue(calDesign.edtBorderType));
+    css.replace(QStringLiteral("{#edtBorderColor#}"), cssValue(calDesign.edtBorderColor));
     return css;
+}
+
+QString TCodeExport::tableWidth(const QString &width)
+{
+    // The width stands in a style, where a number without a unit is ignored.
+    static const QRegularExpression number(QRegularExpression::anchoredPattern(QStringLiteral("(?:[0-9]*\\.)?[0-9]+")));
+    const QString trimmed = width.trimmed();
+    return number.match(trimmed).hasMatch() ? trimmed + QStringLiteral("px") : width;
 }
 
 QString TCodeExport::buttonRules() const
 {
+    using velmora::cssValue;
     const TMainSettings &s = m_settings;
-    return QStringLiteral("input.button {background-color: #") + s.edtHintergrundButton + QStringLiteral(";")
-           + QStringLiteral("border-color: #") + s.edtFarbeButton + QStringLiteral(";") + CRLF
-           + QStringLiteral("border-style:") + s.cboRahmenButton + QStringLiteral(";") + CRLF
-           + QStringLiteral("border-width:") + s.edtStaerkeButton + s.cboStaerkeRahmen + QStringLiteral(";") + CRLF
-           + QStringLiteral("color: #") + s.edtFarbeButton + QStringLiteral(";}") + CRLF;
+    return QStringLiteral("input.button {background-color: #") + cssValue(s.edtHintergrundButton) + QStringLiteral(";")
+           + QStringLiteral("border-color: #") + cssValue(s.edtFarbeButton) + QStringLiteral(";") + CRLF
+           + QStringLiteral("border-style:") + cssValue(s.cboRahmenButton) + QStringLiteral(";") + CRLF
+           + QStringLiteral("border-width:") + cssValue(s.edtStaerkeButton + s.cboStaerkeRahmen) + QStringLiteral(";") + CRLF
+           + QStringLiteral("color: #") + cssValue(s.edtFarbeButton) + QStringLiteral(";}") + CRLF;
 }
 
 QString TCodeExport::fieldRules() const
 {
+    using velmora::cssValue;
     const TMainSettings &s = m_settings;
-    return QStringLiteral(".field {background-color: #") + s.edtHGFormField + QStringLiteral(";") + CRLF
-           + QStringLiteral("border-color: #") + s.edtColorFormField + QStringLiteral(";") + CRLF
-           + QStringLiteral("border-style:") + s.edtRahmenFormField + QStringLiteral(";") + CRLF
-           + QStringLiteral("border-width:") + s.edtStaerkeFormField + s.cboRahmenFormField + QStringLiteral(";") + CRLF
-           + QStringLiteral("font-Family:") + s.cboFontFormField + QStringLiteral(";") + CRLF
-           + QStringLiteral("font-Size:") + s.edtSizeFormField + s.cboSchriftFormEinheit + QStringLiteral(";") + CRLF
-           + QStringLiteral("color: #") + s.edtFontColorFormField + QStringLiteral(";") + CRLF
+    return QStringLiteral(".field {background-color: #") + cssValue(s.edtHGFormField) + QStringLiteral(";") + CRLF
+           + QStringLiteral("border-color: #") + cssValue(s.edtColorFormField) + QStringLiteral(";") + CRLF
+           + QStringLiteral("border-style:") + cssValue(s.edtRahmenFormField) + QStringLiteral(";") + CRLF
+           + QStringLiteral("border-width:") + cssValue(s.edtStaerkeFormField + s.cboRahmenFormField) + QStringLiteral(";") + CRLF
+           + QStringLiteral("font-Family:") + cssValue(s.cboFontFormField) + QStringLiteral(";") + CRLF
+           + QStringLiteral("font-Size:") + cssValue(s.edtSizeFormField + s.cboSchriftFormEinheit) + QStringLiteral(";") + CRLF
+           + QStringLiteral("color: #") + cssValue(s.edtFontColorFormField) + QStringLiteral(";") + CRLF
            + QStringLiteral("}") + CRLF;
 }
 
 QString TCodeExport::GenerateStyleSheet() const
 {
+    using velmora::cssValue;
     const TMainSettings &s = m_settings;
+    // No value may close the style element: every one passes cssValue(), the picture's address
+    // stands in a quoted string, where a blank or a parenthesis is part of the address.
     QString css = QStringLiteral("<style type=\"text/css\">") + CRLF + QStringLiteral("<!--") + CRLF;
-    css += QStringLiteral("body { background-color:#") + s.edtHGColor + QStringLiteral("; ");
+    css += QStringLiteral("body { background-color:#") + cssValue(s.edtHGColor) + QStringLiteral("; ");
     if (!s.edtBGPicture.isEmpty())
-        css += QStringLiteral("background-image:url(") + s.edtBGPicture + QStringLiteral("); }");
+        css += QStringLiteral("background-image:url(\"") + velmora::cssStringBody(s.edtBGPicture) + QStringLiteral("\"); }");
     else
         css += QStringLiteral(" }");
     css += CRLF;
-    css += QStringLiteral("h1 { color:#") + s.edtHeaderColor + QStringLiteral("; font-family:") + s.cboFontHeader
-           + QStringLiteral("; font-size:") + s.edtSizeHeader + QStringLiteral("pt; }") + CRLF;
-    const QString textRule = QStringLiteral(" { color:#") + s.edtTextColor + QStringLiteral("; font-family:")
-                             + s.cboFontForm + QStringLiteral("; font-size:") + s.edtSizeForm + QStringLiteral("pt; }") + CRLF;
+    css += QStringLiteral("h1 { color:#") + cssValue(s.edtHeaderColor) + QStringLiteral("; font-family:")
+           + cssValue(s.cboFontHeader) + QStringLiteral("; font-size:") + cssValue(s.edtSizeHeader) + QStringLiteral("pt; }")
+           + CRLF;
+    const QString textRule = QStringLiteral(" { color:#") + cssValue(s.edtTextColor) + QStringLiteral("; font-family:")
+                             + cssValue(s.cboFontForm) + QStringLiteral("; font-size:") + cssValue(s.edtSizeForm)
+                             + QStringLiteral("pt; }") + CRLF;
     css += QStringLiteral("p,li") + textRule;
     css += QStringLiteral("TD  ") + textRule;
-    css += QStringLiteral("td.my { background-color:#") + s.edtTabColor + QStringLiteral("}") + CRLF;
+    css += QStringLiteral("td.my { background-color:#") + cssValue(s.edtTabColor) + QStringLiteral("}") + CRLF;
     if (!s.cboStandardButton)
         css += buttonRules();
     if (!s.cboStandardFeld)
@@ -215,12 +232,12 @@ QString TCodeExport::InsertJSCalendar(const QString &page) const
                                            "calAug", "calSep", "calOkt", "calNov", "calDez", "calMo",  "calTu",
                                            "calWe",  "calTh",  "calFr",  "calSa",  "calSu"};
     QString script = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("cal/cal.js"));
-    // The names stand inside script strings.
+    // The names and the address stand inside script strings.
     for (const char *key : nameKeys) {
         const QString name = QString::fromLatin1(key);
         script.replace(QStringLiteral("{#") + name + QStringLiteral("#}"), velmora::jsStringBody(velmora::languageText(name)));
     }
-    script.replace(QStringLiteral("{#FORMMAILURL#}"), GetFormmailerBaseUrl(m_settings.cboFormMailer));
+    script.replace(QStringLiteral("{#FORMMAILURL#}"), velmora::jsStringBody(GetFormmailerBaseUrl(m_settings.cboFormMailer)));
     script.replace(QStringLiteral("{#calDateFormat#}"), dateFormatExpression(m_extSettings.CalendarDesign.cboDateFormat));
     QString result = page;
     replacePlaceholder(result, QStringLiteral("<!-- JSCAL -->"), script);
@@ -249,7 +266,8 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateName)
         replacePlaceholder(page, QString::fromLatin1(placeholder), value);
     };
     // What the template places inside an attribute value gets its double quotes as &quot;, so
-    // that the form-mailer receives the whole value; page text stays as typed.
+    // that the form-mailer receives the whole value, and its "<" as &lt;, so that it carries no
+    // placeholder for a later step; page text (titles, introduction, closing text) stays as typed.
     const auto putAttribute = [&put](const char *placeholder, const QString &value) {
         put(placeholder, attributeValue(value));
     };
@@ -280,7 +298,7 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateName)
     putAttribute("<!-- TYPEMAIL -->", s.cboMailFormatText());
     put("<!-- RETURNTOSENDER -->", QStringLiteral("<input type=\"hidden\" name=\"ReturnToSender\" value=\"")
                                        + flagText(s.chkAbsender) + QStringLiteral("\">") + CRLF);
-    putAttribute("<!-- BEITE -->", s.edtTabWidth);
+    putAttribute("<!-- BEITE -->", tableWidth(s.edtTabWidth));
     const QStringList &alignments = TMainSettings::tabAlignmentItems();
     if (s.cboTabAusrichtung >= 0 && s.cboTabAusrichtung < alignments.size())
         put("<!-- AUSRICHTUNG -->", alignments.at(s.cboTabAusrichtung));

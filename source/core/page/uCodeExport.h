@@ -61,6 +61,8 @@ public:
     static QString RemovePart(const QString &sectionName, const QString &text);
     // The script expression of formatDate() for a date-format index; unknown indexes give 0.
     static QString dateFormatExpression(int dateFormat);
+    // The table width for the table's style: a bare number gets "px".
+    static QString tableWidth(const QString &width);
 
     // The longest page a run makes, in characters: far more than any form needs, and far less
     // than what a few copies of a placeholder in a project's text can make of a page.

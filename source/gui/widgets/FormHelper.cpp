@@ -1,6 +1,7 @@
 #include "FormHelper.h"
 
 #include "InputControls.h"
+#include "qxform2.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -221,7 +222,8 @@ bool isNamePart(QChar c)
 
 bool isFieldName(const QString &text)
 {
-    return !text.isEmpty() && isNameStart(text.front()) && std::all_of(text.begin(), text.end(), isNamePart);
+    // The generator writes such a name into its scripts as it is.
+    return isPlainName(text);
 }
 
 void installNameFilter(QLineEdit *edit)

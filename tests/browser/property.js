@@ -1,0 +1,285 @@
+// The page property test: whatever a project holds, its page keeps its shape and its scripts.
+// propertywriter.cpp makes the fixed rows and random projects with hostile texts, each with its
+// harmless twin; Chromium parses both pages with its HTML parser and checks that
+//   - every script block and every event handler compiles,
+//   - the element tree (elements and their attribute names) equals the twin's,
+//   - every script and handler has the twin's tokens (strings, names, numbers count as one
+//     kind each), so no text can add code, even code that compiles.
+//   node property.js PROPERTYWRITER [--seed=N] [--cases=N] [--case=N]
+// The seed and the number of random cases also come from VELMORA_PROPERTY_SEED and
+// VELMORA_PROPERTY_CASES; --case=N checks random case N of the seed alone.
+'use strict';
+
+const { spawn } = require('child_process');
+const readline = require('readline');
+const { chromium } = require('playwright-core');
+
+const args = process.argv.slice(2);
+const writer = args[0];
+const option = (name) => {
+  const arg = args.find((a) => a.startsWith(`--${name}=`));
+  return arg === undefined ? undefined : arg.slice(name.length + 3);
+};
+if (!writer) {
+  console.error('usage: node property.js PROPERTYWRITER [--seed=N] [--cases=N] [--case=N]');
+  process.exit(2);
+}
+const seed = Number(option('seed') ?? process.env.VELMORA_PROPERTY_SEED ?? Math.floor(Math.random() * 0x7fffffff));
+const cases = Number(option('cases') ?? process.env.VELMORA_PROPERTY_CASES ?? 2000);
+const only = option('case');
+if (!Number.isInteger(seed) || seed < 0 || !Number.isInteger(cases) || cases < 0) {
+  console.error('the seed and the number of cases are whole numbers');
+  process.exit(2);
+}
+
+// Runs in the page: parses pages with the browser's HTML parser and checks them.
+function installChecker() {
+  // Splits a script into the kinds of its tokens; a string, a name, a number and a regular
+  // expression each count as one kind, punctuation and keywords as themselves.
+  const keywords = new Set(['break', 'case', 'catch', 'continue', 'default', 'delete', 'do', 'else', 'false',
+    'finally', 'for', 'function', 'if', 'in', 'instanceof', 'new', 'null', 'return', 'switch', 'this', 'throw',
+    'true', 'try', 'typeof', 'var', 'void', 'while', 'with', 'let', 'const']);
+  const regexAfter = new Set(['(', ',', '=', ':', '[', '!', '&', '|', '?', '{', '}', ';', '+', '-', '*', '%', '<',
+    '>', '~', '^', 'return', 'typeof', 'case', 'do', 'else', 'in', 'new', 'delete', 'void', 'throw', '']);
+  const lineEnd = (c) => c === '\n' || c === '\r' || c === '\u2028' || c === '\u2029';
+  function tokens(src) {
+    const out = [];
+    let i = 0;
+    let last = '';
+    let lineStart = true;
+    const n = src.length;
+    while (i < n) {
+      const c = src[i];
+      if (lineEnd(c)) { lineStart = true; i++; continue; }
+      if (/\s/.test(c)) { i++; continue; }
+      const rest2 = src.substr(i, 2);
+      if (rest2 === '//' || src.startsWith('<!--', i) || (lineStart && src.startsWith('-->', i))) {
+        while (i < n && !lineEnd(src[i])) i++;
+        continue;
+      }
+      if (rest2 === '/*') {
+        const end = src.indexOf('*/', i + 2);
+        if (end < 0) { out.push('open comment'); break; }
+        if (/[\n\r\u2028\u2029]/.test(src.substring(i, end))) lineStart = true;
+        i = end + 2;
+        continue;
+      }
+      lineStart = false;
+      if (c === '"' || c === "'" || c === '`') {
+        let j = i + 1;
+        while (j < n && src[j] !== c && (c === '`' || !lineEnd(src[j]))) j += src[j] === '\\' ? 2 : 1;
+        if (j >= n || src[j] !== c) { out.push('open string'); break; }
+        out.push(c === '`' ? 'template' : 'string');
+        last = 'string';
+        i = j + 1;
+        continue;
+      }
+      if (/[A-Za-z_$\u0080-\uffff]/.test(c)) {
+        let j = i + 1;
+        while (j < n && /[\w$\u0080-\uffff]/.test(src[j]) && !lineEnd(src[j])) j++;
+        const word = src.substring(i, j);
+        // A property name may be any word.
+        const kind = keywords.has(word) && last !== '.' ? word : 'name';
+        out.push(kind);
+        last = kind;
+        i = j;
+        continue;
+      }
+      if (/[0-9]/.test(c) || (c === '.' && /[0-9]/.test(src[i + 1] || ''))) {
+        let j = i + 1;
+        while (j < n && /[\w.]/.test(src[j])) j++;
+        out.push('number');
+        last = 'number';
+        i = j;
+        continue;
+      }
+      if (c === '/' && regexAfter.has(last)) {
+        let j = i + 1;
+        let inClass = false;
+        while (j < n && !lineEnd(src[j]) && (inClass || src[j] !== '/')) {
+          if (src[j] === '\\') j++;
+          else if (src[j] === '[') inClass = true;
+          else if (src[j] === ']') inClass = false;
+          j++;
+        }
+        if (j >= n || src[j] !== '/') { out.push('open expression'); break; }
+        j++;
+        while (j < n && /[a-z]/.test(src[j])) j++;
+        out.push('regexp');
+        last = 'regexp';
+        i = j;
+        continue;
+      }
+      out.push(c);
+      last = c;
+      i++;
+    }
+    return out.join(' ');
+  }
+
+  // Elements with their attribute names, in document order; no texts, no attribute values.
+  function tree(element) {
+    const names = Array.from(element.attributes, (a) => a.name).sort().join(',');
+    return `<${element.tagName}${names ? ' ' + names : ''}>` + Array.from(element.children, tree).join('') + `</>`;
+  }
+
+  function collect(html) {
+    const doc = new DOMParser().parseFromString(html, 'text/html');
+    const scripts = [];
+    const handlers = [];
+    for (const element of doc.querySelectorAll('*')) {
+      if (element.tagName === 'SCRIPT')
+        scripts.push(element.text);
+      for (const a of element.attributes)
+        if (/^on/i.test(a.name))
+          handlers.push({ where: `${element.tagName.toLowerCase()} ${a.name}`, code: a.value });
+    }
+    return { tree: tree(doc.documentElement), scripts, handlers };
+  }
+
+  const cut = (text, at) => JSON.stringify(text.substring(Math.max(0, at - 60), at + 60));
+  const differ = (a, b) => {
+    let i = 0;
+    while (i < a.length && a[i] === b[i]) i++;
+    return `${cut(a, i)} where the twin has ${cut(b, i)}`;
+  };
+  const compiled = new Set();
+  function compiles(code, asHandler) {
+    const key = (asHandler ? 'h' : 's') + code;
+    if (compiled.has(key))
+      return null;
+    try {
+      // A function body is parsed like a classic script, HTML-like comments included.
+      if (asHandler)
+        new Function('event', code);
+      else
+        new Function(code);
+    } catch (error) {
+      return error.message;
+    }
+    if (compiled.size > 5000)
+      compiled.clear();
+    compiled.add(key);
+    return null;
+  }
+
+  window.checkCases = (batch) => batch.map((c) => {
+    const problems = [];
+    const hostile = collect(c.hostile);
+    const harmless = collect(c.harmless);
+    for (const [page, which] of [[hostile, 'page'], [harmless, 'harmless twin']]) {
+      page.scripts.forEach((code, i) => {
+        const error = compiles(code, false);
+        if (error) problems.push(`script ${i + 1} of the ${which} does not compile (${error}): ${cut(code, 0)}`);
+      });
+      page.handlers.forEach((h) => {
+        const error = compiles(h.code, true);
+        if (error) problems.push(`handler ${h.where} of the ${which} does not compile (${error}): ${cut(h.code, 0)}`);
+      });
+    }
+    if (hostile.tree !== harmless.tree) {
+      problems.push(`the element tree differs: ${differ(hostile.tree, harmless.tree)}`);
+    } else {
+      hostile.scripts.forEach((code, i) => {
+        const mine = tokens(code);
+        const twin = tokens(harmless.scripts[i]);
+        if (mine !== twin) problems.push(`script ${i + 1} has other tokens: ${differ(mine, twin)}`);
+      });
+      hostile.handlers.forEach((h, i) => {
+        const mine = tokens(h.code);
+        const twin = tokens(harmless.handlers[i].code);
+        if (mine !== twin) problems.push(`handler ${h.where} has other tokens: ${differ(mine, twin)}`);
+      });
+    }
+    return { name: c.name, value: c.value, problems };
+  });
+}
+
+// The cases the writer makes, in batches.
+async function* batches(writerArgs, size) {
+  const child = spawn(writer, writerArgs, { stdio: ['ignore', 'pipe', 'inherit'] });
+  const exited = new Promise((resolve) => child.on('close', resolve));
+  const lines = readline.createInterface({ input: child.stdout, crlfDelay: Infinity });
+  let batch = [];
+  for await (const line of lines) {
+    batch.push(JSON.parse(line));
+    if (batch.length >= size) {
+      yield batch;
+      batch = [];
+    }
+  }
+  if (batch.length)
+    yield batch;
+  const code = await exited;
+  if (code !== 0)
+    throw new Error(`the case writer ended with ${code}`);
+}
+
+async function main() {
+  const started = Date.now();
+  console.log(`seed ${seed}: repeat with VELMORA_PROPERTY_SEED=${seed} (or --seed=${seed})`);
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true,
+                                          args: ['--no-sandbox', '--disable-gpu'] });
+  const page = await browser.newPage();
+  await page.evaluate(installChecker);
+  // A page far beyond any twin's size had texts filled into it again and again; the writer gives
+  // only its length, and it is reported, not handed to the browser.
+  const megabytes = (length) => (length / 1024 / 1024).toFixed(1);
+  const check = async (batch) => {
+    const big = batch.filter((c) => c.hostile.length < c.hostileLength || c.harmless.length < c.harmlessLength);
+    const results = big.map((c) => ({ name: c.name, value: c.value,
+      problems: [`the page has ${megabytes(c.hostileLength)} MB, its twin ${megabytes(c.harmlessLength)} MB`] }));
+    // Large pages one at a time, so that no message to the browser grows too large.
+    const rest = batch.filter((c) => !big.includes(c));
+    const large = (c) => c.hostile.length + c.harmless.length > 4 * 1024 * 1024;
+    for (const group of [rest.filter((c) => !large(c)), ...rest.filter(large).map((c) => [c])])
+      if (group.length)
+        results.push(...await page.evaluate((b) => window.checkCases(b), group));
+    return results;
+  };
+  const short = (text) => (text.length > 300 ? text.substring(0, 300) + '...' : text);
+
+  const writerArgs = [String(seed), String(cases)];
+  if (only !== undefined)
+    writerArgs.push(`--case=${only}`);
+  let fixed = 0;
+  let random = 0;
+  const failed = [];
+  for await (const batch of batches(writerArgs, 20)) {
+    for (const result of await check(batch)) {
+      const isFixed = result.name.startsWith('fixed: ');
+      if (isFixed) fixed++; else random++;
+      if (isFixed)
+        console.log(`${result.problems.length ? 'FAIL' : 'PASS'}  ${result.name}`);
+      if (!result.problems.length)
+        continue;
+      failed.push(result.name);
+      if (!isFixed)
+        console.log(`FAIL  ${result.name} (node property.js ... --seed=${seed} --case=${result.name.split(' ')[1]})`);
+      for (const problem of result.problems.slice(0, 5))
+        console.log(`      ${short(problem)}`);
+    }
+  }
+
+  // Which texts of the first failing random cases fail on their own: each is a row to keep.
+  for (const name of failed.filter((n) => n.startsWith('random ')).slice(0, 3)) {
+    const index = name.split(' ')[1];
+    console.log(`      ${name}: the texts that fail on their own`);
+    for await (const batch of batches([String(seed), String(cases), `--explain=${index}`], 20))
+      for (const result of await check(batch))
+        if (result.problems.length)
+          console.log(`        ${result.name.replace(/^random \d+, only /, '')} = ${short(JSON.stringify(result.value ?? null))}` +
+                      `\n          ${short(result.problems[0])}`);
+  }
+  await browser.close();
+
+  const seconds = ((Date.now() - started) / 1000).toFixed(1);
+  console.log(`${fixed} fixed rows and ${random} random cases of seed ${seed} in ${seconds} s: ` +
+              `${failed.length ? failed.length + ' failed' : 'all pass'}`);
+  process.exit(failed.length ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
