@@ -38,36 +38,48 @@ bool PageText::matchesAt(size_t piece, qsizetype offset, QStringView needle) con
     return true;
 }
 
-qsizetype PageText::indexOf(const QString &needle, qsizetype from) const
+void PageText::find(QStringView needle, qsizetype from, bool firstOnly, std::vector<qsizetype> &found) const
 {
     if (needle.isEmpty() || from < 0)
-        return -1;
+        return;
+    // One walk over the pieces: a match inside a piece comes before any that begins in it and
+    // runs on into the next, and the next search starts behind the last match.
     auto [piece, start] = pieceAt(from);
-    qsizetype offset = from - start;
+    qsizetype next = from; // where the next match may begin
     for (; piece < m_pieces.size(); ++piece) {
         const QStringView text = m_pieces[piece].view();
-        // A match inside the piece comes before any that begins in it and runs on into the next.
-        const qsizetype inside = text.indexOf(needle, offset);
-        if (inside >= 0)
-            return start + inside;
-        for (qsizetype at = std::max(offset, text.size() - needle.size() + 1); at < text.size(); ++at) {
-            if (text.at(at) == needle.front() && matchesAt(piece, at, needle))
-                return start + at;
+        qsizetype local = next - start;
+        while (local < text.size()) {
+            qsizetype at = text.indexOf(needle, local);
+            if (at < 0) {
+                at = std::max(local, text.size() - needle.size() + 1);
+                while (at < text.size() && !(text.at(at) == needle.front() && matchesAt(piece, at, needle)))
+                    ++at;
+                if (at == text.size())
+                    break;
+            }
+            found.push_back(start + at);
+            if (firstOnly)
+                return;
+            local = at + needle.size();
         }
+        next = start + std::max(local, text.size());
         start += text.size();
-        offset = 0;
     }
-    return -1;
+}
+
+qsizetype PageText::indexOf(const QString &needle, qsizetype from) const
+{
+    std::vector<qsizetype> found;
+    find(needle, from, true, found);
+    return found.empty() ? -1 : found.front();
 }
 
 std::vector<qsizetype> PageText::occurrences(const QString &needle) const
 {
-    std::vector<qsizetype> positions;
-    if (needle.isEmpty())
-        return positions;
-    for (qsizetype at = indexOf(needle); at >= 0; at = indexOf(needle, at + needle.size()))
-        positions.push_back(at);
-    return positions;
+    std::vector<qsizetype> found;
+    find(needle, 0, false, found);
+    return found;
 }
 
 void PageText::replaceAt(const std::vector<qsizetype> &positions, qsizetype placeholderLength, const QString &value)

@@ -44,6 +44,7 @@ private:
     // The piece that holds position (size() when past the end) and the position where it starts.
     std::pair<size_t, qsizetype> pieceAt(qsizetype position) const;
     bool matchesAt(size_t piece, qsizetype offset, QStringView needle) const;
+    void find(QStringView needle, qsizetype from, bool firstOnly, std::vector<qsizetype> &found) const;
 
     std::vector<Piece> m_pieces;
     qsizetype m_size = 0;

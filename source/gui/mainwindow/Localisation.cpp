@@ -187,7 +187,7 @@ void apply(const Target &target, const ScopedLanguageSnapshot &language)
     if (!object)
         return;
     const QStringList keys = keysOf(target);
-    const auto text = [&](qsizetype i) { return language.texts().text(language.language(), keys.at(i)); };
+    const auto text = [&](qsizetype i) { return language.text(keys.at(i)); };
 
     switch (target.kind) {
     case Kind::Caption: {
