@@ -1,8 +1,11 @@
 // Start-up time and idle cost of the program.
 //   (a) the CPU time the program uses over an idle stretch with the language timer running, as
-//       a share of one core (aim: at most 0.3 %);
-//   (b) the time from process start to the shown main window, against a bare Qt main window
-//       started the same way (aim: at most 2 times).
+//       a share of one core (aim: at most 0.3 %), beside a bare Qt window with an empty timer of
+//       the same interval, the floor any program with such a timer pays;
+//   (b) the time from process start to the end of the main window's first paint, against a bare
+//       Qt main window started the same way (aim: at most 2 times);
+//   (c) the "HTML Code" tab of a 1,000-field project, from the click to the text on screen (aim: at
+//       most 100 ms).
 // The figures are printed and kept (BenchFigures); a slow or busy machine fails nothing.
 // Each measurement runs in a fresh child process of this program on the offscreen platform.
 //   bench_startup                       20 s idle, as run by hand
@@ -11,13 +14,16 @@
 #include "BenchFigures.h"
 #include "DesktopServices.h"
 #include "QXPlatform.h"
+#include "SampleForms.h"
 #include "mainFrm.h"
 #include "qxform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -36,18 +42,35 @@ double processCpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// Quits the event loop once the window has been exposed: the user sees it.
-void quitWhenShown(QWidget *window)
+double monotonicMs()
 {
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, qApp, [window, poll] {
-        if (window->windowHandle() && window->windowHandle()->isExposed()) {
-            poll->stop();
-            // exit(), not quit(): quitting would close the windows and ask whether to save.
-            QCoreApplication::exit(0);
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Once the first paint of a window is done (the user sees it), prints the time on the system's
+// monotonic clock, which the parent started its watch on, and ends the event loop.
+void reportWhenShown()
+{
+    struct FirstPaint : QObject
+    {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && !seen) {
+                seen = true;
+                // Queued: the paint pass that began here finishes first.
+                QTimer::singleShot(0, qApp, [] {
+                    std::printf("%.3f\n", monotonicMs());
+                    // exit(), not quit(): quitting would close the windows and ask whether to save.
+                    QCoreApplication::exit(0);
+                });
+            }
+            return false;
         }
-    });
-    poll->start(1);
+        bool seen = false;
+    };
+    qApp->installEventFilter(new FirstPaint);
 }
 
 int childBare(int argc, char *argv[])
@@ -55,8 +78,8 @@ int childBare(int argc, char *argv[])
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(980, 700);
+    reportWhenShown();
     window.show();
-    quitWhenShown(&window);
     return app.exec();
 }
 
@@ -71,32 +94,93 @@ void startProgram()
 int childVelmora(int argc, char *argv[])
 {
     velmora::Application app(argc, argv);
+    reportWhenShown();
     startProgram();
-    quitWhenShown(frmMain);
     const int result = app.exec();
     velmora::destroyWindows();
     return result;
+}
+
+// Prints the processor time the running application spends over seconds of idling, measured
+// from a second after the start, when the start-up work is done.
+void measureIdle(QCoreApplication &app, int seconds)
+{
+    static double start = 0;
+    QTimer::singleShot(1000, &app, [] { start = processCpuSeconds(); });
+    QTimer::singleShot(1000 + seconds * 1000, &app, [] {
+        std::printf("%.6f\n", processCpuSeconds() - start);
+        QCoreApplication::exit(0);
+    });
 }
 
 int childIdle(int argc, char *argv[], int seconds)
 {
     velmora::Application app(argc, argv);
     startProgram();
-    double start = 0;
-    // Measured from a second after the start, when the start-up work is done.
-    QTimer::singleShot(1000, &app, [&] { start = processCpuSeconds(); });
-    QTimer::singleShot(1000 + seconds * 1000, &app, [&] {
-        std::printf("%.6f\n", processCpuSeconds() - start);
-        QCoreApplication::exit(0);
+    measureIdle(app, seconds);
+    const int result = app.exec();
+    velmora::destroyWindows();
+    return result;
+}
+
+// The "HTML Code" tab of a project of fields fields: from the click on the tab (the page is made
+// and handed to the text box) to the end of the paint that shows the text. Prints milliseconds.
+int childHtmlTab(int argc, char *argv[], int fields)
+{
+    velmora::Application app(argc, argv);
+    startProgram();
+    for (int i = 0; i < fields; ++i)
+        frmMain->ListField().append(velmora::sample::mixedField(i));
+    frmMain->UpDateGrid();
+    auto *tabs = frmMain->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    auto *htmlTab = frmMain->findChild<QWidget *>(QStringLiteral("tsHTML"));
+    auto *memo = frmMain->findChild<QPlainTextEdit *>(QStringLiteral("memoHtml"));
+    if (!tabs || !htmlTab || !memo)
+        return 1;
+    static double clicked = 0;
+    struct TextPainted : QObject
+    {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && clicked > 0 && !seen) {
+                seen = true;
+                QTimer::singleShot(0, qApp, [] {
+                    std::printf("%.3f\n", monotonicMs() - clicked);
+                    QCoreApplication::exit(0);
+                });
+            }
+            return false;
+        }
+        bool seen = false;
+    };
+    memo->viewport()->installEventFilter(new TextPainted);
+    // Once the window and the windows built after it are up.
+    QTimer::singleShot(500, &app, [tabs, htmlTab] {
+        clicked = monotonicMs();
+        tabs->setCurrentWidget(htmlTab);
     });
     const int result = app.exec();
     velmora::destroyWindows();
     return result;
 }
 
+// The floor: a bare Qt main window with an empty timer of the language timer's interval.
+int childIdleBare(int argc, char *argv[], int seconds)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(980, 700);
+    window.show();
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &app, [] {});
+    timer.start(150);
+    measureIdle(app, seconds);
+    return app.exec();
+}
+
 struct Child
 {
-    double wallMs = 0;
+    double startMs = 0; // the monotonic clock when the child was started
     QByteArray output;
 };
 
@@ -108,8 +192,7 @@ Child runChild(const QStringList &arguments, const QString &home)
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
-    QElapsedTimer timer;
-    timer.start();
+    const double start = monotonicMs();
     process.start(QCoreApplication::applicationFilePath(), arguments);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         std::fprintf(stderr, "child %s failed:\n%s\n", qPrintable(arguments.join(u' ')),
@@ -118,14 +201,16 @@ Child runChild(const QStringList &arguments, const QString &home)
         process.waitForFinished(5000);
         std::exit(1);
     }
-    return {double(timer.nsecsElapsed()) / 1e6, process.readAllStandardOutput()};
+    return {start, process.readAllStandardOutput()};
 }
 
 double medianStartMs(const QString &mode, const QString &home, int runs)
 {
     std::vector<double> times;
-    for (int i = 0; i < runs; ++i)
-        times.push_back(runChild({mode}, home).wallMs);
+    for (int i = 0; i < runs; ++i) {
+        const Child child = runChild({mode}, home);
+        times.push_back(child.output.trimmed().toDouble() - child.startMs);
+    }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -141,6 +226,10 @@ int main(int argc, char *argv[])
         return childVelmora(argc, argv);
     if (mode == u"--child-idle")
         return childIdle(argc, argv, argc > 2 ? std::atoi(argv[2]) : 20);
+    if (mode == u"--child-html-tab")
+        return childHtmlTab(argc, argv, argc > 2 ? std::atoi(argv[2]) : 1000);
+    if (mode == u"--child-idle-bare")
+        return childIdleBare(argc, argv, argc > 2 ? std::atoi(argv[2]) : 20);
 
     int idleSeconds = 20;
     int runs = 7;
@@ -172,13 +261,30 @@ int main(int argc, char *argv[])
                     .arg(bare, 0, 'f', 1)
                     .arg(velmora / bare, 0, 'f', 2));
 
-    const Child idle = runChild({QStringLiteral("--child-idle"), QString::number(idleSeconds)}, home.path());
-    const double cpu = idle.output.trimmed().toDouble();
-    figures.add(QStringLiteral("idle cpu"), 100.0 * cpu / idleSeconds, QStringLiteral("percent of one core"),
-                QStringLiteral("idle for %1 s with the language timer: %2 s CPU, %3 % of one core (aim: at most 0.3 %)")
+    std::vector<double> tabTimes;
+    for (int i = 0; i < 3; ++i)
+        tabTimes.push_back(runChild({QStringLiteral("--child-html-tab"), QStringLiteral("1000")}, home.path())
+                               .output.trimmed()
+                               .toDouble());
+    std::sort(tabTimes.begin(), tabTimes.end());
+    figures.add(QStringLiteral("html tab 1000 fields"), tabTimes[1], QStringLiteral("ms"),
+                QStringLiteral("\"HTML Code\" tab of 1,000 fields, from the click to the text on screen (median of 3): "
+                               "%1 ms (aim: at most 100 ms)")
+                    .arg(tabTimes[1], 0, 'f', 1));
+
+    const auto idleShare = [&](const QString &child) {
+        const Child idle = runChild({child, QString::number(idleSeconds)}, home.path());
+        return 100.0 * idle.output.trimmed().toDouble() / idleSeconds;
+    };
+    const double idle = idleShare(QStringLiteral("--child-idle"));
+    const double idleBare = idleShare(QStringLiteral("--child-idle-bare"));
+    figures.add(QStringLiteral("idle cpu"), idle, QStringLiteral("percent of one core"),
+                QStringLiteral("idle for %1 s with the language timer: %2 % of one core; a bare Qt window with an "
+                               "empty 150 ms timer: %3 % (aim: at most 0.3 %)")
                     .arg(idleSeconds)
-                    .arg(cpu, 0, 'f', 3)
-                    .arg(100.0 * cpu / idleSeconds, 0, 'f', 3));
+                    .arg(idle, 0, 'f', 3)
+                    .arg(idleBare, 0, 'f', 3));
+    figures.add(QStringLiteral("idle cpu bare timer"), idleBare, QStringLiteral("percent of one core"), QString());
     figures.write();
     return 0;
 }

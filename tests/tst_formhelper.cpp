@@ -1,3 +1,4 @@
+#include "FieldTypeIcons.h"
 #include "FormHelper.h"
 #include "InputControls.h"
 
@@ -10,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -31,6 +33,8 @@ private Q_SLOTS:
     void inputFilter_data();
     void inputFilter();
     void nameEditShortcuts();
+    void standardIconLooksLikeTheStyles_data();
+    void standardIconLooksLikeTheStyles();
 };
 
 void TestFormHelper::centre_data()
@@ -325,6 +329,28 @@ void TestFormHelper::nameEditShortcuts()
     QCOMPARE(edit.text(), QStringLiteral("feld_1feld_1"));
     QTest::keyClick(&edit, Qt::Key_Backspace);
     QCOMPARE(edit.text(), QStringLiteral("feld_1feld_"));
+}
+
+void TestFormHelper::standardIconLooksLikeTheStyles_data()
+{
+    QTest::addColumn<QStyle::StandardPixmap>("picture");
+    QTest::addColumn<int>("size");
+    QTest::newRow("trash, 16") << QStyle::SP_TrashIcon << 16;
+    QTest::newRow("arrow up, 32") << QStyle::SP_ArrowUp << 32;
+    QTest::newRow("file, 20") << QStyle::SP_FileIcon << 20;
+}
+
+// The picture read from the style at first use is the style's own, at every size.
+void TestFormHelper::standardIconLooksLikeTheStyles()
+{
+    QFETCH(QStyle::StandardPixmap, picture);
+    QFETCH(int, size);
+    const QIcon lazy = velmora::standardIcon(picture);
+    const QIcon direct = QApplication::style()->standardIcon(picture);
+    QVERIFY(!lazy.isNull());
+    QCOMPARE(lazy.actualSize(QSize(size, size)), direct.actualSize(QSize(size, size)));
+    QCOMPARE(lazy.pixmap(size).toImage(), direct.pixmap(size).toImage());
+    QCOMPARE(lazy.pixmap(size, QIcon::Disabled).toImage(), direct.pixmap(size, QIcon::Disabled).toImage());
 }
 
 QTEST_MAIN(TestFormHelper)

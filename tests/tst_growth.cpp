@@ -12,6 +12,7 @@
 #include "TextPasses.h"
 #include "uHTMLGen.h"
 #include "uProjectFile.h"
+#include "uZwFieldClass.h"
 
 #include <QDir>
 #include <QtTest>
@@ -112,6 +113,15 @@ void TestGrowth::linear_data()
     QTest::newRow("memo lines from the text control") << Work([](int n) {
         QCOMPARE(velmora::replacedAll(QStringLiteral("\u2029").repeated(n), u"\u2029", u"\r\n").size(), 2 * n);
     }) << 100000 << false;
+    // A caption holding the placeholders of later steps many times over: each step works on the
+    // many pieces the step before left.
+    QTest::newRow("placeholders in a caption") << Work([](int n) {
+        TFieldList fields;
+        auto row = std::make_unique<TZwField>();
+        row->Beschriftung = QStringLiteral("<!-- FORMMAIL -->a<!-- ERRORPAGES -->").repeated(n);
+        fields.append(std::move(row));
+        QVERIFY(generate(fields).size() > n);
+    }) << 2000 << false;
     // Each row joined in front of the page so far into a new text: every field copies all the
     // rows before it.
     QTest::newRow("quadratic page assembly") << Work([](int n) {

@@ -149,6 +149,7 @@ private Q_SLOTS:
     void allWindows();
     void textsSetOnlyWhenDifferent();
     void timer();
+    void idleTicksLeaveTheWindowsAlone();
     void qtTexts_data();
     void qtTexts();
     void aboutAndSplash_data();
@@ -325,6 +326,42 @@ void TestLocalisation::timer()
     QVERIFY(applied.wait());
     QCOMPARE(w.label->text(), QStringLiteral("Caption"));
     QCOMPARE(w.actCopyHtml->text(), QString());
+}
+
+// A tick that finds the same language, the same language file and no window shown or changed
+// has nothing to do; any of those changes shows within one tick.
+void TestLocalisation::idleTicksLeaveTheWindowsAlone()
+{
+    SettingsScope settings(QStringLiteral("Deutsch"));
+    Window w;
+    LanguageTimer timer;
+    QSignalSpy applied(&timer, &LanguageTimer::languageApplied);
+    timer.start();
+    QVERIFY(applied.wait());
+    QCOMPARE(w.label->text(), QStringLiteral("Beschriftung"));
+
+    // Nothing changed: the ticks leave a text set at run time where it is.
+    w.label->setText(QStringLiteral("set by the program"));
+    applied.clear();
+    QTRY_VERIFY(applied.size() >= 3);
+    QCOMPARE(w.label->text(), QStringLiteral("set by the program"));
+
+    // A changed language file reaches the window at the next tick.
+    QByteArray changed = kLanguageFile;
+    changed.replace("6=Beschriftung\n", "6=Neue Beschriftung\n");
+    velmora::test::writeFile(m_sandbox->resource(QStringLiteral("lang.ini")), changed);
+    applied.clear();
+    QVERIFY(applied.wait());
+    QCOMPARE(w.label->text(), QStringLiteral("Neue Beschriftung"));
+
+    // So does a window shown since the last pass.
+    QWidget later;
+    auto *laterLabel = new QLabel(QStringLiteral("Later"), &later);
+    laterLabel->setProperty(kTagProperty, 15);
+    later.show();
+    applied.clear();
+    QVERIFY(applied.wait());
+    QCOMPARE(laterLabel->text(), QStringLiteral("Gruppe"));
 }
 
 void TestLocalisation::aboutAndSplash_data()

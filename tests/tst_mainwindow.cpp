@@ -126,6 +126,7 @@ private Q_SLOTS:
 
     void menusAfterFirstTick();
     void languageChangeReachesEveryWindow();
+    void otherWindowsAfterTheFirstPaint();
     void everyCaptionHasText();
     void tabOrder_data();
     void tabOrder();
@@ -778,6 +779,35 @@ void TestMainWindow::languageChangeReachesEveryWindow()
     QCOMPARE(child<QComboBox>(frmMain, "cboTabAusrichtung")->itemText(0), QStringLiteral("zentriert"));
     QCOMPARE(child<QToolButton>(frmMain, "ToolbarNew")->text(), QStringLiteral("Neu"));
     QCOMPARE(frmProgramSet->windowTitle(), velmora::languageText(QStringLiteral("269")));
+    velmora::destroyWindows();
+}
+
+// The main window comes on screen first; the other windows are built right after its first paint,
+// and a command that needs one of them before that builds them itself.
+void TestMainWindow::otherWindowsAfterTheFirstPaint()
+{
+    Fixture fixture;
+    const auto dialogs = [] {
+        int count = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            count += qobject_cast<TfrmEinzField *>(window) || qobject_cast<TfrmRadioButtons *>(window);
+        return count;
+    };
+    velmora::createWindows();
+    QVERIFY(!frmHelp && !AboutBox && !frmSplash && !frmProgramSet);
+    QCOMPARE(dialogs(), 0);
+    frmMain->show();
+    QTRY_VERIFY(frmHelp && AboutBox && frmSplash && frmProgramSet);
+    QCOMPARE(dialogs(), 2);
+    velmora::destroyWindows();
+
+    velmora::createWindows();
+    bool missing = false;
+    bool shown = false;
+    velmora::test::onModal<TAboutBox>([&](TAboutBox *about) { shown = true; about->reject(); }, &missing);
+    child<QAction>(frmMain, "actInfo")->trigger();
+    QVERIFY(shown);
+    QVERIFY(!missing);
     velmora::destroyWindows();
 }
 

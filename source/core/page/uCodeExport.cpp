@@ -72,15 +72,20 @@ QString TCodeExport::obscured(const QString &text)
 
 QString TCodeExport::RemovePart(const QString &sectionName, const QString &text)
 {
+    velmora::PageText page(text);
+    removePart(sectionName, page);
+    return page.toString();
+}
+
+void TCodeExport::removePart(const QString &sectionName, velmora::PageText &page)
+{
     const QString begin = QStringLiteral("<!-- ") + sectionName + QStringLiteral("_BEGIN -->");
     const QString end = QStringLiteral("<!-- ") + sectionName + QStringLiteral("_END -->");
-    const qsizetype from = text.indexOf(begin);
-    const qsizetype to = text.indexOf(end);
+    const qsizetype from = page.indexOf(begin);
+    const qsizetype to = page.indexOf(end);
     if (from < 0 || to < 0 || from > to)
-        return text;
-    QString result = text;
-    result.remove(from, to + end.size() - from);
-    return result;
+        return;
+    page.remove(from, to + end.size() - from);
 }
 
 QString TCodeExport::dateFormatExpression(int dateFormat)
@@ -94,22 +99,17 @@ QString TCodeExport::dateFormatExpression(int dateFormat)
     }
 }
 
-void TCodeExport::replacePlaceholder(QString &page, const QString &placeholder, const QString &value)
+void TCodeExport::replacePlaceholder(velmora::PageText &page, const QString &placeholder, const QString &value)
 {
-    const qsizetype count = velmora::occurrences(page, placeholder);
-    if (count == 0)
+    const std::vector<qsizetype> positions = page.occurrences(placeholder);
+    if (positions.empty())
         return;
-    const qint64 length = qint64(page.size()) + qint64(count) * (qint64(value.size()) - qint64(placeholder.size()));
+    const qint64 length = qint64(page.size()) + qint64(positions.size()) * (qint64(value.size()) - qint64(placeholder.size()));
     if (length > kMaxPageLength)
         throw velmora::PageTooLargeError(velmora::ownMessage(
             QStringLiteral("txtPageTooLarge"), "The page would be larger than %1 MB and was not generated: a text of the project holds \"%2\" too often.",
             {QString::number(kMaxPageLength / (1024 * 1024)), placeholder}));
-    // QString::replace works in place, but moves the rest of the page once for every block of
-    // a thousand matches; many matches are replaced in one pass into a new text.
-    if (count < 1000)
-        page.replace(placeholder, value);
-    else
-        page = velmora::replacedAll(page, placeholder, value);
+    page.replaceAt(positions, placeholder.size(), value);
 }
 
 QString TCodeExport::GenerateCalendarCSS(const TCalendarDesign &calDesign)
@@ -228,6 +228,13 @@ QString TCodeExport::GetCaptchaPictureLink() const
 
 QString TCodeExport::InsertJSCalendar(const QString &page) const
 {
+    velmora::PageText pieces(page);
+    insertJSCalendar(pieces);
+    return pieces.toString();
+}
+
+void TCodeExport::insertJSCalendar(velmora::PageText &page) const
+{
     static const char *const nameKeys[] = {"calJan", "calFeb", "calMar", "calApr", "calMay", "calJun", "calJul",
                                            "calAug", "calSep", "calOkt", "calNov", "calDez", "calMo",  "calTu",
                                            "calWe",  "calTh",  "calFr",  "calSa",  "calSu"};
@@ -239,29 +246,39 @@ QString TCodeExport::InsertJSCalendar(const QString &page) const
     }
     script.replace(QStringLiteral("{#FORMMAILURL#}"), velmora::jsStringBody(GetFormmailerBaseUrl(m_settings.cboFormMailer)));
     script.replace(QStringLiteral("{#calDateFormat#}"), dateFormatExpression(m_extSettings.CalendarDesign.cboDateFormat));
-    QString result = page;
-    replacePlaceholder(result, QStringLiteral("<!-- JSCAL -->"), script);
-    return result;
+    replacePlaceholder(page, QStringLiteral("<!-- JSCAL -->"), script);
 }
 
 QString TCodeExport::InsertJSCaptchaRefresh(const QString &page) const
+{
+    velmora::PageText pieces(page);
+    insertJSCaptchaRefresh(pieces);
+    return pieces.toString();
+}
+
+void TCodeExport::insertJSCaptchaRefresh(velmora::PageText &page) const
 {
     QString script = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("captcha/captcha_refresh.js"));
     QString link = GetCaptchaPictureLink();
     link.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     // The address stands inside a script string.
     script.replace(QStringLiteral("{#CAPTCHALINK#}"), velmora::jsStringBody(link));
-    QString result = page;
-    replacePlaceholder(result, QStringLiteral("<!-- JSCAPTCHAREFRESH -->"), script);
-    return result;
+    replacePlaceholder(page, QStringLiteral("<!-- JSCAPTCHAREFRESH -->"), script);
 }
 
 QString TCodeExport::GenCodeFromTemplate(const QString &templateName)
 {
+    return fillCommonPlaceholders(templateName).toString();
+}
+
+velmora::PageText TCodeExport::fillCommonPlaceholders(const QString &templateName)
+{
     using velmora::attributeValue;
     const TMainSettings &s = m_settings;
     const TExtSettings &ext = m_extSettings;
-    QString page = TQXPlatform::OpenTextFileFromAppPath(templateName);
+    // The page is kept in pieces until the last step: each step then moves no more than the
+    // pieces around its placeholders.
+    velmora::PageText page(TQXPlatform::OpenTextFileFromAppPath(templateName));
     const auto put = [&page](const char *placeholder, const QString &value) {
         replacePlaceholder(page, QString::fromLatin1(placeholder), value);
     };
@@ -282,7 +299,7 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateName)
     put("<!-- SETTINGS -->", obscured(s.chkCaptcha ? QStringLiteral("true") : QStringLiteral("false")));
     put("<!-- TITLE -->", s.edtTitel);
     if (s.edtTitel.isEmpty())
-        page = RemovePart(QStringLiteral("FORMTITLE"), page);
+        removePart(QStringLiteral("FORMTITLE"), page);
     putAttribute("<!--TARGET-->", s.cboTarget);
     putAttribute("<!-- DANKE -->", s.edtDanke);
     putAttribute("<!-- SUBJECT -->", s.edtBetreff);
@@ -305,7 +322,7 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateName)
     put("<!-- FORMTITLE -->", s.edtFormTitel);
     put("<!-- EINLEITUNGTEXT -->", s.memoEinleitung);
     if (s.memoEinleitung.isEmpty())
-        page = RemovePart(QStringLiteral("EINLEITUNGTEXT"), page);
+        removePart(QStringLiteral("EINLEITUNGTEXT"), page);
     put("<!-- TEXTENDE -->", s.memoTextEnde);
     putAttribute("<!-- SENDBUTTON -->", s.edtSendenButton);
     if (s.chkResetButton)
@@ -316,8 +333,8 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateName)
                                         + QStringLiteral("\" onClick=\"javascript:window.print()\" class=\"button\">") + CRLF);
     put("<!-- CLASS -->", s.cboStandardButton ? QString() : QStringLiteral("class=\"button\""));
     if (m_fields.ContainsCalendarField())
-        page = InsertJSCalendar(page);
+        insertJSCalendar(page);
     if (s.chkCaptcha)
-        page = InsertJSCaptchaRefresh(page);
+        insertJSCaptchaRefresh(page);
     return page;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageText.h"
 #include "XmlElement.h"
 #include "uErweiterteEinstellungen.h"
 
@@ -67,16 +68,21 @@ public:
     // The longest page a run makes, in characters: far more than any form needs, and far less
     // than what a few copies of a placeholder in a project's text can make of a page.
     static constexpr qsizetype kMaxPageLength = 64 * 1024 * 1024;
-    // Replaces every occurrence of placeholder in page by value, in one pass. Throws
+    // Replaces every occurrence of placeholder in page by value. Throws
     // velmora::PageTooLargeError, and replaces nothing, when the page would grow beyond
     // kMaxPageLength.
-    static void replacePlaceholder(QString &page, const QString &placeholder, const QString &value);
+    static void replacePlaceholder(velmora::PageText &page, const QString &placeholder, const QString &value);
 
 protected:
     // The captcha row of the form.
     virtual QString GenerateCaptchaCode() = 0;
     // The named template with the common placeholders filled.
     virtual QString GenCodeFromTemplate(const QString &templateName);
+    // The same, as pieces for the steps that follow.
+    velmora::PageText fillCommonPlaceholders(const QString &templateName);
+    void insertJSCalendar(velmora::PageText &page) const;
+    void insertJSCaptchaRefresh(velmora::PageText &page) const;
+    static void removePart(const QString &sectionName, velmora::PageText &page);
 
     QString buttonRules() const;
     QString fieldRules() const;

@@ -67,18 +67,12 @@ QString TGenHTML::GenerateCaptchaCode()
 
 QString TGenHTML::GenCodeFromTemplate(const QString &templateName)
 {
-    QString page = TCodeExport::GenCodeFromTemplate(templateName);
-    const QString rows = GenerateFieldRows();
-    const QString script = GenerateValidationScript();
-    const QString captcha = m_settings.chkCaptcha ? GenerateCaptchaCode() : QString();
-    // Room for what the last steps insert, so that they move text in place instead of copying
-    // a page of megabytes into a new buffer at every step.
-    page.reserve(page.size() + rows.size() + script.size() + captcha.size() + 4096);
-    replacePlaceholder(page, QStringLiteral("<!-- FIELDS -->"), rows);
-    replacePlaceholder(page, QStringLiteral("<!-- JSCRIPT -->"), script);
+    velmora::PageText page = fillCommonPlaceholders(templateName);
+    replacePlaceholder(page, QStringLiteral("<!-- FIELDS -->"), GenerateFieldRows());
+    replacePlaceholder(page, QStringLiteral("<!-- JSCRIPT -->"), GenerateValidationScript());
     if (m_settings.chkCaptcha)
-        replacePlaceholder(page, QStringLiteral("<!-- CAPTCHA -->"), captcha);
+        replacePlaceholder(page, QStringLiteral("<!-- CAPTCHA -->"), GenerateCaptchaCode());
     replacePlaceholder(page, QStringLiteral("<!-- FORMMAIL -->"), velmora::attributeValue(m_settings.cboFormMailer));
     replacePlaceholder(page, QStringLiteral("<!-- ERRORPAGES -->"), GenerateErrorPages());
-    return page;
+    return page.toString();
 }

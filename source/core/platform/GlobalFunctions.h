@@ -27,6 +27,8 @@ public:
     bool hasKey(const QString &section, const QString &key) const;
     // Section names in file order; empty when the file is missing.
     QStringList sections() const;
+    // Whether both come from the same reading of the file: the file has not changed between them.
+    bool sameReading(const LanguageTexts &other) const { return m_data == other.m_data; }
 
 private:
     std::shared_ptr<const IniData> m_data;

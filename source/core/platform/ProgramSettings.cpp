@@ -135,7 +135,7 @@ QString currentLanguage()
 QString languageText(const QString &key)
 {
     if (activeSnapshot)
-        return activeSnapshot->texts().text(activeSnapshot->language(), key);
+        return activeSnapshot->text(key);
     return ReadLanguageIniFile(currentLanguage(), key);
 }
 
@@ -164,6 +164,14 @@ ScopedLanguageSnapshot::ScopedLanguageSnapshot()
     , m_outer(activeSnapshot)
 {
     activeSnapshot = this;
+}
+
+QString ScopedLanguageSnapshot::text(const QString &key) const
+{
+    const auto known = m_looked.constFind(key);
+    if (known != m_looked.constEnd())
+        return *known;
+    return *m_looked.insert(key, m_texts.text(m_language, key));
 }
 
 ScopedLanguageSnapshot::~ScopedLanguageSnapshot()

@@ -3,6 +3,7 @@
 #include "GlobalFunctions.h"
 #include "IniFile.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -69,11 +70,15 @@ public:
 
     const QString &language() const { return m_language; }
     const LanguageTexts &texts() const { return m_texts; }
+    // A text of the snapshot's language; a pass asks for the same keys many times, and each is
+    // looked up in the file once.
+    QString text(const QString &key) const;
 
 private:
     QString m_language;
     LanguageTexts m_texts;
     ScopedLanguageSnapshot *m_outer;
+    mutable QHash<QString, QString> m_looked;
 };
 
 } // namespace velmora

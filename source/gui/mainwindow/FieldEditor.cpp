@@ -30,18 +30,30 @@ FieldEditor::FieldEditor(TFieldList &fields, TCalendarDesign &design, QWidget *o
     : m_fields(fields)
     , m_design(design)
     , m_owner(owner)
-    , m_einzField(makeDialog<TfrmEinzField>(fields))
-    , m_mehrzField(makeDialog<TfrmMehrzField>(fields))
-    , m_passField(makeDialog<TfrmPassField>(fields))
-    , m_listBox(makeDialog<TfrmListBox>(fields))
-    , m_checkBox(makeDialog<TfrmCheckBox>(fields))
-    , m_zwText(makeDialog<TfrmZwText>(fields))
-    , m_radioButtons(makeDialog<TfrmRadioButtons>(fields))
-    , m_fileUpload(makeDialog<TfrmFileUpload>(fields))
 {
 }
 
 FieldEditor::~FieldEditor() = default;
+
+template<class Dialog>
+Dialog &FieldEditor::dialog(std::unique_ptr<Dialog> &slot) const
+{
+    if (!slot)
+        slot = makeDialog<Dialog>(m_fields);
+    return *slot;
+}
+
+void FieldEditor::createDialogs() const
+{
+    einzField();
+    mehrzField();
+    passField();
+    listBox();
+    checkBox();
+    zwText();
+    radioButtons();
+    fileUpload();
+}
 
 template<class Field, class Dialog>
 bool FieldEditor::add(Dialog &dialog)
@@ -72,30 +84,30 @@ bool FieldEditor::addField(int key)
 {
     switch (key) {
     case 39:
-        m_einzField->ClearAll();
-        return add<TEinzField>(*m_einzField);
+        einzField().ClearAll();
+        return add<TEinzField>(einzField());
     case 40:
-        m_passField->ClearAll();
-        return add<TPassField>(*m_passField);
+        passField().ClearAll();
+        return add<TPassField>(passField());
     case 41:
-        m_mehrzField->ClearAll();
-        return add<TMehrzField>(*m_mehrzField);
+        mehrzField().ClearAll();
+        return add<TMehrzField>(mehrzField());
     case 42:
-        m_listBox->ClearAll();
-        return add<TDropDownField>(*m_listBox);
+        listBox().ClearAll();
+        return add<TDropDownField>(listBox());
     case 43:
-        m_checkBox->ClearAll();
-        m_checkBox->SetCallFromCheckboxList(false);
-        return add<TCheckBoxField>(*m_checkBox);
+        checkBox().ClearAll();
+        checkBox().SetCallFromCheckboxList(false);
+        return add<TCheckBoxField>(checkBox());
     case 44:
-        m_zwText->ClearAll();
-        return add<TZwField>(*m_zwText);
+        zwText().ClearAll();
+        return add<TZwField>(zwText());
     case 45:
-        m_radioButtons->ClearAll();
-        return add<TRadioField>(*m_radioButtons);
+        radioButtons().ClearAll();
+        return add<TRadioField>(radioButtons());
     case 46:
-        m_fileUpload->ClearAll();
-        return add<TFileField>(*m_fileUpload);
+        fileUpload().ClearAll();
+        return add<TFileField>(fileUpload());
     case 47:
         return addCheckBoxList();
     case 48:
@@ -116,7 +128,7 @@ bool FieldEditor::addCalendar()
 
 bool FieldEditor::addCheckBoxList()
 {
-    TfrmCheckBoxList dialog(m_checkBox.get(), m_owner);
+    TfrmCheckBoxList dialog(&checkBox(), m_owner);
     dialog.setFieldList(&m_fields);
     Q_EMIT dialogCreated(&dialog);
     return add<TCheckBoxList>(dialog);
@@ -135,33 +147,33 @@ bool FieldEditor::editField(int row)
         return edit(dialog, *calendar, row);
     }
     if (auto *single = dynamic_cast<TEinzField *>(&field))
-        return edit(*m_einzField, *single, row);
+        return edit(einzField(), *single, row);
     if (auto *multi = dynamic_cast<TMehrzField *>(&field))
-        return edit(*m_mehrzField, *multi, row);
+        return edit(mehrzField(), *multi, row);
     if (auto *dropDown = dynamic_cast<TDropDownField *>(&field))
-        return edit(*m_listBox, *dropDown, row);
+        return edit(listBox(), *dropDown, row);
     if (auto *box = dynamic_cast<TCheckBoxField *>(&field)) {
-        m_checkBox->ClearAll();
-        m_checkBox->SetCallFromCheckboxList(false);
-        return edit(*m_checkBox, *box, row);
+        checkBox().ClearAll();
+        checkBox().SetCallFromCheckboxList(false);
+        return edit(checkBox(), *box, row);
     }
     if (auto *text = dynamic_cast<TZwField *>(&field)) {
         // The text row has no name, so its dialog needs no field number.
-        m_zwText->LoadFromObject(*text);
-        m_zwText->UpdateFormPosition();
-        if (m_zwText->exec() != QDialog::Accepted)
+        zwText().LoadFromObject(*text);
+        zwText().UpdateFormPosition();
+        if (zwText().exec() != QDialog::Accepted)
             return false;
-        m_zwText->SaveToObject(*text);
+        zwText().SaveToObject(*text);
         return true;
     }
     if (auto *radio = dynamic_cast<TRadioField *>(&field))
-        return edit(*m_radioButtons, *radio, row);
+        return edit(radioButtons(), *radio, row);
     if (auto *password = dynamic_cast<TPassField *>(&field))
-        return edit(*m_passField, *password, row);
+        return edit(passField(), *password, row);
     if (auto *upload = dynamic_cast<TFileField *>(&field))
-        return edit(*m_fileUpload, *upload, row);
+        return edit(fileUpload(), *upload, row);
     if (auto *list = dynamic_cast<TCheckBoxList *>(&field)) {
-        TfrmCheckBoxList dialog(m_checkBox.get(), m_owner);
+        TfrmCheckBoxList dialog(&checkBox(), m_owner);
         dialog.setFieldList(&m_fields);
         Q_EMIT dialogCreated(&dialog);
         // Placed by its owner, centred over the main window.

@@ -21,8 +21,9 @@ namespace velmora {
 
 // How the main window adds and edits fields: each type's dialog, cleared or loaded, placed,
 // shown modally, and read back into the field only when the user accepted it. The dialogs of
-// the eight simple types live as long as the editor; the check-box-list and calendar dialogs
-// are made for one use and gone after it, whatever its end.
+// the eight simple types live as long as the editor, built by createDialogs() or at their first
+// use, whichever comes first; the check-box-list and calendar dialogs are made for one use and
+// gone after it, whatever its end.
 class FieldEditor : public QObject
 {
     Q_OBJECT
@@ -40,20 +41,25 @@ public:
     // accepted; false also for a row that holds no field.
     bool editField(int row);
 
-    TfrmEinzField &einzField() const { return *m_einzField; }
-    TfrmMehrzField &mehrzField() const { return *m_mehrzField; }
-    TfrmPassField &passField() const { return *m_passField; }
-    TfrmListBox &listBox() const { return *m_listBox; }
-    TfrmCheckBox &checkBox() const { return *m_checkBox; }
-    TfrmZwText &zwText() const { return *m_zwText; }
-    TfrmRadioButtons &radioButtons() const { return *m_radioButtons; }
-    TfrmFileUpload &fileUpload() const { return *m_fileUpload; }
+    // Builds the eight dialogs that are not built yet.
+    void createDialogs() const;
+
+    TfrmEinzField &einzField() const { return dialog(m_einzField); }
+    TfrmMehrzField &mehrzField() const { return dialog(m_mehrzField); }
+    TfrmPassField &passField() const { return dialog(m_passField); }
+    TfrmListBox &listBox() const { return dialog(m_listBox); }
+    TfrmCheckBox &checkBox() const { return dialog(m_checkBox); }
+    TfrmZwText &zwText() const { return dialog(m_zwText); }
+    TfrmRadioButtons &radioButtons() const { return dialog(m_radioButtons); }
+    TfrmFileUpload &fileUpload() const { return dialog(m_fileUpload); }
 
 Q_SIGNALS:
     // A dialog made for one use is about to be shown.
     void dialogCreated(QDialog *dialog);
 
 private:
+    template<class Dialog>
+    Dialog &dialog(std::unique_ptr<Dialog> &slot) const;
     template<class Field, class Dialog>
     bool add(Dialog &dialog);
     template<class Dialog, class Field>
@@ -64,14 +70,14 @@ private:
     TFieldList &m_fields;
     TCalendarDesign &m_design;
     QWidget *m_owner;
-    std::unique_ptr<TfrmEinzField> m_einzField;
-    std::unique_ptr<TfrmMehrzField> m_mehrzField;
-    std::unique_ptr<TfrmPassField> m_passField;
-    std::unique_ptr<TfrmListBox> m_listBox;
-    std::unique_ptr<TfrmCheckBox> m_checkBox;
-    std::unique_ptr<TfrmZwText> m_zwText;
-    std::unique_ptr<TfrmRadioButtons> m_radioButtons;
-    std::unique_ptr<TfrmFileUpload> m_fileUpload;
+    mutable std::unique_ptr<TfrmEinzField> m_einzField;
+    mutable std::unique_ptr<TfrmMehrzField> m_mehrzField;
+    mutable std::unique_ptr<TfrmPassField> m_passField;
+    mutable std::unique_ptr<TfrmListBox> m_listBox;
+    mutable std::unique_ptr<TfrmCheckBox> m_checkBox;
+    mutable std::unique_ptr<TfrmZwText> m_zwText;
+    mutable std::unique_ptr<TfrmRadioButtons> m_radioButtons;
+    mutable std::unique_ptr<TfrmFileUpload> m_fileUpload;
 };
 
 } // namespace velmora

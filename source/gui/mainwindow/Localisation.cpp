@@ -187,7 +187,7 @@ void apply(const Target &target, const ScopedLanguageSnapshot &language)
     if (!object)
         return;
     const QStringList keys = keysOf(target);
-    const auto text = [&](qsizetype i) { return language.texts().text(language.language(), keys.at(i)); };
+    const auto text = [&](qsizetype i) { return language.text(keys.at(i)); };
 
     switch (target.kind) {
     case Kind::Caption: {
@@ -280,6 +280,69 @@ TargetCache &targetCache()
     return cache;
 }
 
+// Tells the language timer whether a pass over all windows can change anything: only when the
+// language, the language file or the windows changed since the last pass. Windows change when one
+// is shown or an object is added to or taken from a widget; the watcher sees that in the
+// application's events, so an idle tick costs two file stamps and no walk over the windows.
+class PassNeed : public QObject
+{
+public:
+    explicit PassNeed(QObject *application)
+        : QObject(application)
+    {
+        application->installEventFilter(this);
+    }
+
+    bool needed(const ScopedLanguageSnapshot &language) const
+    {
+        return m_windowsChanged || !m_done || language.language() != m_language
+               || !language.texts().sameReading(m_texts);
+    }
+    void passed(const ScopedLanguageSnapshot &language)
+    {
+        m_done = true;
+        m_windowsChanged = false;
+        m_language = language.language();
+        m_texts = language.texts();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Only widgets hold what a pass reads: timers and other helpers come and go without it.
+        if (!watched->isWidgetType())
+            return false;
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+            m_windowsChanged = true;
+            break;
+        case QEvent::Show:
+            if (static_cast<QWidget *>(watched)->isWindow())
+                m_windowsChanged = true;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool m_done = false;
+    bool m_windowsChanged = true;
+    QString m_language;
+    LanguageTexts m_texts;
+};
+
+PassNeed &passNeed()
+{
+    // Owned by the application object: a later application gets a watcher of its own.
+    static QPointer<PassNeed> need;
+    if (!need)
+        need = new PassNeed(qApp);
+    return *need;
+}
+
 } // namespace
 
 void ActionList::addAction(QAction *action)
@@ -350,6 +413,9 @@ void SetLanguage(QWidget *W)
 void SetLanguage()
 {
     const velmora::ScopedLanguageSnapshot language;
+    velmora::PassNeed &need = velmora::passNeed();
+    if (!need.needed(language))
+        return;
     velmora::followQtTranslation(language.language());
     for (QWidget *window : QApplication::topLevelWidgets()) {
         // Windows owned by another window belong to it; they localise themselves when created.
@@ -358,4 +424,6 @@ void SetLanguage()
         for (const velmora::Target &target : velmora::targetCache().targetsOf(window))
             velmora::apply(target, language);
     }
+    // What the pass itself changed in the windows needs no pass of its own.
+    need.passed(language);
 }

@@ -215,10 +215,19 @@ TfrmMain::TfrmMain(QWidget *parent)
     QDir().mkdir(TQXPlatform::GetApplicationDataFolder());
     copyFromResourcesIfMissing(QStringLiteral("vorlagen.xml"));
     SetTemplates();
-    frmErwEinstellungen = std::make_unique<TfrmErwEinstellungen>();
+    // The template manager shows the templates there were at start. The other dialogs are
+    // built once the window is on screen (createDialogs), or when first needed.
     frmVorlagen = std::make_unique<TfrmVorlagen>();
-    frmFormMailerTemplates = std::make_unique<TfrmFormMailerTemplates>();
     SetLanguage();
+}
+
+void TfrmMain::createDialogs()
+{
+    m_fieldEditor->createDialogs();
+    if (!frmErwEinstellungen)
+        frmErwEinstellungen = std::make_unique<TfrmErwEinstellungen>();
+    if (!frmFormMailerTemplates)
+        frmFormMailerTemplates = std::make_unique<TfrmFormMailerTemplates>();
 }
 
 TfrmMain::~TfrmMain()
@@ -354,23 +363,22 @@ void TfrmMain::bindControlsToActions()
 void TfrmMain::setUpIcons()
 {
     auto *ui = m_ui.get();
-    QStyle *s = style();
-    ui->actNeu->setIcon(s->standardIcon(QStyle::SP_FileIcon));
-    ui->actLoad->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
-    ui->actSave->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->actPreview->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
-    ui->actHelp->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
-    ui->actHTML->setIcon(s->standardIcon(QStyle::SP_DriveHDIcon));
-    ui->actExit->setIcon(s->standardIcon(QStyle::SP_DialogCloseButton));
+    ui->actNeu->setIcon(velmora::standardIcon(QStyle::SP_FileIcon));
+    ui->actLoad->setIcon(velmora::standardIcon(QStyle::SP_DialogOpenButton));
+    ui->actSave->setIcon(velmora::standardIcon(QStyle::SP_DialogSaveButton));
+    ui->actPreview->setIcon(velmora::standardIcon(QStyle::SP_FileDialogContentsView));
+    ui->actHelp->setIcon(velmora::standardIcon(QStyle::SP_DialogHelpButton));
+    ui->actHTML->setIcon(velmora::standardIcon(QStyle::SP_DriveHDIcon));
+    ui->actExit->setIcon(velmora::standardIcon(QStyle::SP_DialogCloseButton));
     for (QAction *action : ui->PopupNew->actions())
         action->setIcon(velmora::fieldTypeIcon(velmora::tagOf(action)));
     ui->SpeedButtonNew->setIcon(velmora::addIcon());
     ui->SpeedButtonEdit->setIcon(velmora::editIcon());
-    ui->SpeedButtonDeleteFormField->setIcon(s->standardIcon(QStyle::SP_TrashIcon));
-    ui->SpeedButtonUp->setIcon(s->standardIcon(QStyle::SP_ArrowUp));
-    ui->SpeedButtonDown->setIcon(s->standardIcon(QStyle::SP_ArrowDown));
-    ui->SpeedButtonPreviewThankYouPage->setIcon(s->standardIcon(QStyle::SP_ArrowRight));
-    ui->SpeedButtonPrevFormmail->setIcon(s->standardIcon(QStyle::SP_ArrowRight));
+    ui->SpeedButtonDeleteFormField->setIcon(velmora::standardIcon(QStyle::SP_TrashIcon));
+    ui->SpeedButtonUp->setIcon(velmora::standardIcon(QStyle::SP_ArrowUp));
+    ui->SpeedButtonDown->setIcon(velmora::standardIcon(QStyle::SP_ArrowDown));
+    ui->SpeedButtonPreviewThankYouPage->setIcon(velmora::standardIcon(QStyle::SP_ArrowRight));
+    ui->SpeedButtonPrevFormmail->setIcon(velmora::standardIcon(QStyle::SP_ArrowRight));
 }
 
 void TfrmMain::setUpGrid()
@@ -400,6 +408,15 @@ void TfrmMain::showEvent(QShowEvent *event)
     if (!m_shown) {
         m_shown = true;
         FormShow();
+    }
+}
+
+void TfrmMain::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        Q_EMIT firstPainted();
     }
 }
 
@@ -923,6 +940,7 @@ void TfrmMain::btErwEinstellungenClick()
 void TfrmMain::mnProgramSettingsClick()
 {
     Busy busy(this);
+    velmora::createRemainingWindows();
     if (frmProgramSet && frmProgramSet->chooseLanguage() == QDialog::Accepted)
         TimerLGTimer();
 }
@@ -930,6 +948,7 @@ void TfrmMain::mnProgramSettingsClick()
 void TfrmMain::actInfoExecute()
 {
     Busy busy(this);
+    velmora::createRemainingWindows();
     if (!AboutBox)
         return;
     TFormHelper::UpdateFormPosition(AboutBox);

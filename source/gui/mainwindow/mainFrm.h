@@ -126,8 +126,16 @@ public:
     // Puts the project's settings into the controls, after a load or a new project.
     void showProject();
 
+    // Builds the dialogs the window keeps for the run that are not built yet.
+    void createDialogs();
+
+Q_SIGNALS:
+    // The window's first paint is done: the user sees it.
+    void firstPainted();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -168,6 +176,7 @@ private:
     QString m_gridLanguage;
     int m_busy = 0;
     bool m_shown = false;
+    bool m_painted = false;
     bool m_closing = false;
 };
 

@@ -43,17 +43,34 @@ bool Application::notify(QObject *receiver, QEvent *event)
     return false;
 }
 
+namespace {
+bool remainingWindowsPending = false;
+}
+
 void createWindows()
 {
-    new TfrmMain;
+    auto *main = new TfrmMain;
+    remainingWindowsPending = true;
+    // Queued: the first paint finishes and reaches the screen before the rest is built.
+    QObject::connect(main, &TfrmMain::firstPainted, main, &createRemainingWindows, Qt::QueuedConnection);
+}
+
+void createRemainingWindows()
+{
+    if (!remainingWindowsPending)
+        return;
+    remainingWindowsPending = false;
     frmHelp = new TfrmHelp;
     AboutBox = new TAboutBox;
     frmSplash = new TfrmSplash;
     frmProgramSet = new TfrmProgramSet;
+    if (frmMain)
+        frmMain->createDialogs();
 }
 
 void destroyWindows()
 {
+    remainingWindowsPending = false;
     // The main window goes last: it holds the settings the others read.
     delete std::exchange(frmProgramSet, nullptr);
     delete std::exchange(frmSplash, nullptr);

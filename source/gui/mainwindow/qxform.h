@@ -8,7 +8,8 @@ class TfrmHelp;
 class TfrmProgramSet;
 class TfrmSplash;
 
-// The windows created at start, one each, main window first (frmMain, in mainFrm.h).
+// The windows created at start, one each, main window first (frmMain, in mainFrm.h). The others
+// are built right after the main window's first paint, so that it comes on screen first.
 extern TfrmHelp *frmHelp;
 extern TAboutBox *AboutBox;
 extern TfrmSplash *frmSplash;
@@ -31,6 +32,9 @@ public:
 // Creates the program's windows in their order, the main window first, and frees them again.
 void createWindows();
 void destroyWindows();
+// Builds the windows createWindows() left for after the main window's first paint, if that has
+// not happened yet; a command that needs one of them calls it first.
+void createRemainingWindows();
 
 // The project files named on the command line, as the desktop passes a file it opens.
 QStringList filesToOpen(const QStringList &arguments);

@@ -1,5 +1,7 @@
 #include "FieldTypeIcons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -147,6 +149,59 @@ QIcon editIcon()
         p.setBrush(QColor(0x33, 0x44, 0x66));
         p.drawPolygon(point);
     });
+}
+
+namespace {
+
+class StandardIconEngine : public QIconEngine
+{
+public:
+    explicit StandardIconEngine(QStyle::StandardPixmap picture)
+        : m_picture(picture)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine *clone() const override { return new StandardIconEngine(m_picture); }
+    QString key() const override { return QStringLiteral("velmora.standard"); }
+
+private:
+    const QIcon &icon()
+    {
+        if (m_icon.isNull())
+            m_icon = QApplication::style()->standardIcon(m_picture);
+        return m_icon;
+    }
+
+    QStyle::StandardPixmap m_picture;
+    QIcon m_icon;
+};
+
+} // namespace
+
+QIcon standardIcon(QStyle::StandardPixmap picture)
+{
+    return QIcon(new StandardIconEngine(picture));
 }
 
 } // namespace velmora

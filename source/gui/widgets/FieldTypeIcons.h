@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QStyle>
 
 #include <functional>
 
@@ -17,5 +18,10 @@ QIcon drawIcon(const std::function<void(QPainter &)> &draw);
 QIcon fieldTypeIcon(int key);
 QIcon addIcon();
 QIcon editIcon();
+
+// The style's standard picture, read from the style only when something first draws or measures
+// it: the style reads every size of a standard picture from its files, and many of the main
+// window's pictures are not on screen at start.
+QIcon standardIcon(QStyle::StandardPixmap picture);
 
 } // namespace velmora
