@@ -49,6 +49,22 @@ async function main() {
     await page.fill('[name=captcha_answer]', 'abc12');
   };
 
+  // Each case spoils one field of a form that fill() makes valid: the submit shows the case's
+  // alert, leaves the focus on its field and posts nothing.
+  const expectRefused = async (cases, fill) => {
+    posts.length = 0;
+    for (const [name, spoil, alert, focus] of cases) {
+      await fill();
+      await spoil(page);
+      dialogs.length = 0;
+      await submit();
+      await page.waitForTimeout(50);
+      equal(dialogs, [alert], `${name}: alert`);
+      equal(await focused(), focus, `${name}: focus`);
+      equal(posts.length, 0, `${name}: posts`);
+    }
+  };
+
   const everyKind = manifest['every-kind.html'];
 
   await test('every kind of field, calendar, captcha, reset and print load without errors', async () => {
@@ -130,17 +146,7 @@ async function main() {
     ];
     await context.clearCookies();
     await open('every-kind.html');
-    posts.length = 0;
-    for (const [name, spoil, alert, focus] of cases) {
-      await fillValid();
-      await spoil(page);
-      dialogs.length = 0;
-      await submit();
-      await page.waitForTimeout(50);
-      equal(dialogs, [alert], `${name}: alert`);
-      equal(await focused(), focus, `${name}: focus`);
-      equal(posts.length, 0, `${name}: posts`);
-    }
+    await expectRefused(cases, fillValid);
     problems.length = 0;
   });
 
@@ -285,17 +291,7 @@ async function main() {
     dialogs.length = 0;
     await open('names.html');
     equal(dialogs, [], 'no script of a name runs');
-    posts.length = 0;
-    for (const [name, spoil, alert, focus] of cases) {
-      await fill();
-      await spoil(page);
-      dialogs.length = 0;
-      await submit();
-      await page.waitForTimeout(50);
-      equal(dialogs, [alert], `${name}: alert`);
-      equal(await focused(), focus, `${name}: focus`);
-      equal(posts.length, 0, `${name}: posts`);
-    }
+    await expectRefused(cases, fill);
     await page.click('[id="date$0020of$0020birth_Cal_trigger"]');
     await page.selectOption('[id="date$0020of$0020birth_Cal_popup"] .dyncal-year', '2025');
     await page.selectOption('[id="date$0020of$0020birth_Cal_popup"] .dyncal-month', '2');
