@@ -97,15 +97,12 @@ QString cssStringBody(const QString &text)
     return replaced(text, u"\\\"<\r\n\f", {u"\\\\", u"\\\"", u"\\3C ", u"\\D ", u"\\A ", u"\\C "});
 }
 
-namespace {
-// Whether c may stand at position in a name of the name rule.
 bool fitsNameRule(char16_t c, qsizetype position)
 {
     const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
     const bool digit = c >= u'0' && c <= u'9';
     return letter || (digit && position > 0);
 }
-} // namespace
 
 bool isPlainName(const QString &name)
 {

@@ -41,12 +41,4 @@ QString replacedAll(const QString &text, QStringView before, QStringView after)
     return result;
 }
 
-qsizetype occurrences(QStringView text, QStringView before)
-{
-    qsizetype count = 0;
-    for (qsizetype at = text.indexOf(before); !before.isEmpty() && at >= 0; at = text.indexOf(before, at + before.size()))
-        ++count;
-    return count;
-}
-
 } // namespace velmora

@@ -14,7 +14,4 @@ QString withCrLfLineEnds(const QString &text);
 // Every occurrence of before (not empty) replaced by after, from the left, without overlap.
 QString replacedAll(const QString &text, QStringView before, QStringView after);
 
-// How often before (not empty) occurs in text, counted as replacedAll() replaces it.
-qsizetype occurrences(QStringView text, QStringView before);
-
 } // namespace velmora

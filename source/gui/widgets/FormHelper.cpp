@@ -208,18 +208,6 @@ bool isFrame(const QObject *object)
     return object->property(kFrameProperty).toBool();
 }
 
-namespace {
-bool isNameStart(QChar c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
-}
-
-bool isNamePart(QChar c)
-{
-    return isNameStart(c) || (c >= u'0' && c <= u'9');
-}
-} // namespace
-
 bool isFieldName(const QString &text)
 {
     // The generator writes such a name into its scripts as it is.
@@ -229,7 +217,12 @@ bool isFieldName(const QString &text)
 void installNameFilter(QLineEdit *edit)
 {
     edit->setValidator(new AdditionFilter(edit, [](QStringView addition, bool atStart) {
-        return (!atStart || isNameStart(addition.front())) && std::all_of(addition.begin(), addition.end(), isNamePart);
+        qsizetype position = atStart ? 0 : 1;
+        for (const QChar c : addition) {
+            if (!fitsNameRule(c.unicode(), position++))
+                return false;
+        }
+        return true;
     }));
 }
 
