@@ -48,8 +48,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QGroupBox>
+#include <QScreen>
 #include <QSpinBox>
 #include <QtTest>
+
+#include <algorithm>
 
 using velmora::ModalAnswer;
 using velmora::ModalRecord;
@@ -840,8 +843,9 @@ void TestMainWindow::tabOrder_data()
     QTest::newRow("HTML code") << "tsHTML" << QStringList{"memoHtml"};
 }
 
-// Tab goes to the next larger help-context number, Shift+Tab too, through the colour frames, and
-// after the last control of the tab back to its first: no control of a tab is a dead end.
+// Tab goes to the next larger help-context number, through the colour frames, and after the last
+// control of the tab back to its first: no control of a tab is a dead end. Shift+Tab goes the
+// same way back, from the first control to the last.
 void TestMainWindow::tabOrder()
 {
     QFETCH(QString, page);
@@ -854,15 +858,18 @@ void TestMainWindow::tabOrder()
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     window->findChild<QWidget *>(order.first())->setFocus();
-    QStringList visited = {velmora::test::focusedControl()};
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        if (i % 2)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        else
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited.append(velmora::test::focusedControl());
-    }
-    QCOMPARE(visited, order + QStringList{order.first()});
+    const auto walk = [](Qt::Key key, Qt::KeyboardModifiers modifiers, qsizetype steps) {
+        QStringList visited = {velmora::test::focusedControl()};
+        for (qsizetype i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            visited.append(velmora::test::focusedControl());
+        }
+        return visited;
+    };
+    QCOMPARE(walk(Qt::Key_Tab, Qt::NoModifier, order.size()), order + QStringList{order.first()});
+    QStringList back = order;
+    std::reverse(back.begin(), back.end());
+    QCOMPARE(walk(Qt::Key_Backtab, Qt::ShiftModifier, order.size()), QStringList{order.first()} + back);
     for (const char *memo : {"memoEinleitung", "memoTextEnde", "memoMailtext"})
         QVERIFY(!child<QPlainTextEdit>(window.get(), memo)->toPlainText().contains(u'\t'));
 }

@@ -53,9 +53,9 @@ public:
     // Gives the focus to the first control of the Tab order that can take it.
     static void focusStart(QWidget *window);
 
-    // Tab and Shift+Tab in this window follow DoTabHandlingXE instead of the usual tab order,
-    // starting from the focused control's place; Control with Tab, Page Down or Page Up switches
-    // the tabs of the tab control.
+    // Tab in this window follows DoTabHandlingXE instead of the usual tab order, starting from the
+    // focused control's place, and Shift+Tab goes the same order back (before the first control
+    // to the last); Control with Tab, Page Down or Page Up switches the tabs of the tab control.
     static void installTabHandling(QWidget *window);
 
     // The window that "poMainFormCenter" centres on.
