@@ -125,8 +125,7 @@ void FieldDialog::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        // Neither OK nor Cancel is bound to a key: a stray Return must not close the dialog.
+        // OK is not bound to a key: a stray Return must not close the dialog. Escape cancels.
         event->ignore();
         return;
     default:

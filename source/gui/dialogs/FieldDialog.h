@@ -96,7 +96,7 @@ private:
 };
 
 // What every field dialog shares: the field number, the name rules checked when OK closes it,
-// the program's Tab rule, no reaction to Return and Escape, and the placing over its owner.
+// the program's Tab rule, no reaction to Return, Escape as Cancel, and the placing over its owner.
 class FieldDialog : public QDialog
 {
     Q_OBJECT
