@@ -391,15 +391,16 @@ void TestFieldDialogs::nameRules_data()
         const auto row = [&](const char *what, const QString &name, const QStringList &messages) {
             QTest::addRow("%s: %s", qPrintable(kindName), what) << kindName << name << messages;
         };
-        // The form holds a text row, whose name is empty: both texts appear.
-        row("empty", QString(), {"txtCalender0", "txtCalender1"});
+        // The form holds a text row, whose name is empty; one OK shows one box, of the first rule
+        // that fails.
+        row("empty", QString(), {"txtCalender0"});
         row("another field's", QStringLiteral("vorname"), {"txtCalender1"});
         row("the list's", QStringLiteral("liste"), {"txtCalender1"});
         row("an item's", QStringLiteral("zwei"), {"txtCalender1"});
         row("digit first", QStringLiteral("1abc"), {"txtFieldNameInvalid"});
         row("hyphen", QStringLiteral("a-b"), {"txtFieldNameInvalid"});
         row("umlaut", QStringLiteral("größe"), {"txtFieldNameInvalid"});
-        row("old name of another field", QStringLiteral("alt-name"), {"txtFieldNameInvalid", "txtCalender1"});
+        row("old name of another field", QStringLiteral("alt-name"), {"txtFieldNameInvalid"});
         row("other case", QStringLiteral("Vorname"), none);
         row("free", QStringLiteral("_plz2"), none);
     }
@@ -678,9 +679,9 @@ void TestFieldDialogs::checkBoxDefaultValueWarning()
     dialog.show();
     auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("edtName"));
     dialog.findChild<QLineEdit *>(QStringLiteral("edtVorgabewert"))->clear();
-    // With an empty name only the name texts appear.
+    // With an empty name only the name's text appears.
     dialog.findChild<QPushButton *>(QStringLiteral("btOk"))->click();
-    QCOMPARE(notices(), QStringList({lang("txtCalender0"), lang("txtCalender1")}));
+    QCOMPARE(notices(), QStringList({lang("txtCalender0")}));
     QVERIFY(dialog.isVisible());
     velmora::ModalSeam::reset();
     // A warning only: the box closes and is saved without a value.
@@ -1154,7 +1155,8 @@ void TestFieldDialogs::calendarYearCheck_data()
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("equal years") << 2020 << 2020 << "datum" << QStringList();
     QTest::newRow("end before start") << 2021 << 2020 << "datum" << QStringList{"txtCalender2"};
-    QTest::newRow("and a name in use") << 2021 << 2020 << "vorname" << QStringList{"txtCalender1", "txtCalender2"};
+    // One OK shows one box: the name's, the years' after the name is mended.
+    QTest::newRow("and a name in use") << 2021 << 2020 << "vorname" << QStringList{"txtCalender1"};
 }
 
 void TestFieldDialogs::calendarYearCheck()
