@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QFileOpenEvent>
@@ -1143,12 +1144,19 @@ void TestMainWindow::editWithoutFieldsDoesNothing()
     QVERIFY(ModalSeam::shown().isEmpty());
 }
 
-// "New" on the button and in the grid's context menu opens the menu of the ten types.
+// "New" on the button, by mouse or key, and in the grid's context menu opens the menu of the ten
+// types, under the button wherever the mouse pointer is.
 void TestMainWindow::newOpensTheMenu()
 {
     Fixture fixture;
     auto window = fixture.shownWindow();
+    // Where the menu fits below the button: a menu that does not fit is moved onto the screen.
+    window->move(window->screen()->availableGeometry().topLeft());
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     auto *menu = child<QMenu>(window.get(), "PopupNew");
+    auto *button = child<QToolButton>(window.get(), "SpeedButtonNew");
+    const QPoint underButton = button->mapToGlobal(QPoint(0, button->height()));
     QStringList items;
     for (const QAction *action : menu->actions())
         items.append(action->objectName());
@@ -1157,12 +1165,19 @@ void TestMainWindow::newOpensTheMenu()
         expected.append(QLatin1String(item.action));
     QCOMPARE(items, expected);
     for (const std::function<void()> &command : std::initializer_list<std::function<void()>>{
-             [&] { child<QToolButton>(window.get(), "SpeedButtonNew")->click(); },
+             [&] {
+                 button->setFocus(Qt::TabFocusReason);
+                 QTest::keyClick(button, Qt::Key_Space);
+             },
+             [&] { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 3, 3)); },
              [&] { child<QAction>(window.get(), "Neu2")->trigger(); }}) {
+        QCursor::setPos(window->mapToGlobal(QPoint(window->width() - 10, window->height() - 10)));
         QVERIFY(!menu->isVisible());
         command();
         QTRY_VERIFY(menu->isVisible());
-        menu->hide();
+        QCOMPARE(menu->pos(), underButton);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
     }
 }
 

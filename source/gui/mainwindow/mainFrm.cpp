@@ -36,7 +36,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -754,7 +753,9 @@ void TfrmMain::sbDownClick()
 
 void TfrmMain::sbNewClick()
 {
-    m_ui->PopupNew->popup(QCursor::pos());
+    // Under the button, however the menu was asked for: a key press leaves the pointer anywhere.
+    const QToolButton *button = m_ui->SpeedButtonNew;
+    m_ui->PopupNew->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 
 void TfrmMain::addField(int key)
