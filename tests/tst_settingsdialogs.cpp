@@ -7,21 +7,31 @@
 #include "ModalSeam.h"
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
+#include "uCheckBox.h"
+#include "uCheckBoxList.h"
 #include "uFormMailerTemplates.h"
 #include "uFormmailerInput.h"
 #include "uProjectSettings.h"
 #include "uSingleLineClass.h"
 #include "uVorlagen.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSet>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -121,6 +131,8 @@ private Q_SLOTS:
     void formMailerSelfTest();
     void dialogsTakeTheirLanguage_data();
     void dialogsTakeTheirLanguage();
+    void iconButtonsSayWhatTheyDo_data();
+    void iconButtonsSayWhatTheyDo();
 
 private:
     std::unique_ptr<Fixture> m_fixture;
@@ -729,6 +741,78 @@ void TestSettingsDialogs::dialogsTakeTheirLanguage()
             ModalSeam::setNextAnswer(ModalAnswer::Button2);
         dialog->hide();
     }
+}
+
+void TestSettingsDialogs::iconButtonsSayWhatTheyDo_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("hints"); // button, hint, button, hint, ...
+    QTest::newRow("Deutsch") << "Deutsch"
+                             << QStringList{"SpeedButtonUp", "Markiertes Feld nach oben verschieben",
+                                            "SpeedButtonDown", "Markiertes Feld nach unten verschieben",
+                                            "SpeedButtonPreviewThankYouPage", "Danke-Seite im Browser \u00F6ffnen",
+                                            "SpeedButtonPrevFormmail", "Formmailer-Adresse im Browser testen",
+                                            "buttonLaunchIP", "Fehlerseite im Browser \u00F6ffnen",
+                                            "buttonLaunchFileUpload", "Fehlerseite im Browser \u00F6ffnen",
+                                            "buttonLaunchCaptcha", "Fehlerseite im Browser \u00F6ffnen",
+                                            "buttonLaunchLink", "Formmailer-Adresse im Browser testen",
+                                            "frmProjectSettings/SpeedButtonPreviewThankYouPage", "Adresse im Browser \u00F6ffnen",
+                                            "sbUp", "Markiertes Kontrollk\u00E4stchen nach oben verschieben",
+                                            "sbDown", "Markiertes Kontrollk\u00E4stchen nach unten verschieben",
+                                            "ComboBox", "Farbe w\u00E4hlen"};
+    QTest::newRow("English") << "English"
+                             << QStringList{"SpeedButtonUp", "Move the selected field up",
+                                            "SpeedButtonDown", "Move the selected field down",
+                                            "SpeedButtonPreviewThankYouPage", "Open the thank-you page in the browser",
+                                            "SpeedButtonPrevFormmail", "Test the form-mailer address in the browser",
+                                            "buttonLaunchIP", "Open the error page in the browser",
+                                            "buttonLaunchFileUpload", "Open the error page in the browser",
+                                            "buttonLaunchCaptcha", "Open the error page in the browser",
+                                            "buttonLaunchLink", "Test the form-mailer address in the browser",
+                                            "frmProjectSettings/SpeedButtonPreviewThankYouPage", "Open the address in the browser",
+                                            "sbUp", "Move the selected check box up",
+                                            "sbDown", "Move the selected check box down",
+                                            "ComboBox", "Choose a colour"};
+}
+
+// A button that shows no words (an arrow, an icon, a colour) has a tooltip and an accessible name
+// in the user's language.
+void TestSettingsDialogs::iconButtonsSayWhatTheyDo()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, hints);
+    m_fixture.reset();
+    m_fixture = std::make_unique<Fixture>(language);
+    m_window = m_fixture->shownWindow();
+    TProjectSettings properties;
+    TfrmProjectSettings projectSettings(properties, m_window.get());
+    TfrmErwEinstellungen extended;
+    TfrmFormMailLinkEdit linkEdit;
+    TfrmCheckBox itemDialog;
+    TfrmCheckBoxList checkBoxList(&itemDialog);
+    QMap<QString, QString> expected;
+    for (qsizetype i = 0; i + 1 < hints.size(); i += 2)
+        expected.insert(hints.at(i), hints.at(i + 1));
+    QSet<QString> seen;
+    for (QWidget *window : std::initializer_list<QWidget *>{m_window.get(), &projectSettings, &extended, &linkEdit,
+                                                             &checkBoxList}) {
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            // Check boxes have their labels beside them; Qt's own parts of compound controls (the
+            // grid's corner, the scroll arrows of tabs, the menu bar's overflow) speak for themselves.
+            if (!button->text().isEmpty() || button->window() != window || qobject_cast<QCheckBox *>(button)
+                || button->objectName().isEmpty() || button->objectName().startsWith(QLatin1String("qt_"))
+                || qobject_cast<QTabBar *>(button->parentWidget()))
+                continue;
+            const QString name = window == &projectSettings ? window->objectName() + u'/' + button->objectName()
+                                                            : button->objectName();
+            QVERIFY2(expected.contains(name), qPrintable(name + QStringLiteral(" shows no words and has no hint")));
+            QCOMPARE(button->toolTip(), expected.value(name));
+            QCOMPARE(button->accessibleName(), expected.value(name));
+            seen.insert(name);
+        }
+    }
+    const QStringList keys = expected.keys();
+    QCOMPARE(seen, QSet<QString>(keys.begin(), keys.end()));
 }
 
 QTEST_MAIN(TestSettingsDialogs)

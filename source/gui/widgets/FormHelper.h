@@ -9,6 +9,8 @@ namespace velmora {
 
 // Dynamic properties the window designs carry on their widgets, actions and menus.
 inline constexpr char kTagProperty[] = "tag";                 // the text key of a caption; 0: not translated
+// The text key of a control's tooltip and accessible name, for a control that shows no words.
+inline constexpr char kHintProperty[] = "hint";
 // The place in the Tab order. A control the design numbers 0 is where the order starts; one without
 // the property is not in the order. On a frame: the frame's controls follow the control of that
 // number, in their design order.
