@@ -124,6 +124,7 @@ private Q_SLOTS:
     void deleteTemplateThatIsGone();
     void formMailerList_data();
     void formMailerList();
+    void formMailerListByKeyboard();
     void formMailerCancelKeepsListOpen();
     void formMailerOtherElementNames();
     void formMailerSaveFailureKeepsWindowOpen();
@@ -507,6 +508,7 @@ void TestSettingsDialogs::formMailerList()
     m_window->Project().MainSettings.cboFormMailer = QStringLiteral("https://mine.example/f.php");
     m_window->showProject();
     QStringList showed;
+    int deleteQuestions = 0;
 
     whileOpen<TfrmFormMailerTemplates>(
         [&] { child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->trigger(); },
@@ -539,6 +541,11 @@ void TestSettingsDialogs::formMailerList()
                     QVERIFY(!missing);
                 } else {
                     list->setCurrentRow(parts.at(1).toInt());
+                    // Only a chosen entry is asked for, and deleted on Yes.
+                    if (list->currentRow() >= 0) {
+                        ++deleteQuestions;
+                        ModalSeam::setNextAnswer(ModalAnswer::Button1);
+                    }
                     child<QToolButton>(dialog, "ToolButton3")->click();
                 }
             }
@@ -547,12 +554,90 @@ void TestSettingsDialogs::formMailerList()
         });
 
     QCOMPARE(showed, editorShowed);
-    QCOMPARE(ModalSeam::shown().size(), 1);
-    QCOMPARE(ModalSeam::shown().first().text, QStringLiteral("Do you want to save your changes?"));
-    QCOMPARE(ModalSeam::shown().first().buttons.size(), 3);
+    QCOMPARE(ModalSeam::shown().size(), deleteQuestions + 1);
+    QCOMPARE(ModalSeam::shown().last().text, QStringLiteral("Do you want to save your changes?"));
+    QCOMPARE(ModalSeam::shown().last().buttons.size(), 3);
     QCOMPARE(readFormMailers(formMailerFilePath()), saved);
     QCOMPARE(m_window->Project().MainSettings.cboFormMailerItems, suggested);
     QCOMPARE(child<QComboBox>(m_window.get(), "cboFormMailer")->currentText(), QStringLiteral("https://mine.example/f.php"));
+}
+
+// The list window from the keyboard: the list has the focus, Tab walks through the commands and
+// back to the list (Shift+Tab the other way), Return edits the entry with the focus, Delete asks
+// and deletes it, Space presses a command, and Escape closes with the save question.
+void TestSettingsDialogs::formMailerListByKeyboard()
+{
+    const QString a = QStringLiteral("https://a.example/mail.php");
+    writeFormMailers(formMailerFilePath(), {a, kDefaultAddress});
+    m_window = m_fixture->shownWindow();
+    QStringList tabbed;
+    QStringList backTabbed;
+    QStringList showed;
+    QStringList during;
+    QPointer<QDialog> window;
+    // The key goes where the window has its focus, also while another window is on the way out.
+    const auto key = [&window](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->focusWidget(), k, modifiers);
+    };
+    const auto editWith = [&](const QString &text) {
+        bool missing = false;
+        onModal<TfrmFormMailLinkEdit>(
+            [&showed, text](TfrmFormMailLinkEdit *editor) {
+                showed.append(editor->edtFormmailLink()->text());
+                editor->edtFormmailLink()->setText(text);
+                QTest::keyClick(editor->edtFormmailLink(), Qt::Key_Return);
+            },
+            &missing);
+        return missing;
+    };
+    whileOpen<TfrmFormMailerTemplates>(
+        [&] { child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->trigger(); },
+        [&](TfrmFormMailerTemplates *dialog) {
+            window = dialog;
+            QApplication::setActiveWindow(dialog);
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            auto *list = child<QListWidget>(dialog, "lstLinks");
+            QCOMPARE(dialog->focusWidget(), list);
+            for (int i = 0; i < 5; ++i) {
+                key(Qt::Key_Tab);
+                tabbed.append(dialog->focusWidget()->objectName());
+            }
+            for (int i = 0; i < 5; ++i) {
+                key(Qt::Key_Backtab, Qt::ShiftModifier);
+                backTabbed.append(dialog->focusWidget()->objectName());
+            }
+            // The first entry has the focus without being chosen: Return edits it all the same.
+            QVERIFY(!editWith(QStringLiteral("b")));
+            key(Qt::Key_Return);
+            during.append(listEntries(list).join(u' '));
+            // Delete on the second entry: No keeps it, Yes deletes it.
+            key(Qt::Key_Down);
+            ModalSeam::setNextAnswer(ModalAnswer::Button2);
+            key(Qt::Key_Delete);
+            during.append(listEntries(list).join(u' '));
+            ModalSeam::setNextAnswer(ModalAnswer::Button1);
+            key(Qt::Key_Delete);
+            during.append(listEntries(list).join(u' '));
+            // Tab to New, Space presses it.
+            key(Qt::Key_Tab);
+            QVERIFY(!editWith(QStringLiteral("c")));
+            key(Qt::Key_Space);
+            during.append(listEntries(list).join(u' '));
+            ModalSeam::setNextAnswer(ModalAnswer::Button1);
+            key(Qt::Key_Escape);
+            QVERIFY(!dialog->isVisible());
+        });
+    QCOMPARE(tabbed, QStringList({"ToolButton1", "ToolButton2", "ToolButton3", "ToolButton5", "lstLinks"}));
+    QCOMPARE(backTabbed, QStringList({"ToolButton5", "ToolButton3", "ToolButton2", "ToolButton1", "lstLinks"}));
+    QCOMPARE(showed, QStringList({a, QStringLiteral("http://")}));
+    QCOMPARE(during, QStringList({"b " + kDefaultAddress, "b " + kDefaultAddress, "b", "b c"}));
+    QStringList questions;
+    for (const ModalRecord &record : ModalSeam::shown())
+        questions.append(record.text);
+    const QString deleteQuestion = QStringLiteral("Do you really want to delete the selected entry?");
+    QCOMPARE(questions, QStringList({deleteQuestion, deleteQuestion, "Do you want to save your changes?"}));
+    // The main window puts its default address back into the file.
+    QCOMPARE(readFormMailers(formMailerFilePath()), QStringList({"b", "c", kDefaultAddress}));
 }
 
 void TestSettingsDialogs::formMailerCancelKeepsListOpen()
@@ -569,6 +654,7 @@ void TestSettingsDialogs::formMailerCancelKeepsListOpen()
                                            child<QToolButton>(dialog, "ToolButton2")->click();
                                            QCOMPARE(list->count(), 1);
                                            list->setCurrentRow(0);
+                                           ModalSeam::setNextAnswer(ModalAnswer::Button1);
                                            child<QToolButton>(dialog, "ToolButton3")->click();
                                            for (const ModalAnswer answer : {ModalAnswer::Button3, ModalAnswer::CloseBox}) {
                                                ModalSeam::setNextAnswer(answer);
@@ -580,7 +666,7 @@ void TestSettingsDialogs::formMailerCancelKeepsListOpen()
                                            ModalSeam::setNextAnswer(ModalAnswer::Button2);
                                            dialog->reject();
                                        });
-    QCOMPARE(questions, 2);
+    QCOMPARE(questions, 3); // the delete question and two save questions
     QCOMPARE(readFile(formMailerFilePath()), before);
 }
 
