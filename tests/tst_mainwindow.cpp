@@ -831,7 +831,7 @@ void TestMainWindow::tabOrder_data()
                                            "SpeedButtonDown", "ItemList", "cboVorlagen", "SpeedButtonInsertTemplate"};
     QTest::newRow("settings") << "TabSheetSettings"
                               << QStringList{"edtEMail", "edtEMail1", "edtEMail2", "edtBetreff", "cbCryptAddr",
-                                             "chkAbsender", "btErwEinstellungen", "cboMailFormat", "edtTitel",
+                                             "chkAbsender", "cboMailFormat", "btErwEinstellungen", "edtTitel",
                                              "cboTabAusrichtung", "edtDanke", "cboTarget", "edtTabWidth", "cboFormMailer",
                                              "btHelpFormmail"};
     QStringList design = {"edtFormTitel", "cboFontHeader", "edtSizeHeader", "cboFontForm", "edtSizeForm",

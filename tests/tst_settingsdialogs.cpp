@@ -113,6 +113,8 @@ private Q_SLOTS:
     void projectSettings_data();
     void projectSettings();
     void projectAddressButton();
+    void projectSettingsButtons_data();
+    void projectSettingsButtons();
     void extendedSettings_data();
     void extendedSettings();
     void emptyFieldsSayWhatTheyDo_data();
@@ -239,6 +241,56 @@ void TestSettingsDialogs::projectAddressButton()
     // The address is the project's: only a web address is opened.
     QCOMPARE(m_fixture->seams.opened, QStringList({QStringLiteral("https://firm.example/a b?c")}));
     QCOMPARE(m_fixture->seams.messages, QStringList({refusal(QStringLiteral("a b?c")), refusal(QString())}));
+}
+
+void TestSettingsDialogs::projectSettingsButtons_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("Deutsch") << "Deutsch" << "Abbrechen";
+    QTest::newRow("English") << "English" << "Cancel";
+}
+
+// Form properties puts OK and Cancel in the platform's order, as a standard button box does, and
+// Tab goes from the comment to the buttons as they are shown, then back to the title. Return in an
+// edit does not close the window; Escape cancels it.
+void TestSettingsDialogs::projectSettingsButtons()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    m_fixture.reset();
+    m_fixture = std::make_unique<Fixture>(language);
+    m_window = m_fixture->shownWindow();
+    m_window->Project().ExtSettings = someExtSettings();
+    // The order the platform gives OK and Cancel.
+    QDialogButtonBox standard(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    standard.show();
+    const bool okFirst = standard.button(QDialogButtonBox::Ok)->x() < standard.button(QDialogButtonBox::Cancel)->x();
+    QStringList order;
+    bool stayed = false;
+    whileOpen<TfrmProjectSettings>([&] { child<QAction>(m_window.get(), "Eigenschaften1")->trigger(); },
+                                   [&](TfrmProjectSettings *dialog) {
+                                       auto *ok = child<QPushButton>(dialog, "btOK");
+                                       auto *cancelButton = child<QPushButton>(dialog, "btCancel");
+                                       QCOMPARE(ok->text(), QStringLiteral("OK"));
+                                       QCOMPARE(cancelButton->text(), cancel);
+                                       QCOMPARE(ok->x() < cancelButton->x(), okFirst);
+                                       QCOMPARE(ok->y(), cancelButton->y());
+                                       auto *title = child<QLineEdit>(dialog, "edtTitle");
+                                       title->setFocus();
+                                       QTest::keyClick(title, Qt::Key_Return);
+                                       stayed = dialog->isVisible();
+                                       child<QPlainTextEdit>(dialog, "edtComment")->setFocus();
+                                       for (int i = 0; i < 3; ++i) {
+                                           QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+                                           order.append(dialog->focusWidget()->objectName());
+                                       }
+                                       title->setText(QStringLiteral("changed"));
+                                       QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+                                   });
+    QVERIFY(stayed);
+    QCOMPARE(order, okFirst ? QStringList({"btOK", "btCancel", "edtTitle"}) : QStringList({"btCancel", "btOK", "edtTitle"}));
+    QCOMPARE(m_window->Project().ExtSettings, someExtSettings());
 }
 
 void TestSettingsDialogs::extendedSettings_data()
@@ -810,6 +862,16 @@ void TestSettingsDialogs::dialogsTakeTheirLanguage()
     }
     // The list's commands carry no language keys.
     QCOMPARE(child<QToolButton>(&formMailers, "ToolButton5")->text(), QStringLiteral("Exit"));
+    // The template manager is wide enough for its title as a window system shows it, with the
+    // program's name, beside the icon and buttons of a title bar.
+    templates.show();
+    QFont bold = templates.font();
+    bold.setBold(true);
+    const int titleBar = templates.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &templates);
+    QVERIFY2(templates.width() >= QFontMetrics(bold).horizontalAdvance(titles.at(2) + QStringLiteral(" \u2014 Velmora"))
+                                      + 6 * titleBar,
+             qPrintable(QString::number(templates.width())));
+    templates.hide();
 
     const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
     if (folder.isEmpty())
