@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QFileOpenEvent>
@@ -48,8 +49,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QGroupBox>
+#include <QScreen>
 #include <QSpinBox>
 #include <QtTest>
+
+#include <algorithm>
 
 using velmora::ModalAnswer;
 using velmora::ModalRecord;
@@ -827,7 +831,7 @@ void TestMainWindow::tabOrder_data()
                                            "SpeedButtonDown", "ItemList", "cboVorlagen", "SpeedButtonInsertTemplate"};
     QTest::newRow("settings") << "TabSheetSettings"
                               << QStringList{"edtEMail", "edtEMail1", "edtEMail2", "edtBetreff", "cbCryptAddr",
-                                             "chkAbsender", "btErwEinstellungen", "cboMailFormat", "edtTitel",
+                                             "chkAbsender", "cboMailFormat", "btErwEinstellungen", "edtTitel",
                                              "cboTabAusrichtung", "edtDanke", "cboTarget", "edtTabWidth", "cboFormMailer",
                                              "btHelpFormmail"};
     QStringList design = {"edtFormTitel", "cboFontHeader", "edtSizeHeader", "cboFontForm", "edtSizeForm",
@@ -840,8 +844,9 @@ void TestMainWindow::tabOrder_data()
     QTest::newRow("HTML code") << "tsHTML" << QStringList{"memoHtml"};
 }
 
-// Tab goes to the next larger help-context number, Shift+Tab too, through the colour frames, and
-// after the last control of the tab back to its first: no control of a tab is a dead end.
+// Tab goes to the next larger help-context number, through the colour frames, and after the last
+// control of the tab back to its first: no control of a tab is a dead end. Shift+Tab goes the
+// same way back, from the first control to the last.
 void TestMainWindow::tabOrder()
 {
     QFETCH(QString, page);
@@ -854,15 +859,18 @@ void TestMainWindow::tabOrder()
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     window->findChild<QWidget *>(order.first())->setFocus();
-    QStringList visited = {velmora::test::focusedControl()};
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        if (i % 2)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        else
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited.append(velmora::test::focusedControl());
-    }
-    QCOMPARE(visited, order + QStringList{order.first()});
+    const auto walk = [](Qt::Key key, Qt::KeyboardModifiers modifiers, qsizetype steps) {
+        QStringList visited = {velmora::test::focusedControl()};
+        for (qsizetype i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            visited.append(velmora::test::focusedControl());
+        }
+        return visited;
+    };
+    QCOMPARE(walk(Qt::Key_Tab, Qt::NoModifier, order.size()), order + QStringList{order.first()});
+    QStringList back = order;
+    std::reverse(back.begin(), back.end());
+    QCOMPARE(walk(Qt::Key_Backtab, Qt::ShiftModifier, order.size()), QStringList{order.first()} + back);
     for (const char *memo : {"memoEinleitung", "memoTextEnde", "memoMailtext"})
         QVERIFY(!child<QPlainTextEdit>(window.get(), memo)->toPlainText().contains(u'\t'));
 }
@@ -1136,12 +1144,19 @@ void TestMainWindow::editWithoutFieldsDoesNothing()
     QVERIFY(ModalSeam::shown().isEmpty());
 }
 
-// "New" on the button and in the grid's context menu opens the menu of the ten types.
+// "New" on the button, by mouse or key, and in the grid's context menu opens the menu of the ten
+// types, under the button wherever the mouse pointer is.
 void TestMainWindow::newOpensTheMenu()
 {
     Fixture fixture;
     auto window = fixture.shownWindow();
+    // Where the menu fits below the button: a menu that does not fit is moved onto the screen.
+    window->move(window->screen()->availableGeometry().topLeft());
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     auto *menu = child<QMenu>(window.get(), "PopupNew");
+    auto *button = child<QToolButton>(window.get(), "SpeedButtonNew");
+    const QPoint underButton = button->mapToGlobal(QPoint(0, button->height()));
     QStringList items;
     for (const QAction *action : menu->actions())
         items.append(action->objectName());
@@ -1150,12 +1165,19 @@ void TestMainWindow::newOpensTheMenu()
         expected.append(QLatin1String(item.action));
     QCOMPARE(items, expected);
     for (const std::function<void()> &command : std::initializer_list<std::function<void()>>{
-             [&] { child<QToolButton>(window.get(), "SpeedButtonNew")->click(); },
+             [&] {
+                 button->setFocus(Qt::TabFocusReason);
+                 QTest::keyClick(button, Qt::Key_Space);
+             },
+             [&] { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 3, 3)); },
              [&] { child<QAction>(window.get(), "Neu2")->trigger(); }}) {
+        QCursor::setPos(window->mapToGlobal(QPoint(window->width() - 10, window->height() - 10)));
         QVERIFY(!menu->isVisible());
         command();
         QTRY_VERIFY(menu->isVisible());
-        menu->hide();
+        QCOMPARE(menu->pos(), underButton);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
     }
 }
 
