@@ -182,8 +182,11 @@ private:
 
     // Hands the reader the text piece by piece, each piece ending after a ">", so that no piece
     // cuts a line break, a character pair or a reference in two; handed all of a large text at
-    // once, the reader keeps further copies of it. Once the root element has ended, the rest
-    // goes in at once, so that the reader sees any content after it.
+    // once, the reader keeps further copies of it. A piece never ends inside a comment, a CDATA
+    // section, a processing instruction or a tag: the reader scans such a token again from its
+    // start whenever more text arrives, and a long one would cost time that grows with the
+    // square of its length. Once the root element has ended, the rest goes in at once, so that
+    // the reader sees any content after it.
     class Feeder
     {
     public:
@@ -195,18 +198,68 @@ private:
         {
             if (m_position >= m_text.size())
                 return false;
-            qsizetype end = m_text.size();
-            if (!all && m_position + kPiece < end) {
-                const qsizetype close = m_text.indexOf(u'>', m_position + kPiece);
-                if (close >= 0)
-                    end = close + 1;
-            }
+            const qsizetype end = all ? m_text.size() : cutAfter(m_position + kPiece);
             reader.addData(m_text.sliced(m_position, end - m_position).toString());
             m_position = end;
             return true;
         }
 
     private:
+        // The first place at or after target, outside any token, that follows a ">"; the end
+        // of the text when there is none. Scans from the last cut, which lies outside tokens.
+        qsizetype cutAfter(qsizetype target) const
+        {
+            const qsizetype size = m_text.size();
+            if (target >= size)
+                return size;
+            qsizetype i = m_position;
+            for (;;) {
+                const qsizetype open = m_text.indexOf(u'<', i);
+                const qsizetype textEnd = open < 0 ? size : open;
+                if (textEnd > target) {
+                    // A ">" in text may end a piece.
+                    const qsizetype from = std::max(i, target);
+                    const qsizetype close = m_text.sliced(from, textEnd - from).indexOf(u'>');
+                    if (close >= 0)
+                        return from + close + 1;
+                }
+                if (open < 0)
+                    return size;
+                i = tokenEnd(open);
+                if (i >= target || i >= size)
+                    return i;
+            }
+        }
+
+        // Just past the token that starts with the "<" at from; the end of the text when it is
+        // not closed.
+        qsizetype tokenEnd(qsizetype from) const
+        {
+            const QStringView rest = m_text.sliced(from);
+            const auto past = [&](qsizetype skip, QLatin1String close) {
+                const qsizetype at = rest.indexOf(close, skip);
+                return at < 0 ? m_text.size() : from + at + close.size();
+            };
+            if (rest.startsWith(QLatin1String("<!--")))
+                return past(4, QLatin1String("-->"));
+            if (rest.startsWith(QLatin1String("<![CDATA[")))
+                return past(9, QLatin1String("]]>"));
+            if (rest.startsWith(QLatin1String("<?")))
+                return past(2, QLatin1String("?>"));
+            // A tag or declaration ends at the first ">" outside quotes.
+            for (qsizetype j = 1; j < rest.size(); ++j) {
+                const QChar c = rest.at(j);
+                if (c == u'>')
+                    return from + j + 1;
+                if (c == u'"' || c == u'\'') {
+                    j = rest.indexOf(c, j + 1);
+                    if (j < 0)
+                        break;
+                }
+            }
+            return m_text.size();
+        }
+
         static constexpr qsizetype kPiece = 64 * 1024;
         QStringView m_text;
         qsizetype m_position = 0;
