@@ -51,6 +51,8 @@ void TestLangFile::messageKeys_data()
         "txtXmlEncoding", "txtXmlNoElement", "txtElementMissing", "txtElementInvalid", "txtFieldKindUnknown",
         "txtNotThisProgram", "txtInField", "txtFolderNotWritable", "txtPageTooLarge", "txtWebAddressesOnly",
         "txtFormMailersUnreadable", "txtPreviewFolder", "txtXmlBadBytes", "txtXmlForbiddenCharacter",
+        "txtNotAFileFolder", "txtNotAFilePipe", "txtNotAFileDevice", "txtNotAFileOther", "txtPathTooLong",
+        "txtFileTooLarge",
     };
     for (const QString &key : keys)
         QTest::newRow(qPrintable(key)) << key;
