@@ -52,7 +52,7 @@ void TestLangFile::messageKeys_data()
         "txtNotThisProgram", "txtInField", "txtFolderNotWritable", "txtPageTooLarge", "txtWebAddressesOnly",
         "txtFormMailersUnreadable", "txtPreviewFolder", "txtXmlBadBytes", "txtXmlForbiddenCharacter",
         "txtNotAFileFolder", "txtNotAFilePipe", "txtNotAFileDevice", "txtNotAFileOther", "txtPathTooLong",
-        "txtFileTooLarge", "txtFileReadOnly",
+        "txtFileTooLarge", "txtFileReadOnly", "txtPageTextsTooLong",
     };
     for (const QString &key : keys)
         QTest::newRow(qPrintable(key)) << key;
