@@ -1,11 +1,17 @@
 #include "TestSupport.h"
 
+#include "EndSignals.h"
 #include "HelpAddresses.h"
+#include "PreviewFolder.h"
 #include "QXPlatform.h"
 #include "Seams.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QtTest>
+
+#include <csignal>
+#include <cstdio>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -31,6 +37,9 @@ private Q_SLOTS:
     void openGoesThroughTheSeam();
     void webAddressesOnly_data();
     void webAddressesOnly();
+    void missingTemporaryFolder();
+    void endSignals_data();
+    void endSignals();
 };
 
 void TestPlatform::joinPath_data()
@@ -218,5 +227,92 @@ void TestPlatform::webAddressesOnly()
                                        : QStringList{QStringLiteral("Only web addresses that begin with http:// or https:// are opened:\n") + text});
 }
 
-QTEST_GUILESS_MAIN(TestPlatform)
+// A TMPDIR that names no folder: the system's temporary folder serves, not the root folder.
+void TestPlatform::missingTemporaryFolder()
+{
+    const QByteArray old = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/nonexistent/velmora-tmp");
+    const QString folder = TQXPlatform::GetTempFolder();
+    qputenv("TMPDIR", old);
+    QCOMPARE(folder, QStringLiteral("/tmp/"));
+}
+
+namespace {
+constexpr char kEndSignalChild[] = "VELMORA_END_SIGNAL_CHILD";
+
+// The child of endSignals(): a program that has made its preview folder and waits in its
+// event loop. The value of the variable names a signal it starts ignoring, as under nohup; a
+// negative one has it wait in a loop of its own first, as in a notice during start-up.
+int endSignalChild(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // As from a terminal, whatever the test runner ignores.
+    for (const int number : {SIGTERM, SIGHUP, SIGINT})
+        std::signal(number, SIG_DFL);
+    const int value = qEnvironmentVariableIntValue(kEndSignalChild);
+    if (value > 0)
+        std::signal(value, SIG_IGN);
+    endNormallyOnSignals();
+    std::printf("%s\n", qPrintable(previewFolder()));
+    std::fflush(stdout);
+    if (value < 0)
+        QEventLoop().exec();
+    return app.exec();
+}
+} // namespace
+
+void TestPlatform::endSignals_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("ignored"); // a signal the program starts ignoring, sent first; 0: none;
+                                      // -1: the signal comes before the main event loop runs
+    QTest::addColumn<bool>("temporaryFolder"); // TMPDIR names a folder
+    QTest::newRow("SIGTERM") << int(SIGTERM) << 0 << true;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << 0 << true;
+    QTest::newRow("SIGINT") << int(SIGINT) << 0 << true;
+    QTest::newRow("SIGTERM after an ignored SIGHUP") << int(SIGTERM) << int(SIGHUP) << true;
+    QTest::newRow("SIGTERM during start-up") << int(SIGTERM) << -1 << true;
+    QTest::newRow("SIGTERM, TMPDIR names no folder") << int(SIGTERM) << 0 << false;
+}
+
+// The system asks the program to end: it ends normally, and its preview folder goes with it.
+void TestPlatform::endSignals()
+{
+    QFETCH(int, number);
+    QFETCH(int, ignored);
+    QFETCH(bool, temporaryFolder);
+    QTemporaryDir temporary;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kEndSignalChild), QString::number(ignored));
+    environment.insert(QStringLiteral("TMPDIR"), temporaryFolder ? temporary.path() : temporary.filePath(QStringLiteral("gone")));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForReadyRead(30000));
+    const QString folder = QString::fromLocal8Bit(child.readLine()).trimmed();
+    QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+    QVERIFY2(folder.startsWith((temporaryFolder ? temporary.path() : QStringLiteral("/tmp")) + QStringLiteral("/velmora-")),
+             qPrintable(folder));
+    if (ignored > 0) {
+        QCOMPARE(::kill(pid_t(child.processId()), ignored), 0);
+        QVERIFY(!child.waitForFinished(300));
+    }
+    QCOMPARE(::kill(pid_t(child.processId()), number), 0);
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 128 + number);
+    QVERIFY2(!QFileInfo::exists(folder), qPrintable(folder));
+}
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(kEndSignalChild))
+        return endSignalChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestPlatform test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_platform.moc"
