@@ -197,34 +197,52 @@ void TestPlatform::openGoesThroughTheSeam()
 void TestPlatform::webAddressesOnly_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("opened");
-    QTest::newRow("https") << "https://example.org/formmail.php?action=checkurl" << true;
-    QTest::newRow("http in capitals") << "HTTP://EXAMPLE.ORG/danke.html" << true;
-    QTest::newRow("blank in the path") << "https://example.org/a b.html" << true;
-    QTest::newRow("local file") << "file:///home/user/.ssh/id_rsa" << false;
-    QTest::newRow("network share") << "smb://host/share/danke.html" << false;
-    QTest::newRow("script") << "javascript:alert(document.cookie)" << false;
-    QTest::newRow("desktop entry") << "/usr/share/applications/evil.desktop" << false;
-    QTest::newRow("relative file") << "danke.html" << false;
-    QTest::newRow("no host") << "http:///etc/passwd" << false;
-    QTest::newRow("blank before") << " https://example.org/" << false;
-    QTest::newRow("mail") << "mailto:someone@example.org" << false;
-    QTest::newRow("empty") << "" << false;
+    QTest::addColumn<QString>("opened"); // what the system receives; empty: refused
+    QTest::addColumn<QString>("refusal"); // the notice's first line
+    const QString webOnly = QStringLiteral("Only web addresses that begin with http:// or https:// are opened:");
+    const QString backslash = QStringLiteral("Browsers read a backslash before the path of a web address as \"/\" and the system "
+                                             "does not, so the two could reach different hosts; the address is not opened:");
+    const QString userPart =
+        QStringLiteral("The web address holds a user part before \"@\", which can hide the host it leads to; the address is not opened:");
+    const auto opens = [](const char *name, const QString &text) { QTest::newRow(name) << text << text << QString(); };
+    opens("https", "https://example.org/formmail.php?action=checkurl");
+    opens("http in capitals", "HTTP://EXAMPLE.ORG/danke.html");
+    opens("blank in the path", "https://example.org/a b.html");
+    opens("@ in the path", "https://example.org/mail@home.html");
+    opens("backslash in the query", "https://example.org/?q=a\\b@c");
+    QTest::newRow("local file") << "file:///home/user/.ssh/id_rsa" << "" << webOnly;
+    QTest::newRow("network share") << "smb://host/share/danke.html" << "" << webOnly;
+    QTest::newRow("script") << "javascript:alert(document.cookie)" << "" << webOnly;
+    QTest::newRow("desktop entry") << "/usr/share/applications/evil.desktop" << "" << webOnly;
+    QTest::newRow("relative file") << "danke.html" << "" << webOnly;
+    QTest::newRow("no host") << "http:///etc/passwd" << "" << webOnly;
+    QTest::newRow("mail") << "mailto:someone@example.org" << "" << webOnly;
+    QTest::newRow("empty") << "" << "" << webOnly;
+    QTest::newRow("blanks only") << " \t " << "" << webOnly;
+    // Blanks around an address are no part of it.
+    QTest::newRow("blanks around") << "  https://example.org/ \t" << "https://example.org/" << "";
+    // A browser reads the host x.example; the system's opener reads evil.example.
+    QTest::newRow("backslash before a user part") << "https://x.example\\@evil.example/" << "" << backslash;
+    QTest::newRow("backslash after the host") << "https://x.example\\a/" << "" << backslash;
+    QTest::newRow("user part") << "https://x.example@evil.example/" << "" << userPart;
+    QTest::newRow("user and password") << "http://user:secret@example.org/" << "" << userPart;
 }
 
-// What a project names as an address reaches the system only when it is a web address.
+// What a project names as an address reaches the system only when it is a web address that the
+// browser and the system read alike; a refusal says why.
 void TestPlatform::webAddressesOnly()
 {
     QFETCH(QString, text);
-    QFETCH(bool, opened);
+    QFETCH(QString, opened);
+    QFETCH(QString, refusal);
     Sandbox sandbox;
     sandbox.useRealLanguageFile();
     SeamRecorder recorder;
-    QCOMPARE(isWebAddress(text), opened);
-    QCOMPARE(openWebAddress(text), opened);
-    QCOMPARE(recorder.opened, opened ? QStringList{text} : QStringList());
-    QCOMPARE(recorder.messages, opened ? QStringList()
-                                       : QStringList{QStringLiteral("Only web addresses that begin with http:// or https:// are opened:\n") + text});
+    QCOMPARE(isWebAddress(text), !opened.isEmpty());
+    QCOMPARE(openWebAddress(text), !opened.isEmpty());
+    QCOMPARE(recorder.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+    QCOMPARE(recorder.messages, opened.isEmpty() ? QStringList{refusal + u'\n' + text.trimmed()} : QStringList());
+    QCOMPARE(formMailerCheckAddress(text), text.trimmed() + QStringLiteral("?action=checkurl"));
 }
 
 // A TMPDIR that names no folder: the system's temporary folder serves, not the root folder.
