@@ -11,6 +11,7 @@
 #include "SettingsBinding.h"
 #include "TestSupport.h"
 #include "About.h"
+#include "ElidedLabel.h"
 #include "ErrorReport.h"
 #include "mainFrm.h"
 #include "qxform.h"
@@ -115,6 +116,7 @@ private Q_SLOTS:
     void drops_data();
     void drops();
     void commandLineFiles();
+    void longPathKeepsTheWindowsWidth();
 
     void gridRows();
     void gridTypesAndPlaceholders();
@@ -574,6 +576,27 @@ void TestMainWindow::drops()
     if (names.first().endsWith(u".txt"))
         QCOMPARE(fixture.seams.messages, QStringList{velmora::languageText(QStringLiteral("txtMainFrmExtUnknown"))});
     QVERIFY(ModalSeam::shown().isEmpty());
+}
+
+// The status bar names the project's file; a long path shows with its middle left out and does
+// not widen the window past the screen. The label's text stays the whole path.
+void TestMainWindow::longPathKeepsTheWindowsWidth()
+{
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    const int minimumWidth = window->minimumSizeHint().width();
+    const int width = window->width();
+    const QString folders = QString(200, u'a') + u'/' + QString(200, u'b');
+    QVERIFY(QDir().mkpath(fixture.home(folders)));
+    const QString path = fixture.project(folders + QStringLiteral("/long.qxf"), QStringLiteral("Long"));
+    window->OpenFile(path);
+    QApplication::processEvents();
+    QCOMPARE(window->minimumSizeHint().width(), minimumWidth);
+    QCOMPARE(window->width(), width);
+    QCOMPARE(statusText(window.get()), path);
+    const auto *label = child<velmora::ElidedLabel>(window.get(), "labelStatusBar");
+    QVERIFY2(label->shownText().contains(QChar(0x2026)) && label->shownText().endsWith(QStringLiteral("long.qxf")),
+             qPrintable(label->shownText()));
 }
 
 void TestMainWindow::commandLineFiles()
