@@ -50,7 +50,9 @@ void TestLangFile::messageKeys_data()
         "txtXmlErrorAt", "txtXmlRefusedAt", "txtXmlTooDeep", "txtXmlTooManyAttributes", "txtXmlOwnDeclarations",
         "txtXmlEncoding", "txtXmlNoElement", "txtElementMissing", "txtElementInvalid", "txtFieldKindUnknown",
         "txtNotThisProgram", "txtInField", "txtFolderNotWritable", "txtPageTooLarge", "txtWebAddressesOnly",
-        "txtFormMailersUnreadable", "txtPreviewFolder",
+        "txtFormMailersUnreadable", "txtPreviewFolder", "txtXmlBadBytes", "txtXmlForbiddenCharacter", "txtNotAFileFolder",
+        "txtNotAFilePipe", "txtNotAFileDevice", "txtNotAFileOther", "txtPathTooLong", "txtFileTooLarge", "txtFileReadOnly",
+        "txtPageTextsTooLong", "txtAddressBackslash", "txtAddressUserPart",
     };
     for (const QString &key : keys)
         QTest::newRow(qPrintable(key)) << key;

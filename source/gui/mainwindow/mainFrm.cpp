@@ -8,6 +8,7 @@
 #include "FieldTemplates.h"
 #include "FieldTypeIcons.h"
 #include "FieldTypes.h"
+#include "FileSystem.h"
 #include "FormHelper.h"
 #include "FormMailerList.h"
 #include "HelpAddresses.h"
@@ -504,6 +505,13 @@ void TfrmMain::OpenFile(const QString &path)
 {
     Busy busy(this);
     TLogger::Log(QStringLiteral("TfrmMain.OpenFile"), path);
+    // A folder, a named pipe or a device is named for what it is; reading one would wait or
+    // never end.
+    const QString notAFile = velmora::notAFileMessage(path);
+    if (!notAFile.isEmpty()) {
+        velmora::showMessage(notAFile);
+        return;
+    }
     if (!QFileInfo(path).isFile()) {
         velmora::showMessage(velmora::languageText(QStringLiteral("txtMainFrmFileNotFound")));
         return;
