@@ -389,12 +389,11 @@ void TestMainCommands::copyPutsThePageOnTheClipboard()
     // The tab shows the same page.
     QCOMPARE(memoText(window.get()), QString(copied).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\u00A0', u' '));
 
-    QCOMPARE(ModalSeam::shown().size(), 1);
-    const ModalRecord notice = ModalSeam::shown().first();
-    QCOMPARE(notice.text, languageText(QStringLiteral("txtMainFrmCopyToClipboard1")));
-    QVERIFY(!notice.text.isEmpty());
-    QCOMPARE(notice.icon, int(QMessageBox::Information));
-    QCOMPARE(notice.buttons.size(), 1);
+    // Told in the status bar, as an export is: no box to close.
+    QVERIFY(ModalSeam::shown().isEmpty());
+    const QString told = child<QStatusBar>(window.get(), "StatusBar1")->currentMessage();
+    QCOMPARE(told, languageText(QStringLiteral("txtMainFrmCopyToClipboard1")));
+    QVERIFY(!told.isEmpty());
 }
 
 void TestMainCommands::fieldAsTemplateThenInsert_data()

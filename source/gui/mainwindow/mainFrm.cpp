@@ -1027,8 +1027,8 @@ void TfrmMain::actCopyHtmlExecute()
     if (!page)
         return;
     QGuiApplication::clipboard()->setText(*page);
-    TQXMessageBox::MessageDialog(velmora::languageText(QStringLiteral("txtMainFrmCopyToClipboard1")), mtInformation,
-                                 {mbOK}, 0);
+    // Told like an export, without a box to close.
+    showStatusMessage(velmora::languageText(QStringLiteral("txtMainFrmCopyToClipboard1")));
 }
 
 // ---------------------------------------------------------------------------------------------
