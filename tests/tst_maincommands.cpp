@@ -2,6 +2,7 @@
 #include "GuiTestSupport.h"
 #include "HelpAddresses.h"
 #include "Localisation.h"
+#include "Mnemonics.h"
 #include "MainWindowSupport.h"
 #include "ModalSeam.h"
 #include "PageFile.h"
@@ -637,6 +638,7 @@ void TestMainCommands::menuItems_data()
     QTest::newRow("Copy HTML Code") << "Quelltextkopieren1" << 10 << "actCopyHtml" << true << true;
     QTest::newRow("Copy PHP Code") << "PHPCodekopieren1" << 11 << "actCopyPHP" << false << false;
     QTest::newRow("HTML Export") << "HTMLExport1" << 13 << "actHTML" << true << true;
+    QTest::newRow("Preview") << "Vorschau1" << 26 << "actPreview" << true << true;
     QTest::newRow("PHP Export") << "PHPExport2" << 15 << "actPHP" << false << false;
     QTest::newRow("Manage Templates") << "Vorlagenverwalten1" << 17 << "actVorlagen" << true << true;
     QTest::newRow("FTP profiles") << "FTPProfileverwalten1" << 18 << "" << false << false;
@@ -674,8 +676,9 @@ void TestMainCommands::menuItems()
     if (action.isEmpty())
         return;
     auto *bound = child<QAction>(window.get(), qPrintable(action));
-    QCOMPARE(menuItem->text(), velmora::languageText(QString::number(tagOf(bound))));
-    QCOMPARE(menuItem->text(), bound->text());
+    // The item's own access key aside.
+    QCOMPARE(plainMenuText(menuItem->text()), velmora::languageText(QString::number(tagOf(bound))));
+    QCOMPARE(plainMenuText(menuItem->text()), bound->text());
     QCOMPARE(menuItem->isEnabled(), bound->isEnabled());
     if (!enabled)
         return;
@@ -702,17 +705,17 @@ void TestMainCommands::actions_data()
     QTest::newRow("actNeu") << "actNeu" << 2 << QKeySequence(control | Qt::Key_N);
     QTest::newRow("actSave") << "actSave" << 4 << QKeySequence(control | Qt::Key_S);
     QTest::newRow("actLoad") << "actLoad" << 3 << QKeySequence(control | Qt::Key_O);
-    QTest::newRow("actHTML") << "actHTML" << 13 << QKeySequence();
-    QTest::newRow("actHelp") << "actHelp" << 22 << QKeySequence();
+    QTest::newRow("actHTML") << "actHTML" << 13 << QKeySequence(control | Qt::SHIFT | Qt::Key_E);
+    QTest::newRow("actHelp") << "actHelp" << 22 << QKeySequence(Qt::Key_F1);
     QTest::newRow("actInfo") << "actInfo" << 24 << QKeySequence();
     QTest::newRow("actExit") << "actExit" << 8 << QKeySequence(Qt::CTRL | Qt::Key_Q);
     QTest::newRow("actPHP") << "actPHP" << 15 << QKeySequence();
     QTest::newRow("actVorlagen") << "actVorlagen" << 17 << QKeySequence();
     QTest::newRow("actCopyHtml") << "actCopyHtml" << 0 << QKeySequence();
-    QTest::newRow("actSaveAs") << "actSaveAs" << 5 << QKeySequence();
+    QTest::newRow("actSaveAs") << "actSaveAs" << 5 << QKeySequence(control | Qt::SHIFT | Qt::Key_S);
     QTest::newRow("actUpload") << "actUpload" << 25 << QKeySequence();
     QTest::newRow("actCopyPHP") << "actCopyPHP" << 11 << QKeySequence();
-    QTest::newRow("actPreview") << "actPreview" << 26 << QKeySequence();
+    QTest::newRow("actPreview") << "actPreview" << 26 << QKeySequence(Qt::Key_F12);
 }
 
 // The action list's captions come from the language file by each action's tag, 0 included.
