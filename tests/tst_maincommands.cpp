@@ -642,7 +642,7 @@ void TestMainCommands::menuItems_data()
     QTest::newRow("PHP Export") << "PHPExport2" << 15 << "actPHP" << false << false;
     QTest::newRow("Manage Templates") << "Vorlagenverwalten1" << 17 << "actVorlagen" << true << true;
     QTest::newRow("FTP profiles") << "FTPProfileverwalten1" << 18 << "" << false << false;
-    QTest::newRow("Manage Formmail-Links") << "mnuEditFormmailTemplates" << 19 << "" << true << true;
+    QTest::newRow("Manage Formmailer Addresses") << "mnuEditFormmailTemplates" << 19 << "" << true << true;
     QTest::newRow("Program settings") << "mnProgramSettings" << 269 << "" << true << true;
     QTest::newRow("Help") << "Hilfe2" << 22 << "actHelp" << true << true;
     QTest::newRow("Check for new version") << "mnuNewVersionCheck" << 23 << "" << false << false;

@@ -3,6 +3,7 @@
 #include "FormMailerList.h"
 #include "GuiTestSupport.h"
 #include "Localisation.h"
+#include "Mnemonics.h"
 #include "MainWindowSupport.h"
 #include "ModalSeam.h"
 #include "ProgramSettings.h"
@@ -121,6 +122,8 @@ private Q_SLOTS:
     void formMailerSelfTest();
     void dialogsTakeTheirLanguage_data();
     void dialogsTakeTheirLanguage();
+    void captionsSayWhatHappens_data();
+    void captionsSayWhatHappens();
 
 private:
     std::unique_ptr<Fixture> m_fixture;
@@ -146,7 +149,7 @@ void TestSettingsDialogs::commandsOpenTheirDialogs_data()
     QTest::newRow("Extended Settings menu") << "ErweiterteFormulareinstellungen1" << "frmErwEinstellungen";
     QTest::newRow("Extended Settings button") << "btErwEinstellungen" << "frmErwEinstellungen";
     QTest::newRow("Manage Templates") << "Vorlagenverwalten1" << "frmVorlagen";
-    QTest::newRow("Manage Formmail-Links") << "mnuEditFormmailTemplates" << "frmFormMailerTemplates";
+    QTest::newRow("Manage Formmailer Addresses") << "mnuEditFormmailTemplates" << "frmFormMailerTemplates";
 }
 
 void TestSettingsDialogs::commandsOpenTheirDialogs()
@@ -677,6 +680,40 @@ void TestSettingsDialogs::formMailerSelfTest()
                                                      refusal(QStringLiteral("smb://host/share/f.php?action=checkurl"))}));
 }
 
+void TestSettingsDialogs::captionsSayWhatHappens_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("obscure");
+    QTest::addColumn<QString>("encrypt");
+    QTest::newRow("Deutsch") << "Deutsch" << "verschleiern" << "verschl\u00FCssel";
+    QTest::newRow("English") << "English" << "Obscure" << "Encrypt";
+}
+
+// The addresses are only obscured, and the caption says so; the form-mailer list window bears
+// the name of the command that opens it.
+void TestSettingsDialogs::captionsSayWhatHappens()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, obscure);
+    QFETCH(QString, encrypt);
+    m_fixture.reset();
+    m_fixture = std::make_unique<Fixture>(language);
+    m_window = m_fixture->shownWindow();
+    const QString crypt = child<QCheckBox>(m_window.get(), "cbCryptAddr")->text();
+    QVERIFY2(crypt.contains(obscure) && !crypt.contains(encrypt), qPrintable(crypt));
+
+    const QString command = plainMenuText(child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->text());
+    QString title;
+    whileOpen<TfrmFormMailerTemplates>([&] { child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->trigger(); },
+                                       [&](TfrmFormMailerTemplates *list) {
+                                           title = list->windowTitle();
+                                           ModalSeam::setNextAnswer(ModalAnswer::Button2); // the save question: No
+                                           list->close();
+                                       });
+    QVERIFY(!title.isEmpty());
+    QVERIFY2(command.contains(title), qPrintable(command + QStringLiteral(" / ") + title));
+}
+
 void TestSettingsDialogs::dialogsTakeTheirLanguage_data()
 {
     QTest::addColumn<QString>("language");
@@ -686,7 +723,7 @@ void TestSettingsDialogs::dialogsTakeTheirLanguage_data()
                                             "Formmailer-Adressen", "Formmailer-Adresse bearbeiten"};
     QTest::newRow("English") << "English"
                              << QStringList{"Form Properties", "Extended Form Settings", "Manage Templates",
-                                            "Formmailer Templates", "Edit Formmailer Link"};
+                                            "Formmailer Addresses", "Edit Formmailer Address"};
 }
 
 void TestSettingsDialogs::dialogsTakeTheirLanguage()
