@@ -51,6 +51,7 @@ void TestLangFile::messageKeys_data()
         "txtXmlEncoding", "txtXmlNoElement", "txtElementMissing", "txtElementInvalid", "txtFieldKindUnknown",
         "txtNotThisProgram", "txtInField", "txtFolderNotWritable", "txtPageTooLarge", "txtWebAddressesOnly",
         "txtFormMailersUnreadable", "txtPreviewFolder",
+        "txtCalendarPreviewFailed", "txtReinstall", "txtCheckTempFolder",
     };
     for (const QString &key : keys)
         QTest::newRow(qPrintable(key)) << key;
