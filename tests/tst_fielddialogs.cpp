@@ -663,7 +663,7 @@ void TestFieldDialogs::singleLineKeepsCheckKind()
 
 void TestFieldDialogs::checkBoxDefaultValueWarning()
 {
-    const QString warning = QStringLiteral("Please enter a default value. Otherwise this field will not be trasmitted.");
+    const QString warning = QStringLiteral("Please enter a default value. Otherwise this field will not be transmitted.");
     TfrmCheckBox dialog;
     dialog.setFieldList(&m_form);
     dialog.ClearAll();
@@ -683,6 +683,14 @@ void TestFieldDialogs::checkBoxDefaultValueWarning()
     TCheckBoxField field;
     dialog.SaveToObject(field);
     QCOMPARE(field.Vorgabewert, QString());
+
+    // The warning speaks the program's language.
+    velmora::ModalSeam::reset();
+    Settings->SetLanguage(QStringLiteral("Deutsch"));
+    dialog.show();
+    dialog.findChild<QPushButton *>(QStringLiteral("btOk"))->click();
+    Settings->SetLanguage(QStringLiteral("English"));
+    QCOMPARE(notices(), QStringList(QStringLiteral("Bitte geben Sie einen Vorgabewert ein, sonst wird dieses Feld nicht \u00FCbertragen.")));
 }
 
 void TestFieldDialogs::checkBoxItemModeSkipsNameInUse()

@@ -308,11 +308,11 @@ void TestMainCommands::exportDialogStartsFromTheLastExport()
 
     const QList<ModalRecord> dialogs = fileDialogs();
     QCOMPARE(dialogs.size(), 4);
-    QCOMPARE(QFileInfo(dialogs.at(0).file).fileName(), QStringLiteral("formular.html"));
-    QCOMPARE(dialogs.at(0).text, QStringLiteral("HTML Datei (*.html)"));
+    QCOMPARE(QFileInfo(dialogs.at(0).file).fileName(), QStringLiteral("form.html"));
+    QCOMPARE(dialogs.at(0).text, QStringLiteral("HTML file (*.html)"));
     QCOMPARE(dialogs.at(1).file, first);
     QCOMPARE(dialogs.at(2).file, first); // the cancel kept it
-    QCOMPARE(QFileInfo(dialogs.at(3).file).fileName(), QStringLiteral("formular.html"));
+    QCOMPARE(QFileInfo(dialogs.at(3).file).fileName(), QStringLiteral("form.html"));
     QCOMPARE(window->Project().LastExportPath, QString());
     QCOMPARE(QDir(fixture.home(QString())).entryList({QStringLiteral("*.html")}), QStringList{QStringLiteral("first.html")});
 }

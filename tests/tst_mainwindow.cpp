@@ -186,7 +186,7 @@ void TestMainWindow::startUp()
 {
     Fixture fixture;
     auto window = fixture.shownWindow();
-    QCOMPARE(statusText(window.get()), QStringLiteral("unbenannt.qxf"));
+    QCOMPARE(statusText(window.get()), QStringLiteral("untitled.qxf"));
     QCOMPARE(titleShown(window.get()), kDefaultTitle);
     QCOMPARE(window->windowTitle(), QStringLiteral("Velmora"));
     QCOMPARE(child<QTabWidget>(window.get(), "PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheetFelder"));
@@ -196,6 +196,13 @@ void TestMainWindow::startUp()
     // The fields' server-script rows read the error colour of the open project.
     window->Project().MainSettings.edtErrorColor = QStringLiteral("AB0000");
     QCOMPARE(velmora::fieldErrorColour(), QStringLiteral("AB0000"));
+    // The untitled project's name follows the language; a project's own file name does not.
+    Settings->SetLanguage(QStringLiteral("Deutsch"));
+    QTRY_COMPARE(statusText(window.get()), QStringLiteral("unbenannt.qxf"));
+    window->FileNew();
+    Settings->SetLanguage(QStringLiteral("English"));
+    QTRY_COMPARE(child<QLabel>(window.get(), "LabelTemplate")->text(), QStringLiteral("Template"));
+    QCOMPARE(statusText(window.get()), QString());
     window.reset();
     QCOMPARE(velmora::fieldErrorColour(), QString());
 }
@@ -374,7 +381,7 @@ void TestMainWindow::openFile()
     } else {
         QCOMPARE(fixture.seams.messages, QStringList{velmora::languageText(messageKey)});
         QCOMPARE(titleShown(window.get()), kDefaultTitle);
-        QCOMPARE(statusText(window.get()), QStringLiteral("unbenannt.qxf"));
+        QCOMPARE(statusText(window.get()), QStringLiteral("untitled.qxf"));
         QVERIFY(!window->Project().bSaved);
     }
 }

@@ -747,8 +747,13 @@ void TestSettingsDialogs::dialogsTakeTheirLanguage()
         QCOMPARE(dialogs.at(i)->windowTitle(), titles.at(i));
         velmora::test::verifyLanguageTexts(dialogs.at(i));
     }
-    // The list's commands carry no language keys.
-    QCOMPARE(child<QToolButton>(&formMailers, "ToolButton5")->text(), QStringLiteral("Exit"));
+    // The list's commands speak the language too.
+    const QList<QPair<const char *, const char *>> commands = {
+        {"ToolButton1", "2"}, {"ToolButton2", "9"}, {"ToolButton3", "35"}, {"ToolButton5", "138"}};
+    for (const auto &[button, key] : commands)
+        QCOMPARE(child<QToolButton>(&formMailers, button)->text(), velmora::languageText(QLatin1String(key)));
+    QCOMPARE(child<QToolButton>(&formMailers, "ToolButton5")->text(),
+             language == u"Deutsch" ? QStringLiteral("Schlie\u00DFen") : QStringLiteral("Close"));
 
     const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
     if (folder.isEmpty())

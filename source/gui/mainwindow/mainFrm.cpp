@@ -59,7 +59,6 @@ TFileHistory *FileHistory = nullptr;
 
 namespace {
 
-const QString kUntitled = QStringLiteral("unbenannt.qxf");
 // How long a message on what a command did stays in the status bar, in milliseconds.
 constexpr int kStatusMessageTime = 10000;
 
@@ -138,6 +137,12 @@ bool hasProjectExtension(const QString &path)
     const QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot >= 0 && name.mid(dot).compare(QStringLiteral(".qxf"), Qt::CaseInsensitive) == 0;
+}
+
+// The name the status bar gives the new project at start.
+QString untitledName()
+{
+    return velmora::ownMessage(QStringLiteral("txtUntitled"), "untitled.qxf");
 }
 
 void copyFromResourcesIfMissing(const QString &name)
@@ -448,7 +453,7 @@ void TfrmMain::FormShow()
     LoadFormmailers();
     TLogger::Log(QStringLiteral("Create a new file"));
     FileNew();
-    setStatusText(kUntitled);
+    showUntitled();
     UpDateGrid();
     HandleMacSpecial();
 }
@@ -464,6 +469,8 @@ void TfrmMain::HandleMacSpecial()
 
 void TfrmMain::TimerLGTimer()
 {
+    if (m_showsUntitled && m_ui->labelStatusBar->text() != untitledName())
+        m_ui->labelStatusBar->setText(untitledName());
     // The grid names the field types in the language it was filled in.
     if (velmora::currentLanguage() != m_gridLanguage)
         UpDateGrid();
@@ -471,7 +478,14 @@ void TfrmMain::TimerLGTimer()
 
 void TfrmMain::setStatusText(const QString &text)
 {
+    m_showsUntitled = false;
     m_ui->labelStatusBar->setText(text);
+}
+
+void TfrmMain::showUntitled()
+{
+    setStatusText(untitledName());
+    m_showsUntitled = true;
 }
 
 void TfrmMain::showStatusMessage(const QString &text)
