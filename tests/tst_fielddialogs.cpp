@@ -8,6 +8,7 @@
 #include "Localisation.h"
 #include "ModalSeam.h"
 #include "ProgramSettings.h"
+#include "QXPlatform.h"
 #include "XmlElement.h"
 #include "uCheckBox.h"
 #include "uCheckBoxList.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSpontaneKeyEvent>
@@ -672,7 +674,7 @@ void TestFieldDialogs::singleLineKeepsCheckKind()
 
 void TestFieldDialogs::checkBoxDefaultValueWarning()
 {
-    const QString warning = QStringLiteral("Please enter a default value. Otherwise this field will not be trasmitted.");
+    const QString warning = QStringLiteral("Please enter a default value. Otherwise this field will not be transmitted.");
     TfrmCheckBox dialog;
     dialog.setFieldList(&m_form);
     dialog.ClearAll();
@@ -692,6 +694,14 @@ void TestFieldDialogs::checkBoxDefaultValueWarning()
     TCheckBoxField field;
     dialog.SaveToObject(field);
     QCOMPARE(field.Vorgabewert, QString());
+
+    // The warning speaks the program's language.
+    velmora::ModalSeam::reset();
+    Settings->SetLanguage(QStringLiteral("Deutsch"));
+    dialog.show();
+    dialog.findChild<QPushButton *>(QStringLiteral("btOk"))->click();
+    Settings->SetLanguage(QStringLiteral("English"));
+    QCOMPARE(notices(), QStringList(QStringLiteral("Bitte geben Sie einen Vorgabewert ein, sonst wird dieses Feld nicht \u00FCbertragen.")));
 }
 
 void TestFieldDialogs::checkBoxItemModeSkipsNameInUse()
@@ -1265,7 +1275,7 @@ void TestFieldDialogs::calendarPreview()
     Settings->SetLanguage(QStringLiteral("English"));
 
     QCOMPARE(opened.opened, QStringList(TfrmCalender::previewPath()));
-    QVERIFY(notices().isEmpty());
+    QVERIFY(velmora::ModalSeam::shown().isEmpty());
     const QString page = QString::fromUtf8(readFile(TfrmCalender::previewPath()));
     QVERIFY2(!page.contains(QLatin1String("{#")), qPrintable(page.mid(page.indexOf(QLatin1String("{#")), 40)));
     QVERIFY(!page.contains(QLatin1String("<!-- CALCSS -->")));
@@ -1281,16 +1291,21 @@ void TestFieldDialogs::calendarPreview()
 void TestFieldDialogs::calendarPreviewFails_data()
 {
     QTest::addColumn<bool>("templateThere");
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("no template") << false << "IoError";
-    QTest::newRow("the preview cannot be written") << true << "WriteError";
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("helpKey");
+    QTest::newRow("no template") << false << "English" << "txtReinstall";
+    QTest::newRow("no template, Deutsch") << false << "Deutsch" << "txtReinstall";
+    QTest::newRow("the preview cannot be written") << true << "English" << "txtCheckTempFolder";
+    QTest::newRow("the preview cannot be written, Deutsch") << true << "Deutsch" << "txtCheckTempFolder";
 }
 
-// Any failure of the preview is told in two notices, the first with the kind of the error.
+// A failed preview is told in one warning, in the user's language: what failed, the file it
+// concerns, and what helps.
 void TestFieldDialogs::calendarPreviewFails()
 {
     QFETCH(bool, templateThere);
-    QFETCH(QString, kind);
+    QFETCH(QString, language);
+    QFETCH(QString, helpKey);
     shipCalendarTemplates(templateThere);
     // A folder where the preview page would be written, in the run's preview folder.
     const QString page = TfrmCalender::previewPath();
@@ -1298,16 +1313,26 @@ void TestFieldDialogs::calendarPreviewFails()
     QVERIFY(QDir().mkpath(page));
     SeamRecorder opened;
     TCalendarDesign design;
+    Settings->SetLanguage(language);
     TfrmCalender dialog(&design);
     const QString result = dialog.ShowPreview();
+    const QString failed = lang("txtCalendarPreviewFailed");
+    const QString help = velmora::ownMessage(helpKey, "", {QDir::toNativeSeparators(TQXPlatform::GetTempFolder())});
+    Settings->SetLanguage(QStringLiteral("English"));
     QVERIFY(QDir(page).removeRecursively());
     QCOMPARE(result, QString());
     QVERIFY(opened.opened.isEmpty());
-    const QStringList shown = notices();
-    QCOMPARE(shown.size(), 2);
-    QCOMPARE(shown.at(0), QStringLiteral("Exception class name = ") + kind);
-    QVERIFY(shown.at(1).startsWith(QLatin1String("Exception message = ")));
-    QVERIFY(shown.at(1).contains(QLatin1String("cal_preview.html")));
+    const QList<velmora::ModalRecord> shown = velmora::ModalSeam::shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().icon, int(QMessageBox::Warning));
+    QCOMPARE(shown.first().buttons.size(), 1);
+    const QStringList lines = shown.first().text.split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), failed);
+    QVERIFY2(lines.at(1).contains(QLatin1String("cal_preview.html")), qPrintable(lines.at(1)));
+    QCOMPARE(lines.at(2), help);
+    QVERIFY(!help.isEmpty() && !help.contains(u'%'));
+    QVERIFY(!shown.first().text.contains(QLatin1String("Exception")));
 }
 
 QTEST_MAIN(TestFieldDialogs)

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -139,8 +140,11 @@ void TestHtmlEdit::windowsTakeTheirLanguage_data()
     QTest::addColumn<QString>("linkTitle");
     QTest::addColumn<QString>("popUpTitle");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("Deutsch") << "Deutsch" << "HTML-Editor" << "Link einfügen" << "PopUp-Link einfügen" << "Bild";
-    QTest::newRow("English") << "English" << "HTML Editor" << "Insert Link" << "Insert Pop-up Link" << "Image";
+    QTest::addColumn<QStringList>("commands"); // New, Bold, Pop-up link, Exit
+    QTest::newRow("Deutsch") << "Deutsch" << "HTML-Editor" << "Link einfügen" << "PopUp-Link einfügen" << "Bild"
+                             << QStringList{"Neu", "Fett", "PopUp-Link einfügen", "Beenden"};
+    QTest::newRow("English") << "English" << "HTML Editor" << "Insert Link" << "Insert Pop-up Link" << "Image"
+                             << QStringList{"New", "Bold", "Insert Pop-up Link", "Exit"};
 }
 
 void TestHtmlEdit::windowsTakeTheirLanguage()
@@ -150,14 +154,16 @@ void TestHtmlEdit::windowsTakeTheirLanguage()
     QFETCH(QString, linkTitle);
     QFETCH(QString, popUpTitle);
     QFETCH(QString, picture);
+    QFETCH(QStringList, commands);
     Settings->SetLanguage(language);
 
     TfrmHtmlEdit editor;
     QCOMPARE(editor.windowTitle(), editorTitle);
-    // The editor's commands carry no language keys: they keep their design captions.
-    QCOMPARE(child<QAction>(&editor, "actNew")->text(), QStringLiteral("Neu"));
-    QCOMPARE(child<QAction>(&editor, "actPopup")->toolTip(), QStringLiteral("PopUp-Link einfügen"));
-    QCOMPARE(child<QAction>(&editor, "actExit")->text(), QStringLiteral("Beenden"));
+    // The commands' captions, which their buttons show as tooltips, are in the language too.
+    QCOMPARE(child<QAction>(&editor, "actNew")->text(), commands.at(0));
+    QCOMPARE(child<QToolButton>(&editor, "tbButtonBold")->toolTip(), commands.at(1));
+    QCOMPARE(child<QAction>(&editor, "actPopup")->toolTip(), commands.at(2));
+    QCOMPARE(child<QAction>(&editor, "actExit")->text(), commands.at(3));
 
     TfrmLinkEdit link;
     QCOMPARE(link.windowTitle(), linkTitle);

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace velmora;
@@ -53,6 +54,10 @@ void TestLangFile::messageKeys_data()
         "txtFormMailersUnreadable", "txtPreviewFolder", "txtXmlBadBytes", "txtXmlForbiddenCharacter", "txtNotAFileFolder",
         "txtNotAFilePipe", "txtNotAFileDevice", "txtNotAFileOther", "txtPathTooLong", "txtFileTooLarge", "txtFileReadOnly",
         "txtPageTextsTooLong", "txtAddressBackslash", "txtAddressUserPart",
+        "txtUntitled", "txtNewProjectFile", "txtNewPageFile", "txtFilterProject", "txtFilterPage", "txtFilterAll",
+        "txtCheckboxNoValue", "txtFileCannotOpen", "txtFileCannotRead", "txtCalendarPreviewFailed", "txtReinstall",
+        "txtCheckTempFolder", "txtTemplateMissing", "txtXmlControlCharacter", "txtFieldControlCharacter",
+        "txtSettingControlCharacter",
     };
     for (const QString &key : keys)
         QTest::newRow(qPrintable(key)) << key;
@@ -61,8 +66,19 @@ void TestLangFile::messageKeys_data()
 void TestLangFile::messageKeys()
 {
     QFETCH(QString, key);
-    for (const QString &section : m_data.sections())
+    // Every language fills in the same places ("%1", "%2").
+    static const QRegularExpression place(QStringLiteral("%\\d"));
+    const auto places = [&](const QString &section) {
+        QStringList found;
+        for (auto it = place.globalMatch(m_data.value(section, key)); it.hasNext();)
+            found.append(it.next().captured());
+        found.sort();
+        return found;
+    };
+    for (const QString &section : m_data.sections()) {
         QVERIFY2(!m_data.value(section, key).trimmed().isEmpty(), qPrintable(section + QStringLiteral(": ") + key));
+        QCOMPARE(places(section), places(m_data.sections().first()));
+    }
     QVERIFY(m_data.value(QStringLiteral("English"), QStringLiteral("constFormMailPath")).endsWith(QStringLiteral("formmail.php")));
 }
 

@@ -2,6 +2,7 @@
 #include "GuiTestSupport.h"
 #include "HelpAddresses.h"
 #include "Localisation.h"
+#include "Mnemonics.h"
 #include "MainWindowSupport.h"
 #include "ModalSeam.h"
 #include "PageFile.h"
@@ -310,11 +311,11 @@ void TestMainCommands::exportDialogStartsFromTheLastExport()
 
     const QList<ModalRecord> dialogs = fileDialogs();
     QCOMPARE(dialogs.size(), 4);
-    QCOMPARE(QFileInfo(dialogs.at(0).file).fileName(), QStringLiteral("formular.html"));
-    QCOMPARE(dialogs.at(0).text, QStringLiteral("HTML Datei (*.html)"));
+    QCOMPARE(QFileInfo(dialogs.at(0).file).fileName(), QStringLiteral("form.html"));
+    QCOMPARE(dialogs.at(0).text, QStringLiteral("HTML file (*.html)"));
     QCOMPARE(dialogs.at(1).file, first);
     QCOMPARE(dialogs.at(2).file, first); // the cancel kept it
-    QCOMPARE(QFileInfo(dialogs.at(3).file).fileName(), QStringLiteral("formular.html"));
+    QCOMPARE(QFileInfo(dialogs.at(3).file).fileName(), QStringLiteral("form.html"));
     QCOMPARE(window->Project().LastExportPath, QString());
     QCOMPARE(QDir(fixture.home(QString())).entryList({QStringLiteral("*.html")}), QStringList{QStringLiteral("first.html")});
 }
@@ -436,12 +437,11 @@ void TestMainCommands::copyPutsThePageOnTheClipboard()
     // The tab shows the same page.
     QCOMPARE(memoText(window.get()), QString(copied).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\u00A0', u' '));
 
-    QCOMPARE(ModalSeam::shown().size(), 1);
-    const ModalRecord notice = ModalSeam::shown().first();
-    QCOMPARE(notice.text, languageText(QStringLiteral("txtMainFrmCopyToClipboard1")));
-    QVERIFY(!notice.text.isEmpty());
-    QCOMPARE(notice.icon, int(QMessageBox::Information));
-    QCOMPARE(notice.buttons.size(), 1);
+    // Told in the status bar, as an export is: no box to close.
+    QVERIFY(ModalSeam::shown().isEmpty());
+    const QString told = child<QStatusBar>(window.get(), "StatusBar1")->currentMessage();
+    QCOMPARE(told, languageText(QStringLiteral("txtMainFrmCopyToClipboard1")));
+    QVERIFY(!told.isEmpty());
 }
 
 void TestMainCommands::fieldAsTemplateThenInsert_data()
@@ -685,10 +685,11 @@ void TestMainCommands::menuItems_data()
     QTest::newRow("Copy HTML Code") << "Quelltextkopieren1" << 10 << "actCopyHtml" << true << true;
     QTest::newRow("Copy PHP Code") << "PHPCodekopieren1" << 11 << "actCopyPHP" << false << false;
     QTest::newRow("HTML Export") << "HTMLExport1" << 13 << "actHTML" << true << true;
+    QTest::newRow("Preview") << "Vorschau1" << 26 << "actPreview" << true << true;
     QTest::newRow("PHP Export") << "PHPExport2" << 15 << "actPHP" << false << false;
     QTest::newRow("Manage Templates") << "Vorlagenverwalten1" << 17 << "actVorlagen" << true << true;
     QTest::newRow("FTP profiles") << "FTPProfileverwalten1" << 18 << "" << false << false;
-    QTest::newRow("Manage Formmail-Links") << "mnuEditFormmailTemplates" << 19 << "" << true << true;
+    QTest::newRow("Manage Formmailer Addresses") << "mnuEditFormmailTemplates" << 19 << "" << true << true;
     QTest::newRow("Program settings") << "mnProgramSettings" << 269 << "" << true << true;
     QTest::newRow("Help") << "Hilfe2" << 22 << "actHelp" << true << true;
     QTest::newRow("Check for new version") << "mnuNewVersionCheck" << 23 << "" << false << false;
@@ -722,8 +723,9 @@ void TestMainCommands::menuItems()
     if (action.isEmpty())
         return;
     auto *bound = child<QAction>(window.get(), qPrintable(action));
-    QCOMPARE(menuItem->text(), velmora::languageText(QString::number(tagOf(bound))));
-    QCOMPARE(menuItem->text(), bound->text());
+    // The item's own access key aside.
+    QCOMPARE(plainMenuText(menuItem->text()), velmora::languageText(QString::number(tagOf(bound))));
+    QCOMPARE(plainMenuText(menuItem->text()), bound->text());
     QCOMPARE(menuItem->isEnabled(), bound->isEnabled());
     if (!enabled)
         return;
@@ -750,17 +752,17 @@ void TestMainCommands::actions_data()
     QTest::newRow("actNeu") << "actNeu" << 2 << QKeySequence(control | Qt::Key_N);
     QTest::newRow("actSave") << "actSave" << 4 << QKeySequence(control | Qt::Key_S);
     QTest::newRow("actLoad") << "actLoad" << 3 << QKeySequence(control | Qt::Key_O);
-    QTest::newRow("actHTML") << "actHTML" << 13 << QKeySequence();
-    QTest::newRow("actHelp") << "actHelp" << 22 << QKeySequence();
+    QTest::newRow("actHTML") << "actHTML" << 13 << QKeySequence(control | Qt::SHIFT | Qt::Key_E);
+    QTest::newRow("actHelp") << "actHelp" << 22 << QKeySequence(Qt::Key_F1);
     QTest::newRow("actInfo") << "actInfo" << 24 << QKeySequence();
     QTest::newRow("actExit") << "actExit" << 8 << QKeySequence(Qt::CTRL | Qt::Key_Q);
     QTest::newRow("actPHP") << "actPHP" << 15 << QKeySequence();
     QTest::newRow("actVorlagen") << "actVorlagen" << 17 << QKeySequence();
     QTest::newRow("actCopyHtml") << "actCopyHtml" << 0 << QKeySequence();
-    QTest::newRow("actSaveAs") << "actSaveAs" << 5 << QKeySequence();
+    QTest::newRow("actSaveAs") << "actSaveAs" << 5 << QKeySequence(control | Qt::SHIFT | Qt::Key_S);
     QTest::newRow("actUpload") << "actUpload" << 25 << QKeySequence();
     QTest::newRow("actCopyPHP") << "actCopyPHP" << 11 << QKeySequence();
-    QTest::newRow("actPreview") << "actPreview" << 26 << QKeySequence();
+    QTest::newRow("actPreview") << "actPreview" << 26 << QKeySequence(Qt::Key_F12);
 }
 
 // The action list's captions come from the language file by each action's tag, 0 included.

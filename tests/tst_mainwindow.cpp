@@ -4,6 +4,7 @@
 #include "GuiTestSupport.h"
 #include "MainWindowSupport.h"
 #include "Localisation.h"
+#include "Mnemonics.h"
 #include "ModalSeam.h"
 #include "ProgramSets.h"
 #include "ProgramSettings.h"
@@ -194,7 +195,7 @@ void TestMainWindow::startUp()
 {
     Fixture fixture;
     auto window = fixture.shownWindow();
-    QCOMPARE(statusText(window.get()), QStringLiteral("unbenannt.qxf"));
+    QCOMPARE(statusText(window.get()), QStringLiteral("untitled.qxf"));
     QCOMPARE(titleShown(window.get()), kDefaultTitle);
     QCOMPARE(window->windowTitle(), QStringLiteral("Velmora"));
     QCOMPARE(child<QTabWidget>(window.get(), "PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheetFelder"));
@@ -204,6 +205,13 @@ void TestMainWindow::startUp()
     // The fields' server-script rows read the error colour of the open project.
     window->Project().MainSettings.edtErrorColor = QStringLiteral("AB0000");
     QCOMPARE(velmora::fieldErrorColour(), QStringLiteral("AB0000"));
+    // The untitled project's name follows the language; a project's own file name does not.
+    Settings->SetLanguage(QStringLiteral("Deutsch"));
+    QTRY_COMPARE(statusText(window.get()), QStringLiteral("unbenannt.qxf"));
+    window->FileNew();
+    Settings->SetLanguage(QStringLiteral("English"));
+    QTRY_COMPARE(child<QLabel>(window.get(), "LabelTemplate")->text(), QStringLiteral("Template"));
+    QCOMPARE(statusText(window.get()), QString());
     window.reset();
     QCOMPARE(velmora::fieldErrorColour(), QString());
 }
@@ -394,7 +402,7 @@ void TestMainWindow::openFile()
         message.replace(QLatin1String("%1"), path).replace(QLatin1String("%2"), QString::number(path.toUtf8().size()));
         QCOMPARE(fixture.seams.messages, QStringList{message});
         QCOMPARE(titleShown(window.get()), kDefaultTitle);
-        QCOMPARE(statusText(window.get()), QStringLiteral("unbenannt.qxf"));
+        QCOMPARE(statusText(window.get()), QStringLiteral("untitled.qxf"));
         QVERIFY(!window->Project().bSaved);
     }
 }
@@ -822,18 +830,21 @@ void TestMainWindow::menusAfterFirstTick()
     // The "Copy HTML Code" item's own key says something else than its action's.
     fixture.setLanguageText(QStringLiteral("English"), QStringLiteral("10"), QStringLiteral("Item text"));
     auto window = fixture.shownWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(child<QMenu>(window.get(), "Bearbeiten1")->title(), velmora::languageText("9"), 300);
+    // The captions carry their access keys (tst_menus); here only the texts count.
+    const auto plain = [](const QString &text) { return velmora::plainMenuText(text); };
+    QTRY_COMPARE_WITH_TIMEOUT(plain(child<QMenu>(window.get(), "Bearbeiten1")->title()), velmora::languageText("9"), 300);
     const QList<QAction *> menus = child<QMenuBar>(window.get(), "MainMenu1")->actions();
     QCOMPARE(menus.size(), 5);
-    QCOMPARE(menus.first()->text(), QStringLiteral("Velmora"));
-    QCOMPARE(child<QMenu>(window.get(), "Datei1")->title(), QStringLiteral("Velmora"));
-    QCOMPARE(menus.at(1)->text(), velmora::languageText("9"));
-    QCOMPARE(child<QMenu>(window.get(), "Hilfe1")->title(), velmora::languageText("22"));
+    // The first menu is the desktop's "File" menu, in the user's language.
+    QCOMPARE(plain(menus.first()->text()), velmora::languageText("1"));
+    QCOMPARE(plain(child<QMenu>(window.get(), "Datei1")->title()), QStringLiteral("File"));
+    QCOMPARE(plain(menus.at(1)->text()), velmora::languageText("9"));
+    QCOMPARE(plain(child<QMenu>(window.get(), "Hilfe1")->title()), velmora::languageText("22"));
     QVERIFY(!child<QAction>(window.get(), "mnuNewVersionCheck")->isVisible());
     // Menu items bound to an action show the action's caption.
-    QCOMPARE(child<QAction>(window.get(), "Quelltextkopieren1")->text(), child<QAction>(window.get(), "actCopyHtml")->text());
+    QCOMPARE(plain(child<QAction>(window.get(), "Quelltextkopieren1")->text()), child<QAction>(window.get(), "actCopyHtml")->text());
     QCOMPARE(child<QAction>(window.get(), "actCopyHtml")->text(), velmora::languageText("0"));
-    QCOMPARE(child<QAction>(window.get(), "Quelltextkopieren1")->text(), QStringLiteral("Copy HTML Code"));
+    QCOMPARE(plain(child<QAction>(window.get(), "Quelltextkopieren1")->text()), QStringLiteral("Copy HTML Code"));
 }
 
 void TestMainWindow::languageChangeReachesEveryWindow()

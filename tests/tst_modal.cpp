@@ -168,13 +168,21 @@ void TestModal::fileDialogs_data()
     QTest::addColumn<QStringList>("filters");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<bool>("save");
-    const QStringList project{"Velmora Datei (*.qxf)", "Alle Dateien (*.*)"};
-    const QStringList page{"HTML Datei (*.html)"};
-    QTest::newRow("export, nothing yet") << "export" << "" << "" << "formular.html" << page << "html" << true;
-    QTest::newRow("export again") << "export" << "out/kontakt.html" << "out" << "kontakt.html" << page << "html" << true;
-    QTest::newRow("open") << "open" << "" << "" << "formular.qxf" << project << "qxf" << false;
-    QTest::newRow("save as") << "save" << "forms/contact.qxf" << "forms" << "contact.qxf" << project << "qxf" << true;
-    QTest::newRow("save, a folder given") << "save" << "forms/" << "forms" << "" << project << "qxf" << true;
+    QTest::addColumn<QString>("language");
+    // The descriptions and the suggested names are in the program's language.
+    const QStringList project{"Velmora-Datei (*.qxf)", "Alle Dateien (*.*)"};
+    const QStringList page{"HTML-Datei (*.html)"};
+    const QStringList englishProject{"Velmora file (*.qxf)", "All files (*.*)"};
+    const QStringList englishPage{"HTML file (*.html)"};
+    QTest::newRow("export, nothing yet") << "export" << "" << "" << "formular.html" << page << "html" << true << "Deutsch";
+    QTest::newRow("export, nothing yet, English") << "export" << "" << "" << "form.html" << englishPage << "html" << true << "English";
+    QTest::newRow("export again") << "export" << "out/kontakt.html" << "out" << "kontakt.html" << page << "html" << true << "Deutsch";
+    QTest::newRow("open") << "open" << "" << "" << "formular.qxf" << project << "qxf" << false << "Deutsch";
+    QTest::newRow("open, English") << "open" << "" << "" << "form.qxf" << englishProject << "qxf" << false << "English";
+    QTest::newRow("save as") << "save" << "forms/contact.qxf" << "forms" << "contact.qxf" << englishProject << "qxf" << true << "English";
+    QTest::newRow("save, a folder given") << "save" << "forms/" << "forms" << "" << project << "qxf" << true << "Deutsch";
+    // A language the file has no texts for gets the English ones.
+    QTest::newRow("save, no texts") << "save" << "" << "" << "form.qxf" << englishProject << "qxf" << true << "Klingon";
 }
 
 void TestModal::fileDialogs()
@@ -186,6 +194,10 @@ void TestModal::fileDialogs()
     QFETCH(QStringList, filters);
     QFETCH(QString, suffix);
     QFETCH(bool, save);
+    QFETCH(QString, language);
+    Sandbox sandbox;
+    sandbox.useRealLanguageFile();
+    SettingsScope settings(language);
     // The dialog starts only in a folder that exists.
     QTemporaryDir base;
     QDir(base.path()).mkpath(QStringLiteral("out"));
@@ -212,6 +224,9 @@ void TestModal::fileDialogs()
 
 void TestModal::fileDialogAnswers()
 {
+    Sandbox sandbox;
+    sandbox.useRealLanguageFile();
+    SettingsScope settings(QStringLiteral("Deutsch"));
     QWidget owner;
     auto dialog = TOpenSaveDialogHelper::OpenDialogQXF(&owner);
     ModalSeam::setNextFileName(QStringLiteral("/tmp/kontakt.qxf"));
@@ -220,7 +235,7 @@ void TestModal::fileDialogAnswers()
     QCOMPARE(ModalSeam::exec(*dialog), QString());
     QCOMPARE(ModalSeam::shown().size(), 2);
     QCOMPARE(ModalSeam::shown().first().kind, ModalRecord::FileDialog);
-    QCOMPARE(ModalSeam::shown().first().text, QStringLiteral("Velmora Datei (*.qxf);;Alle Dateien (*.*)"));
+    QCOMPARE(ModalSeam::shown().first().text, QStringLiteral("Velmora-Datei (*.qxf);;Alle Dateien (*.*)"));
 }
 
 QTEST_MAIN(TestModal)

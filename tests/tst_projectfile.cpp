@@ -679,8 +679,9 @@ void TestProjectFile::defaultProjects_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("submit");
-    QTest::newRow("Deutsch") << "Deutsch" << "Absenden";
-    QTest::newRow("English") << "English" << "Send";
+    QTest::addColumn<QString>("thankYouPage");
+    QTest::newRow("Deutsch") << "Deutsch" << "Absenden" << "https://www.example.com/danke.html";
+    QTest::newRow("English") << "English" << "Send" << "https://www.example.com/thanks.html";
 }
 
 // The shipped default projects are what this program's writer makes of the design values with
@@ -690,6 +691,7 @@ void TestProjectFile::defaultProjects()
 {
     QFETCH(QString, language);
     QFETCH(QString, submit);
+    QFETCH(QString, thankYouPage);
     Env env(language);
     const bool german = language == u"Deutsch";
 
@@ -702,6 +704,7 @@ void TestProjectFile::defaultProjects()
         s.edtCancelButton = QStringLiteral("Reset");
         s.edtPrint = QStringLiteral("Print");
         s.edtCaptchaText1 = QStringLiteral("Spam protection");
+        s.edtDanke = QStringLiteral("https://www.example.com/thanks.html");
     }
     // A plain, readable design, so that a new project's page looks finished and its style
     // sheet holds no empty colour or unit.
@@ -739,6 +742,7 @@ void TestProjectFile::defaultProjects()
     TProject loaded;
     QVERIFY(LoadXML(loaded, shipped));
     QCOMPARE(loaded.MainSettings.edtSendenButton, submit);
+    QCOMPARE(loaded.MainSettings.edtDanke, thankYouPage);
     QCOMPARE(loaded.MainSettings.cboFormMailer, loaded.MainSettings.cboFormMailerItems.first());
     QCOMPARE(loaded.ListField.count(), 3);
     QCOMPARE(loaded.ExtSettings.encoding, QStringLiteral("utf-8"));

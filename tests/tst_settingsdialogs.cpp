@@ -3,6 +3,7 @@
 #include "FormMailerList.h"
 #include "GuiTestSupport.h"
 #include "Localisation.h"
+#include "Mnemonics.h"
 #include "MainWindowSupport.h"
 #include "ModalSeam.h"
 #include "ProgramSettings.h"
@@ -136,6 +137,8 @@ private Q_SLOTS:
     void dialogsTakeTheirLanguage();
     void iconButtonsSayWhatTheyDo_data();
     void iconButtonsSayWhatTheyDo();
+    void captionsSayWhatHappens_data();
+    void captionsSayWhatHappens();
 
 private:
     std::unique_ptr<Fixture> m_fixture;
@@ -161,7 +164,7 @@ void TestSettingsDialogs::commandsOpenTheirDialogs_data()
     QTest::newRow("Extended Settings menu") << "ErweiterteFormulareinstellungen1" << "frmErwEinstellungen";
     QTest::newRow("Extended Settings button") << "btErwEinstellungen" << "frmErwEinstellungen";
     QTest::newRow("Manage Templates") << "Vorlagenverwalten1" << "frmVorlagen";
-    QTest::newRow("Manage Formmail-Links") << "mnuEditFormmailTemplates" << "frmFormMailerTemplates";
+    QTest::newRow("Manage Formmailer Addresses") << "mnuEditFormmailTemplates" << "frmFormMailerTemplates";
 }
 
 void TestSettingsDialogs::commandsOpenTheirDialogs()
@@ -827,6 +830,40 @@ void TestSettingsDialogs::formMailerSelfTest()
                                                      refusal(QStringLiteral("smb://host/share/f.php?action=checkurl"))}));
 }
 
+void TestSettingsDialogs::captionsSayWhatHappens_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("obscure");
+    QTest::addColumn<QString>("encrypt");
+    QTest::newRow("Deutsch") << "Deutsch" << "verschleiern" << "verschl\u00FCssel";
+    QTest::newRow("English") << "English" << "Obscure" << "Encrypt";
+}
+
+// The addresses are only obscured, and the caption says so; the form-mailer list window bears
+// the name of the command that opens it.
+void TestSettingsDialogs::captionsSayWhatHappens()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, obscure);
+    QFETCH(QString, encrypt);
+    m_fixture.reset();
+    m_fixture = std::make_unique<Fixture>(language);
+    m_window = m_fixture->shownWindow();
+    const QString crypt = child<QCheckBox>(m_window.get(), "cbCryptAddr")->text();
+    QVERIFY2(crypt.contains(obscure) && !crypt.contains(encrypt), qPrintable(crypt));
+
+    const QString command = plainMenuText(child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->text());
+    QString title;
+    whileOpen<TfrmFormMailerTemplates>([&] { child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->trigger(); },
+                                       [&](TfrmFormMailerTemplates *list) {
+                                           title = list->windowTitle();
+                                           ModalSeam::setNextAnswer(ModalAnswer::Button2); // the save question: No
+                                           list->close();
+                                       });
+    QVERIFY(!title.isEmpty());
+    QVERIFY2(command.contains(title), qPrintable(command + QStringLiteral(" / ") + title));
+}
+
 void TestSettingsDialogs::dialogsTakeTheirLanguage_data()
 {
     QTest::addColumn<QString>("language");
@@ -836,7 +873,7 @@ void TestSettingsDialogs::dialogsTakeTheirLanguage_data()
                                             "Formmailer-Adressen", "Formmailer-Adresse bearbeiten"};
     QTest::newRow("English") << "English"
                              << QStringList{"Form Properties", "Extended Form Settings", "Manage Templates",
-                                            "Formmailer Templates", "Edit Formmailer Link"};
+                                            "Formmailer Addresses", "Edit Formmailer Address"};
 }
 
 void TestSettingsDialogs::dialogsTakeTheirLanguage()
@@ -860,8 +897,13 @@ void TestSettingsDialogs::dialogsTakeTheirLanguage()
         QCOMPARE(dialogs.at(i)->windowTitle(), titles.at(i));
         velmora::test::verifyLanguageTexts(dialogs.at(i));
     }
-    // The list's commands carry no language keys.
-    QCOMPARE(child<QToolButton>(&formMailers, "ToolButton5")->text(), QStringLiteral("Exit"));
+    // The list's commands speak the language too.
+    const QList<QPair<const char *, const char *>> commands = {
+        {"ToolButton1", "2"}, {"ToolButton2", "9"}, {"ToolButton3", "35"}, {"ToolButton5", "138"}};
+    for (const auto &[button, key] : commands)
+        QCOMPARE(child<QToolButton>(&formMailers, button)->text(), velmora::languageText(QLatin1String(key)));
+    QCOMPARE(child<QToolButton>(&formMailers, "ToolButton5")->text(),
+             language == u"Deutsch" ? QStringLiteral("Schlie\u00DFen") : QStringLiteral("Close"));
     // The template manager is wide enough for its title as a window system shows it, with the
     // program's name, beside the icon and buttons of a title bar.
     templates.show();

@@ -1,6 +1,7 @@
 #include "QXPlatform.h"
 
 #include "GlobalFunctions.h"
+#include "ProgramSettings.h"
 #include "Seams.h"
 
 #include <QCoreApplication>
@@ -122,10 +123,12 @@ QString TQXPlatform::OpenTextFile(const QString &Path)
 {
     QFile file(Path);
     if (!file.open(QIODevice::ReadOnly))
-        throw velmora::IoError(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
+        throw velmora::IoError(velmora::ownMessage(QStringLiteral("txtFileCannotOpen"), "The file \"%1\" cannot be opened. %2",
+                                                   {QDir::toNativeSeparators(Path), file.errorString()}));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw velmora::IoError(QStringLiteral("Cannot read file \"%1\". %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
+        throw velmora::IoError(velmora::ownMessage(QStringLiteral("txtFileCannotRead"), "The file \"%1\" cannot be read. %2",
+                                                   {QDir::toNativeSeparators(Path), file.errorString()}));
     QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
     return normaliseLineEnds(decoder.decode(bytes));
 }

@@ -34,8 +34,9 @@ void writeXmlFile(const QString &path, const XmlElement &root)
 {
     const QString unwritable = root.findUnwritableText();
     if (!unwritable.isEmpty())
-        throw WriteError(QStringLiteral("%1: the element \"%2\" holds a control character that cannot be saved.")
-                             .arg(QDir::toNativeSeparators(path), unwritable));
+        throw WriteError(ownMessage(QStringLiteral("txtXmlControlCharacter"),
+                                    "%1: the element \"%2\" holds a control character that cannot be saved.",
+                                    {QDir::toNativeSeparators(path), unwritable}));
     writeDocument(path, root.toDocument());
 }
 

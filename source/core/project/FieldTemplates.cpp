@@ -1,5 +1,6 @@
 #include "FieldTemplates.h"
 
+#include "ProgramSettings.h"
 #include "QXPlatform.h"
 #include "XmlFile.h"
 #include "uProjectFile.h"
@@ -26,7 +27,8 @@ std::unique_ptr<TFormField> readTemplate(const QString &path, int index)
 {
     const XmlElement root = readXmlFile(path);
     if (index < 0 || index >= root.childCount())
-        throw ContentError(QStringLiteral("The template file holds no template %1.").arg(index + 1));
+        throw ContentError(ownMessage(QStringLiteral("txtTemplateMissing"), "The template file holds no template %1.",
+                                      {QString::number(index + 1)}));
     return GetXMLNode(root.childAt(index));
 }
 

@@ -331,12 +331,14 @@ public:
             XmlWriter::element(element);
         } else if (fieldNode) {
             const XmlElement *name = element.child(QStringLiteral("name"));
-            throw velmora::WriteError(QStringLiteral("Field %1 (\"%2\") holds a control character that cannot be saved, in \"%3\".")
-                                          .arg(m_fields)
-                                          .arg(name ? name->text() : QString(), where));
+            throw velmora::WriteError(velmora::ownMessage(
+                QStringLiteral("txtFieldControlCharacter"),
+                "Field %1 (\"%2\") holds a control character that cannot be saved, in \"%3\".",
+                {QString::number(m_fields), name ? name->text() : QString(), where}));
         } else {
-            throw velmora::WriteError(
-                QStringLiteral("The setting \"%1\" holds a control character that cannot be saved.").arg(element.name()));
+            throw velmora::WriteError(velmora::ownMessage(QStringLiteral("txtSettingControlCharacter"),
+                                                          "The setting \"%1\" holds a control character that cannot be saved.",
+                                                          {element.name()}));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "uCheckBox.h"
 
+#include "ProgramSettings.h"
 #include "QXMessageBox.h"
 
 #include "ui_uCheckBox.h"
@@ -48,7 +49,7 @@ bool TfrmCheckBox::acceptClose()
     selectFirstTab();
     if (!m_ui->edtName->text().isEmpty() && m_ui->edtVorgabewert->text().isEmpty()) {
         // A warning only: a box without a value is not sent, which may be what the user wants.
-        TQXMessageBox::ShowMessage(QStringLiteral("Please enter a default value. Otherwise this field will not be trasmitted."));
+        TQXMessageBox::ShowMessage(velmora::languageText(QStringLiteral("txtCheckboxNoValue")));
         m_ui->edtVorgabewert->setFocus();
     }
     return nameAccepted(!FCallFromCheckBoxList);

@@ -123,8 +123,12 @@ QString TfrmCalender::ShowPreview()
     static const char *const placeholders[] = {"calJan", "calFeb", "calMar", "calApr", "calMay", "calJun", "calJul",
                                                "calAug", "calSep", "calOkt", "calNov", "calDez", "calMo", "calTu",
                                                "calWe", "calTh", "calFr", "calSa", "calSu"};
+    // What helps depends on the step that failed: the program's own page, or the folder the
+    // preview is written to.
+    bool reading = true;
     try {
         QString page = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("cal/cal_preview.html"));
+        reading = false;
         for (const char *key : placeholders) {
             const QString name = QLatin1String(key);
             page.replace(QStringLiteral("{#%1#}").arg(name), velmora::languageText(name));
@@ -142,8 +146,14 @@ QString TfrmCalender::ShowPreview()
         TQXPlatform::Open(path);
         return path;
     } catch (const std::exception &e) {
-        TQXMessageBox::ShowMessage(QStringLiteral("Exception class name = ") + velmora::errorKind(e));
-        TQXMessageBox::ShowMessage(QStringLiteral("Exception message = ") + QString::fromUtf8(e.what()));
+        const QString help = reading ? velmora::ownMessage(QStringLiteral("txtReinstall"),
+                                                           "Installing Velmora again restores the program's own files.")
+                                     : velmora::ownMessage(QStringLiteral("txtCheckTempFolder"),
+                                                           "Make sure that the folder for temporary files (%1) exists, can be "
+                                                           "written and has room, then try again.",
+                                                           {QDir::toNativeSeparators(TQXPlatform::GetTempFolder())});
+        const QString failed = velmora::ownMessage(QStringLiteral("txtCalendarPreviewFailed"), "The calendar preview cannot be shown.");
+        TQXMessageBox::MessageDialog(failed + u'\n' + velmora::errorText(e) + u'\n' + help, mtWarning, {mbOK}, 0);
     }
     return {};
 }

@@ -23,7 +23,8 @@ void removeTemplate(const QString &path, int index)
     // Only appends happen elsewhere while the list is shown, so a missing position means the file
     // was replaced behind our back: delete nothing rather than the wrong template.
     if (index >= root.childCount())
-        throw velmora::ContentError(QStringLiteral("The template file holds no template %1.").arg(index + 1));
+        throw velmora::ContentError(velmora::ownMessage(QStringLiteral("txtTemplateMissing"), "The template file holds no template %1.",
+                                                        {QString::number(index + 1)}));
     root.removeChildAt(index);
     velmora::writeXmlFile(path, root);
 }

@@ -1,6 +1,7 @@
 #include "Localisation.h"
 
 #include "FormHelper.h"
+#include "Mnemonics.h"
 #include "ProgramSettings.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
@@ -186,6 +188,32 @@ QStringList keysOf(const Target &target)
     }
 }
 
+// Menus, menu items and the buttons that show an action read "&" as the mark of an access key:
+// the language's text goes in with its "&" doubled. In a menu the access key is the menu's
+// (assignMnemonics), so there a text that differs from the language's only by it is the same.
+bool showsMenuText(const QObject *object)
+{
+    return qobject_cast<const QAction *>(object) || qobject_cast<const QMenu *>(object);
+}
+
+bool inMenu(const QObject *object)
+{
+    if (qobject_cast<const QMenu *>(object))
+        return true;
+    const auto *action = qobject_cast<const QAction *>(object);
+    if (!action)
+        return false;
+    const QList<QObject *> shownIn = action->associatedObjects();
+    return std::any_of(shownIn.begin(), shownIn.end(), [](const QObject *where) {
+        return qobject_cast<const QMenu *>(where) || qobject_cast<const QMenuBar *>(where);
+    });
+}
+
+bool sameMenuText(const QObject *object, const QString &shown, const QString &caption)
+{
+    return inMenu(object) ? plainMenuText(shown) == caption : shown == escapedMenuText(caption);
+}
+
 void apply(const Target &target, const ScopedLanguageSnapshot &language)
 {
     QObject *object = target.object;
@@ -197,8 +225,12 @@ void apply(const Target &target, const ScopedLanguageSnapshot &language)
     switch (target.kind) {
     case Kind::Caption: {
         const QString caption = text(0);
-        if (object->property(target.property).toString() != caption)
-            object->setProperty(target.property, caption);
+        if (!showsMenuText(object)) {
+            if (object->property(target.property).toString() != caption)
+                object->setProperty(target.property, caption);
+        } else if (!sameMenuText(object, object->property(target.property).toString(), caption)) {
+            object->setProperty(target.property, escapedMenuText(caption));
+        }
         break;
     }
     case Kind::TabPage: {
@@ -245,8 +277,8 @@ void apply(const Target &target, const ScopedLanguageSnapshot &language)
         const QList<QAction *> actions = static_cast<ActionList *>(object)->actions();
         for (qsizetype i = 0; i < actions.size() && i < keys.size(); ++i) {
             const QString caption = language.texts().hasKey(language.language(), keys.at(i)) ? text(i) : kActionTextMissing;
-            if (actions.at(i)->text() != caption)
-                actions.at(i)->setText(caption);
+            if (!sameMenuText(actions.at(i), actions.at(i)->text(), caption))
+                actions.at(i)->setText(escapedMenuText(caption));
         }
         break;
     }
@@ -422,6 +454,7 @@ void SetLanguage(QWidget *W)
     const velmora::ScopedLanguageSnapshot language;
     for (const velmora::Target &target : velmora::targetsOf(W, true))
         velmora::apply(target, language);
+    velmora::assignMnemonics(W);
 }
 
 void SetLanguage()
@@ -437,6 +470,7 @@ void SetLanguage()
             continue;
         for (const velmora::Target &target : velmora::targetCache().targetsOf(window))
             velmora::apply(target, language);
+        velmora::assignMnemonics(window);
     }
     // What the pass itself changed in the windows needs no pass of its own.
     need.passed(language);

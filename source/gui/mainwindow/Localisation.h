@@ -10,8 +10,9 @@ class QAction;
 class QWidget;
 
 // Sets every tagged caption of one window, frames included, from the current language's section
-// of "lang.ini": the key is the widget's "tag" property in decimal. Windows call it on themselves
-// when they are created.
+// of "lang.ini": the key is the widget's "tag" property in decimal. The items of the window's menus
+// then get their access keys (assignMnemonics), so the language's texts themselves carry none.
+// Windows call it on themselves when they are created.
 void SetLanguage(QWidget *W);
 // The same for every window of the application (windows without a parent window), frames
 // included, and Qt's own texts with them. Called by the language timer and after the language was

@@ -1,7 +1,6 @@
 #include "mainFrm.h"
 
 #include "About.h"
-#include "ApplicationMenu.h"
 #include "ErrorReport.h"
 #include "ExtendedSettings.h"
 #include "FieldEditor.h"
@@ -15,6 +14,7 @@
 #include "InputControls.h"
 #include "Localisation.h"
 #include "Logger.h"
+#include "Mnemonics.h"
 #include "ModalSeam.h"
 #include "OpenSaveDialogHelper.h"
 #include "PageFile.h"
@@ -48,6 +48,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTextCursor>
@@ -59,12 +60,11 @@ TFileHistory *FileHistory = nullptr;
 
 namespace {
 
-const QString kUntitled = QStringLiteral("unbenannt.qxf");
-const QString kProductName = QStringLiteral("Velmora");
 // How long a message on what a command did stays in the status bar, in milliseconds.
 constexpr int kStatusMessageTime = 10000;
 
-// New, Open and Save use the Control key, Exit the command key; on macOS the two differ.
+// New, Open, Save, Save as and Export use the Control key, Exit the command key; on macOS the two
+// differ.
 #ifdef Q_OS_MACOS
 constexpr auto kControl = Qt::META;
 #else
@@ -89,12 +89,12 @@ constexpr GridColumn kGridColumns[] = {
 };
 
 // A menu item or button bound to an action shows the action's caption, state and shortcut and
-// runs it.
+// runs it. A menu item keeps the access key its menu gave it.
 void bindToAction(QAction *item, QAction *action)
 {
     item->setProperty(velmora::kFollowsActionProperty, true);
     const auto follow = [item, action] {
-        if (item->text() != action->text())
+        if (velmora::plainMenuText(item->text()) != velmora::plainMenuText(action->text()))
             item->setText(action->text());
         item->setEnabled(action->isEnabled());
         if (!action->icon().isNull())
@@ -112,7 +112,7 @@ void bindToAction(QToolButton *button, QAction *action)
     const auto follow = [button, action] {
         if (button->text() != action->text())
             button->setText(action->text());
-        button->setToolTip(QString(action->text()).remove(u'&'));
+        button->setToolTip(velmora::plainMenuText(action->text()));
         button->setEnabled(action->isEnabled());
         button->setIcon(action->icon());
     };
@@ -151,6 +151,12 @@ QString fileDialogFolder(const TProject &project)
     }
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// The name the status bar gives the new project at start.
+QString untitledName()
+{
+    return velmora::ownMessage(QStringLiteral("txtUntitled"), "untitled.qxf");
 }
 
 void copyFromResourcesIfMissing(const QString &name)
@@ -270,6 +276,12 @@ void TfrmMain::setUpActions()
     ui->actNeu->setShortcut(kControl | Qt::Key_N);
     ui->actLoad->setShortcut(kControl | Qt::Key_O);
     ui->actSave->setShortcut(kControl | Qt::Key_S);
+    ui->actSaveAs->setShortcut(kControl | Qt::SHIFT | Qt::Key_S);
+    // Control+E alone moves to the end of a text field's line.
+    ui->actHTML->setShortcut(kControl | Qt::SHIFT | Qt::Key_E);
+    // The key web editors show a page in the browser with.
+    ui->actPreview->setShortcut(Qt::Key_F12);
+    ui->actHelp->setShortcut(QKeySequence::HelpContents);
     ui->actExit->setShortcut(kCommand | Qt::Key_Q);
     ui->Eigenschaften1->setShortcut(kControl | Qt::Key_I);
     setUpIcons();
@@ -351,6 +363,7 @@ void TfrmMain::bindControlsToActions()
     bindToAction(ui->Quelltextkopieren1, ui->actCopyHtml);
     bindToAction(ui->PHPCodekopieren1, ui->actCopyPHP);
     bindToAction(ui->HTMLExport1, ui->actHTML);
+    bindToAction(ui->Vorschau1, ui->actPreview);
     bindToAction(ui->PHPExport2, ui->actPHP);
     bindToAction(ui->Vorlagenverwalten1, ui->actVorlagen);
     bindToAction(ui->Hilfe2, ui->actHelp);
@@ -372,6 +385,19 @@ void TfrmMain::bindControlsToActions()
             action->setObjectName(QString::fromLatin1(separators[next++]));
     }
     ui->mnLastUsed->menuAction()->setVisible(false);
+
+    // F10 opens the first menu with its first item chosen, as Alt+letter does; Alt and
+    // Alt+letter are the menu bar's own.
+    auto *menuKey = new QShortcut(Qt::Key_F10, this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        m_ui->MainMenu1->setActiveAction(m_ui->Datei1->menuAction());
+        for (QAction *item : m_ui->Datei1->actions()) {
+            if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+                m_ui->Datei1->setActiveAction(item);
+                break;
+            }
+        }
+    });
 }
 
 void TfrmMain::setUpIcons()
@@ -441,7 +467,7 @@ void TfrmMain::FormShow()
     LoadFormmailers();
     TLogger::Log(QStringLiteral("Create a new file"));
     FileNew();
-    setStatusText(kUntitled);
+    showUntitled();
     UpDateGrid();
     HandleMacSpecial();
 }
@@ -457,9 +483,8 @@ void TfrmMain::HandleMacSpecial()
 
 void TfrmMain::TimerLGTimer()
 {
-    // The first menu is the application's menu: it bears the product's name.
-    if (m_ui->Datei1->title() != kProductName)
-        m_ui->Datei1->setTitle(kProductName);
+    if (m_showsUntitled && m_ui->labelStatusBar->text() != untitledName())
+        m_ui->labelStatusBar->setText(untitledName());
     // The grid names the field types in the language it was filled in.
     if (velmora::currentLanguage() != m_gridLanguage)
         UpDateGrid();
@@ -467,7 +492,14 @@ void TfrmMain::TimerLGTimer()
 
 void TfrmMain::setStatusText(const QString &text)
 {
+    m_showsUntitled = false;
     m_ui->labelStatusBar->setText(text);
+}
+
+void TfrmMain::showUntitled()
+{
+    setStatusText(untitledName());
+    m_showsUntitled = true;
 }
 
 void TfrmMain::showStatusMessage(const QString &text)
@@ -1050,8 +1082,8 @@ void TfrmMain::actCopyHtmlExecute()
     if (!page)
         return;
     QGuiApplication::clipboard()->setText(*page);
-    TQXMessageBox::MessageDialog(velmora::languageText(QStringLiteral("txtMainFrmCopyToClipboard1")), mtInformation,
-                                 {mbOK}, 0);
+    // Told like an export, without a box to close.
+    showStatusMessage(velmora::languageText(QStringLiteral("txtMainFrmCopyToClipboard1")));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -154,6 +154,7 @@ private:
     void HandleMacSpecial();
     void TimerLGTimer();
     void setStatusText(const QString &text);
+    void showUntitled();
     void showStatusMessage(const QString &text);
     void updateStylePanels();
     void processOpenRequests();
@@ -178,6 +179,8 @@ private:
     bool m_shown = false;
     bool m_painted = false;
     bool m_closing = false;
+    // The status bar names the start's untitled project, in the language of the moment.
+    bool m_showsUntitled = false;
 };
 
 // The one main window of the run, and the recently-used list it keeps.

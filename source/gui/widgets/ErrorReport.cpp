@@ -2,13 +2,6 @@
 
 #include "QXMessageBox.h"
 
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
-#if __has_include(<cxxabi.h>)
-#include <cxxabi.h>
-#endif
-
 namespace velmora {
 
 namespace {
@@ -32,19 +25,6 @@ QString innermostMessage(const std::exception &error)
 }
 
 } // namespace
-
-QString errorKind(const std::exception &error)
-{
-    QString name = QString::fromLatin1(typeid(error).name());
-#if __has_include(<cxxabi.h>)
-    int status = -1;
-    const std::unique_ptr<char, void (*)(void *)> demangled(
-        abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status), std::free);
-    if (status == 0 && demangled)
-        name = QString::fromLatin1(demangled.get());
-#endif
-    return name.mid(name.lastIndexOf(u':') + 1);
-}
 
 QString errorText(const std::exception &error)
 {

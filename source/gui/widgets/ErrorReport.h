@@ -11,9 +11,6 @@ namespace velmora {
 // character below it.
 QString errorText(const std::exception &error);
 
-// The kind of an error: its class name without namespace ("IoError", "bad_alloc").
-QString errorKind(const std::exception &error);
-
 // Tells the user of an error in an error box with one button.
 void reportError(const std::exception &error);
 void reportError(const QString &text);

@@ -1,10 +1,43 @@
 #include "OpenSaveDialogHelper.h"
 
+#include "ProgramSettings.h"
+
 #include <QFileDialog>
 
 namespace {
-const QString kPageFilter = QStringLiteral("HTML Datei|*.html");
-const QString kProjectFilter = QStringLiteral("Velmora Datei (*.qxf)|*.qxf|Alle Dateien (*.*)|*.*");
+
+struct FilterPart
+{
+    const char *key;
+    const char *english;
+    const char *pattern;
+};
+
+// "Description|pattern|...", the descriptions in the program's language; a "|" of the language
+// file's would split a description.
+QString filterText(std::initializer_list<FilterPart> parts)
+{
+    QStringList texts;
+    for (const FilterPart &part : parts)
+        texts << velmora::ownMessage(QLatin1String(part.key), part.english).remove(u'|') << QLatin1String(part.pattern);
+    return texts.join(u'|');
+}
+
+QString projectFilter()
+{
+    return filterText({{"txtFilterProject", "Velmora file", "*.qxf"}, {"txtFilterAll", "All files", "*.*"}});
+}
+
+QString pageFilter()
+{
+    return filterText({{"txtFilterPage", "HTML file", "*.html"}});
+}
+
+QString projectFileName()
+{
+    return velmora::ownMessage(QStringLiteral("txtNewProjectFile"), "form.qxf");
+}
+
 } // namespace
 
 QString TOpenSaveDialogHelper::GetFileName(const QString &path)
@@ -52,20 +85,20 @@ QStringList TOpenSaveDialogHelper::nameFilters(const QString &filter)
 std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::SaveDialogQXF(QWidget *Owner, const QString &InitialFile,
                                                                   const QString &StartFolder)
 {
-    return prepare(Owner, true, QStringLiteral("*.qxf"), kProjectFilter, InitialFile,
-                   QStringLiteral("formular.qxf"), StartFolder);
+    return prepare(Owner, true, QStringLiteral("*.qxf"), projectFilter(), InitialFile, projectFileName(),
+                   StartFolder);
 }
 
 std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::OpenDialogQXF(QWidget *Owner, const QString &InitialFile,
                                                                   const QString &StartFolder)
 {
-    return prepare(Owner, false, QStringLiteral("*.qxf"), kProjectFilter, InitialFile,
-                   QStringLiteral("formular.qxf"), StartFolder);
+    return prepare(Owner, false, QStringLiteral("*.qxf"), projectFilter(), InitialFile, projectFileName(),
+                   StartFolder);
 }
 
 std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::ExportHTML(QWidget *Owner, const QString &InitialFile,
                                                                const QString &StartFolder)
 {
-    return prepare(Owner, true, QStringLiteral("*.html"), kPageFilter, InitialFile,
-                   QStringLiteral("formular.html"), StartFolder);
+    return prepare(Owner, true, QStringLiteral("*.html"), pageFilter(), InitialFile,
+                   velmora::ownMessage(QStringLiteral("txtNewPageFile"), "form.html"), StartFolder);
 }

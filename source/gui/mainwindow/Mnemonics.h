@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace velmora {
+
+// A caption as a menu or button shows it without an access key: "&" stands for itself.
+QString escapedMenuText(const QString &text);
+
+// The caption a menu text shows, its access-key marker taken out ("Save &as" → "Save as",
+// "A && B" → "A & B").
+QString plainMenuText(const QString &text);
+
+// The captions of one menu, each with an access key no other one of them has: the first letter
+// of the caption if free, else the first letter of another word, else any other letter; plain
+// ASCII letters and digits before other letters. Earlier captions choose first; a caption left
+// without a free letter keeps none. "&" in a caption stands for itself.
+QStringList withMnemonics(const QStringList &captions);
+
+// Gives the items of every menu bar and menu of the window (its pop-up menus included, Qt's own
+// menus not) access keys unique within their menu, from their captions as they are; visible
+// items choose before hidden ones. Sets only texts that change.
+void assignMnemonics(QWidget *window);
+
+} // namespace velmora

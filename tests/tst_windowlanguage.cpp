@@ -1,0 +1,241 @@
+// Every window in the program's language: no text of the other language anywhere.
+#include "About.h"
+#include "ExtendedSettings.h"
+#include "FieldEditor.h"
+#include "FormHelper.h"
+#include "GuiTestSupport.h"
+#include "MainWindowSupport.h"
+#include "ModalSeam.h"
+#include "ProgramSets.h"
+#include "ProgramSettings.h"
+#include "qxform.h"
+#include "uCheckBox.h"
+#include "uCheckBoxList.h"
+#include "uFormMailerTemplates.h"
+#include "uFormmailerInput.h"
+#include "uFrmCalender.h"
+#include "uHtmlEdit.h"
+#include "uLinkEdit.h"
+#include "uPopUpLink.h"
+#include "uProjectSettings.h"
+#include "uVorlagen.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace velmora;
+using velmora::test::Fixture;
+
+namespace {
+
+// The words of each section of the shipped language file, in lower case.
+QHash<QString, QSet<QString>> languageWords()
+{
+    QFile file(QStringLiteral(VELMORA_RESOURCES "/lang.ini"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no lang.ini");
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
+    QHash<QString, QSet<QString>> words;
+    QString section;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
+            section = trimmed.mid(1, trimmed.size() - 2);
+            continue;
+        }
+        const qsizetype equals = trimmed.indexOf(u'=');
+        if (section.isEmpty() || equals < 0 || trimmed.startsWith(u';'))
+            continue;
+        for (auto it = word.globalMatch(trimmed.mid(equals + 1)); it.hasNext();)
+            words[section].insert(it.next().captured().toLower());
+    }
+    return words;
+}
+
+// Words of the other language that the language itself never uses: such a word in a window is
+// a text that did not follow the language. Words both use ("Design", "Name", "Export") tell
+// nothing and are left out.
+QSet<QString> foreignWords(const QString &language)
+{
+    const QHash<QString, QSet<QString>> words = languageWords();
+    QSet<QString> foreign;
+    for (auto it = words.begin(); it != words.end(); ++it) {
+        if (it.key() != language)
+            foreign.unite(it.value());
+    }
+    return foreign.subtract(words.value(language));
+}
+
+struct Text
+{
+    QString where;
+    QString text;
+};
+
+bool shownWithItsWindow(const QWidget *widget, const QWidget *window)
+{
+    // A page of a tab or stack is hidden while another one is chosen; it shows when chosen.
+    for (const QWidget *w = widget; w && w != window; w = w->parentWidget()) {
+        if (w->isHidden() && !qobject_cast<const QStackedWidget *>(w->parentWidget()))
+            return false;
+    }
+    return true;
+}
+
+// What the user reads in a window: titles, captions, tab and column names, menus, tooltips, and
+// the items of the lists whose items the language gives. What the project or the user typed is
+// not the program's text and is left out.
+QList<Text> textsOf(QWidget *window)
+{
+    QList<Text> texts;
+    const auto add = [&texts](const QObject *object, const QString &text) {
+        if (!text.trimmed().isEmpty())
+            texts.append({object->objectName(), text});
+    };
+    add(window, window->windowTitle());
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (!shownWithItsWindow(widget, window))
+            continue;
+        add(widget, widget->toolTip());
+        add(widget, widget->accessibleName());
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            add(label, label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            add(button, button->text());
+        if (auto *group = qobject_cast<QGroupBox *>(widget))
+            add(group, group->title());
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            add(edit, edit->placeholderText());
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(widget); memo && tagOf(memo) != 0)
+            add(memo, memo->toPlainText());
+        if (auto *tabs = qobject_cast<QTabWidget *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add(tabs, tabs->tabText(i));
+        }
+        if (auto *grid = qobject_cast<QTableWidget *>(widget)) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                if (const QTableWidgetItem *header = grid->horizontalHeaderItem(column))
+                    add(grid, header->text());
+            }
+        }
+        if (auto *combo = qobject_cast<QComboBox *>(widget); combo && tagOf(combo) != 0) {
+            for (int i = 0; i < combo->count(); ++i)
+                add(combo, combo->itemText(i));
+        }
+        if (auto *menu = qobject_cast<QMenu *>(widget))
+            add(menu, menu->title());
+    }
+    for (const QAction *action : window->findChildren<QAction *>()) {
+        if (action->isVisible() && !action->isSeparator()) {
+            add(action, action->text());
+            add(action, action->toolTip());
+        }
+    }
+    return texts;
+}
+
+QStringList foreignTexts(const QList<Text> &texts, const QSet<QString> &foreign, const QString &window)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
+    QStringList found;
+    for (const Text &text : texts) {
+        for (auto it = word.globalMatch(text.text); it.hasNext();) {
+            const QString w = it.next().captured();
+            if (foreign.contains(w.toLower()))
+                found.append(QStringLiteral("%1/%2: \"%3\" (%4)").arg(window, text.where, text.text, w));
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+class TestWindowLanguage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyWindowInTheLanguage_data();
+    void everyWindowInTheLanguage();
+};
+
+void TestWindowLanguage::everyWindowInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Deutsch") << "Deutsch";
+    QTest::newRow("English") << "English";
+}
+
+// The windows of a run, those made at start and those made when first needed, the file dialogs'
+// texts and the status bar: no word of the other language.
+void TestWindowLanguage::everyWindowInTheLanguage()
+{
+    QFETCH(QString, language);
+    const QSet<QString> foreign = foreignWords(language);
+    QVERIFY(foreign.size() > 100);
+    Fixture fixture(language, true);
+    velmora::createWindows();
+    frmMain->show();
+    QTRY_VERIFY(frmHelp && AboutBox && frmSplash && frmProgramSet);
+    QTRY_VERIFY(!frmMain->findChild<QMenu *>(QStringLiteral("Datei1"))->title().isEmpty());
+
+    // The windows made for one use.
+    TProjectSettings properties;
+    TCalendarDesign design;
+    auto *owner = frmMain;
+    std::vector<std::unique_ptr<QWidget>> made;
+    made.push_back(std::make_unique<TfrmProjectSettings>(properties, owner));
+    made.push_back(std::make_unique<TfrmHtmlEdit>(owner));
+    made.push_back(std::make_unique<TfrmLinkEdit>(owner));
+    made.push_back(std::make_unique<TfrmPopUpLink>(owner));
+    made.push_back(std::make_unique<TfrmFormMailLinkEdit>(owner));
+    made.push_back(std::make_unique<TfrmCalender>(&design, owner));
+    made.push_back(std::make_unique<TfrmCheckBoxList>(&frmMain->fieldEditor().checkBox(), owner));
+    made.push_back(std::make_unique<TfrmFormMailerTemplates>(owner));
+    made.push_back(std::make_unique<TfrmErwEinstellungen>(owner));
+    made.push_back(std::make_unique<TfrmVorlagen>(owner));
+
+    // The file dialogs, each cancelled.
+    for (const char *command : {"actSaveAs", "actLoad", "actHTML"}) {
+        ModalSeam::setNextAnswer(ModalAnswer::Button2); // "No" to saving first
+        ModalSeam::setNextFileName(QString());
+        frmMain->findChild<QAction *>(QLatin1String(command))->trigger();
+    }
+    QList<Text> dialogTexts;
+    for (const ModalRecord &record : ModalSeam::shown()) {
+        if (record.kind == ModalRecord::FileDialog)
+            dialogTexts << Text{QStringLiteral("file dialog"), record.text} << Text{QStringLiteral("file name"), record.file};
+    }
+    QCOMPARE(dialogTexts.size(), 6);
+
+    QStringList found = foreignTexts(dialogTexts, foreign, QStringLiteral("TfrmMain"));
+    int windows = 0;
+    QList<QWidget *> all = QApplication::topLevelWidgets();
+    for (QWidget *window : std::as_const(all)) {
+        if (qobject_cast<QMenu *>(window) || window->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        ++windows;
+        found += foreignTexts(textsOf(window), foreign, window->metaObject()->className());
+    }
+    QVERIFY2(windows >= 25, qPrintable(QString::number(windows)));
+    made.clear();
+    velmora::destroyWindows();
+    found.removeDuplicates();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+QTEST_MAIN(TestWindowLanguage)
+#include "tst_windowlanguage.moc"
