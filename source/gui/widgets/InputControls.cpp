@@ -6,6 +6,7 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -19,6 +20,7 @@ namespace {
 // is its value.
 constexpr char kStoredValue[] = "velmoraStoredValue";
 constexpr char kShownValue[] = "velmoraShownValue";
+constexpr char kLinearLayout[] = "velmoraLinearLayout";
 
 void remember(QObject *control, const QVariant &stored, const QVariant &shown)
 {
@@ -58,6 +60,37 @@ void setUpInputs(QWidget *root)
         if (QCompleter *completer = combo->completer())
             completer->setCaseSensitivity(Qt::CaseSensitive);
     }
+    for (QPlainTextEdit *memo : root->findChildren<QPlainTextEdit *>())
+        keepLayoutLinear(memo);
+}
+
+void keepLayoutLinear(QPlainTextEdit *memo)
+{
+    if (memo->property(kLinearLayout).toBool())
+        return;
+    memo->setProperty(kLinearLayout, true);
+    const QTextOption::WrapMode designed = memo->wordWrapMode();
+    // Decided before the document lays out what changed: a change within one paragraph is laid
+    // out at once, before any event is processed.
+    QObject::connect(memo->document(), &QTextDocument::contentsChange, memo, [memo, designed](int position, int, int added) {
+        const QTextDocument *document = memo->document();
+        // Only the paragraphs that changed are looked at, unless the whole text was replaced.
+        const bool whole = position == 0 && added >= document->characterCount() - 1;
+        QTextBlock block = whole ? document->begin() : document->findBlock(position);
+        const QTextBlock last = whole ? document->lastBlock() : document->findBlock(position + added);
+        bool tooLong = false;
+        for (; block.isValid(); block = block.next()) {
+            if (block.length() - 1 > kLongestWordWrappedParagraph) { // its length counts its end
+                tooLong = true;
+                break;
+            }
+            if (block == last)
+                break;
+        }
+        const QTextOption::WrapMode mode = tooLong ? QTextOption::WrapAnywhere : whole ? designed : memo->wordWrapMode();
+        if (memo->wordWrapMode() != mode)
+            memo->setWordWrapMode(mode);
+    });
 }
 
 AdditionFilter::AdditionFilter(QLineEdit *edit, Rule rule)
