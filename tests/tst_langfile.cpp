@@ -51,6 +51,9 @@ void TestLangFile::messageKeys_data()
         "txtXmlEncoding", "txtXmlNoElement", "txtElementMissing", "txtElementInvalid", "txtFieldKindUnknown",
         "txtNotThisProgram", "txtInField", "txtFolderNotWritable", "txtPageTooLarge", "txtWebAddressesOnly",
         "txtFormMailersUnreadable", "txtPreviewFolder",
+        "txtLanguageNotStored", "txtDataFolderMissing", "txtSettingsNoLanguage", "txtSettingsNotCreated",
+        "txtSettingsUnreadable", "txtLanguageFileNoSection", "txtLanguageFileTextsMissing", "txtLanguageFileUnreadable",
+        "txtReasonFolder", "txtReasonNotAFile", "txtReasonNotText",
     };
     for (const QString &key : keys)
         QTest::newRow(qPrintable(key)) << key;

@@ -5,8 +5,12 @@
 #include <QStringDecoder>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
+
+#include <cerrno>
 
 namespace velmora {
 
@@ -15,6 +19,17 @@ IniData IniData::parse(const QByteArray &bytes)
     // The decoder's default flags drop a leading byte-order mark.
     QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
     return parseText(decoder.decode(bytes));
+}
+
+std::optional<QString> IniData::decode(const QByteArray &bytes)
+{
+    // Stateless: a sequence cut short at the end is an error too.
+    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8),
+                           QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError() || text.contains(QChar(0)))
+        return std::nullopt;
+    return text;
 }
 
 IniData IniData::parseText(const QString &text)
@@ -90,6 +105,17 @@ QStringList IniData::sections() const
     return names;
 }
 
+QStringList IniData::keys(const QString &section) const
+{
+    QStringList names;
+    if (const Section *s = findSection(section)) {
+        names.reserve(s->entries.size());
+        for (const Entry &e : s->entries)
+            names.append(e.key);
+    }
+    return names;
+}
+
 void IniData::setValue(const QString &section, const QString &key, const QString &value)
 {
     const QString foldedSection = fold(section);
@@ -136,7 +162,12 @@ CachedIniFile::Stamp CachedIniFile::stampNow() const
 #ifdef Q_OS_UNIX
     // One stat call: this runs on every text lookup, so it stays far below the cost of a parse.
     struct stat st;
-    if (::stat(m_encodedPath.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(m_encodedPath.constData(), &st) != 0) {
+        stamp.statError = errno;
+        return stamp;
+    }
+    stamp.type = st.st_mode & S_IFMT;
+    if (!S_ISREG(st.st_mode))
         return stamp;
     stamp.exists = true;
     stamp.size = st.st_size;
@@ -150,6 +181,11 @@ CachedIniFile::Stamp CachedIniFile::stampNow() const
     stamp.inode = st.st_ino;
 #else
     QFileInfo info(m_path);
+    if (!info.exists()) {
+        stamp.statError = ENOENT;
+        return stamp;
+    }
+    stamp.type = info.isDir() ? 1 : info.isFile() ? 2 : 3;
     stamp.exists = info.isFile();
     if (stamp.exists) {
         stamp.size = info.size();
@@ -167,19 +203,68 @@ std::shared_ptr<const IniData> CachedIniFile::current()
         return m_data;
     m_stamp = now;
     m_loaded = true;
-    m_data.reset();
-    if (now.exists) {
-        QFile file(m_path);
-        if (file.open(QIODevice::ReadOnly))
-            m_data = std::make_shared<const IniData>(IniData::parse(file.readAll()));
-    }
+    m_data = read(now);
     return m_data;
+}
+
+std::shared_ptr<const IniData> CachedIniFile::read(const Stamp &stamp)
+{
+    const auto fail = [this](FileReading::State state, const QString &error = {}) {
+        m_reading = {state, error};
+        return nullptr;
+    };
+    const auto failed = [&fail](int error) {
+        return error == ENOENT ? fail(FileReading::Missing) : fail(FileReading::Unreadable, qt_error_string(error));
+    };
+    if (stamp.statError != 0)
+        return failed(stamp.statError);
+    if (!stamp.exists) {
+#ifdef Q_OS_UNIX
+        return fail(S_ISDIR(stamp.type) ? FileReading::Folder : FileReading::NotAFile);
+#else
+        return fail(stamp.type == 1 ? FileReading::Folder : FileReading::NotAFile);
+#endif
+    }
+    QFile file;
+#ifdef Q_OS_UNIX
+    // Opened without waiting and looked at once more: what was a file at the stat may be a pipe by now.
+    const int fd = ::open(m_encodedPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return failed(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return failed(error);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(S_ISDIR(st.st_mode) ? FileReading::Folder : FileReading::NotAFile);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(FileReading::Unreadable, file.errorString());
+    }
+#else
+    file.setFileName(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(FileReading::Unreadable, file.errorString());
+#endif
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(FileReading::Unreadable, file.errorString());
+    const std::optional<QString> text = IniData::decode(bytes);
+    if (!text)
+        return fail(FileReading::NotText);
+    m_reading = {FileReading::Read, {}};
+    return std::make_shared<const IniData>(IniData::parseText(*text));
 }
 
 void CachedIniFile::invalidate()
 {
     m_loaded = false;
     m_data.reset();
+    m_reading = {};
 }
 
 } // namespace velmora
