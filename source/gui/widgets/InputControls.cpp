@@ -20,7 +20,7 @@ namespace {
 // is its value.
 constexpr char kStoredValue[] = "velmoraStoredValue";
 constexpr char kShownValue[] = "velmoraShownValue";
-constexpr char kLinearLayout[] = "velmoraLinearLayout";
+constexpr char kDesignedWrap[] = "velmoraDesignedWrap";
 
 void remember(QObject *control, const QVariant &stored, const QVariant &shown)
 {
@@ -33,6 +33,29 @@ QVariant storedWhileShown(const QObject *control, const QVariant &shownNow)
 {
     const QVariant shown = control->property(kShownValue);
     return shown.isValid() && shown == shownNow ? control->property(kStoredValue) : QVariant();
+}
+
+// Wraps the memo at any character when it holds a paragraph past the bound, else as designed.
+void wrapForLongParagraph(QPlainTextEdit *memo, bool longParagraph)
+{
+    const auto mode = longParagraph ? QTextOption::WrapAnywhere
+                                    : QTextOption::WrapMode(memo->property(kDesignedWrap).toInt());
+    if (memo->wordWrapMode() != mode)
+        memo->setWordWrapMode(mode);
+}
+
+// Whether a paragraph of the text, as a memo splits it, is longer than the bound.
+bool hasLongParagraph(QStringView text)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == u'\n' || text[i] == u'\r' || text[i] == QChar::ParagraphSeparator) {
+            if (i - start > kLongestWordWrappedParagraph)
+                return true;
+            start = i + 1;
+        }
+    }
+    return false;
 }
 
 bool isDigit(QChar c)
@@ -66,13 +89,12 @@ void setUpInputs(QWidget *root)
 
 void keepLayoutLinear(QPlainTextEdit *memo)
 {
-    if (memo->property(kLinearLayout).toBool())
+    if (memo->property(kDesignedWrap).isValid())
         return;
-    memo->setProperty(kLinearLayout, true);
-    const QTextOption::WrapMode designed = memo->wordWrapMode();
+    memo->setProperty(kDesignedWrap, int(memo->wordWrapMode()));
     // Decided before the document lays out what changed: a change within one paragraph is laid
     // out at once, before any event is processed.
-    QObject::connect(memo->document(), &QTextDocument::contentsChange, memo, [memo, designed](int position, int, int added) {
+    QObject::connect(memo->document(), &QTextDocument::contentsChange, memo, [memo](int position, int, int added) {
         const QTextDocument *document = memo->document();
         // Only the paragraphs that changed are looked at, unless the whole text was replaced.
         const bool whole = position == 0 && added >= document->characterCount() - 1;
@@ -87,9 +109,8 @@ void keepLayoutLinear(QPlainTextEdit *memo)
             if (block == last)
                 break;
         }
-        const QTextOption::WrapMode mode = tooLong ? QTextOption::WrapAnywhere : whole ? designed : memo->wordWrapMode();
-        if (memo->wordWrapMode() != mode)
-            memo->setWordWrapMode(mode);
+        if (tooLong || whole)
+            wrapForLongParagraph(memo, tooLong);
     });
 }
 
@@ -150,6 +171,9 @@ QString memoText(const QPlainTextEdit *memo)
 
 void setMemoText(QPlainTextEdit *memo, const QString &text)
 {
+    // Decided before the text goes in, or a long one would be laid out twice.
+    if (memo->property(kDesignedWrap).isValid())
+        wrapForLongParagraph(memo, hasLongParagraph(text));
     memo->setPlainText(text);
     remember(memo, text, memo->document()->toRawText());
 }
