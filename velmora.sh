@@ -41,6 +41,14 @@ build() {
     cmake --build "$BUILD_DIR" -j"$(nproc)"
 }
 
+# Only what the program needs (its libraries, the program and its resources), so that a newcomer
+# sees the window soon; the test command builds the rest into the same folder.
+build_program() {
+    local type=$1
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+    cmake --build "$BUILD_DIR" -j"$(nproc)" --target velmora
+}
+
 # The project reader's fuzz target, built with clang's libFuzzer and sanitizers, on a copy of the
 # seed corpus (libFuzzer adds the inputs it finds to its corpus folder).
 run_fuzz() {
@@ -96,7 +104,7 @@ run_tests() {
 case "${1:-}" in
     run)
         install_packages "${BUILD_PACKAGES[@]}"
-        build RelWithDebInfo
+        build_program RelWithDebInfo
         exec "$BUILD_DIR/bin/velmora"
         ;;
     test)

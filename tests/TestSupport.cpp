@@ -8,7 +8,10 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <chrono>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora::test {
 
@@ -118,6 +121,30 @@ SeamRecorder::~SeamRecorder()
 {
     setMessageHandler(m_saved->message);
     setOpenHandler(m_saved->open);
+}
+
+PipeWriter::PipeWriter(const QStringList &paths)
+{
+    std::vector<QByteArray> names;
+    for (const QString &path : paths)
+        names.push_back(QFile::encodeName(path));
+    m_thread = std::thread([this, names] {
+        while (!m_stop) {
+            // Without a reader the open fails at once (ENXIO).
+            for (const QByteArray &name : names) {
+                const int descriptor = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (descriptor >= 0)
+                    ::close(descriptor);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+}
+
+PipeWriter::~PipeWriter()
+{
+    m_stop = true;
+    m_thread.join();
 }
 
 } // namespace velmora::test

@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace velmora::test {
 
@@ -52,6 +54,23 @@ public:
 private:
     struct Saved;
     std::unique_ptr<Saved> m_saved;
+};
+
+// For the lifetime of the object, opens each named pipe for writing whenever a reader waits on
+// it, and closes it at once: a program that opens one to read sees an empty file instead of
+// waiting for ever, so a test of a program that should not read the pipe fails instead of
+// hanging.
+class PipeWriter
+{
+public:
+    explicit PipeWriter(const QStringList &paths);
+    ~PipeWriter();
+    PipeWriter(const PipeWriter &) = delete;
+    PipeWriter &operator=(const PipeWriter &) = delete;
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
 };
 
 } // namespace velmora::test

@@ -260,8 +260,6 @@ private Q_SLOTS:
     void sharedNameRefusedOnTheEarlierField();
     void cancelChangesNothing_data();
     void cancelChangesNothing();
-    void returnAndEscapeDoNothing_data();
-    void returnAndEscapeDoNothing();
 
     void clearAllDefaults();
     void singleLineKeepsCheckKind();
@@ -393,15 +391,16 @@ void TestFieldDialogs::nameRules_data()
         const auto row = [&](const char *what, const QString &name, const QStringList &messages) {
             QTest::addRow("%s: %s", qPrintable(kindName), what) << kindName << name << messages;
         };
-        // The form holds a text row, whose name is empty: both texts appear.
-        row("empty", QString(), {"txtCalender0", "txtCalender1"});
+        // The form holds a text row, whose name is empty; one OK shows one box, of the first rule
+        // that fails.
+        row("empty", QString(), {"txtCalender0"});
         row("another field's", QStringLiteral("vorname"), {"txtCalender1"});
         row("the list's", QStringLiteral("liste"), {"txtCalender1"});
         row("an item's", QStringLiteral("zwei"), {"txtCalender1"});
         row("digit first", QStringLiteral("1abc"), {"txtFieldNameInvalid"});
         row("hyphen", QStringLiteral("a-b"), {"txtFieldNameInvalid"});
         row("umlaut", QStringLiteral("größe"), {"txtFieldNameInvalid"});
-        row("old name of another field", QStringLiteral("alt-name"), {"txtFieldNameInvalid", "txtCalender1"});
+        row("old name of another field", QStringLiteral("alt-name"), {"txtFieldNameInvalid"});
         row("other case", QStringLiteral("Vorname"), none);
         row("free", QStringLiteral("_plz2"), none);
     }
@@ -499,12 +498,21 @@ void TestFieldDialogs::sharedNameRefusedOnTheEarlierField()
 
 void TestFieldDialogs::cancelChangesNothing_data()
 {
-    roundTrip_data();
+    QTest::addColumn<QString>("kindName");
+    QTest::addColumn<int>("closing"); // 0: the Cancel button, 1: Escape, 2: Escape on the last tab
+    for (const auto &[name, k] : kinds()) {
+        QTest::addRow("%s, Cancel", qPrintable(name)) << name << 0;
+        QTest::addRow("%s, Escape", qPrintable(name)) << name << 1;
+        QTest::addRow("%s, Escape on the last tab", qPrintable(name)) << name << 2;
+    }
 }
 
+// Cancel, or Escape from wherever the focus is, closes the dialog and changes nothing; Return,
+// typed into the dialog, does not close it.
 void TestFieldDialogs::cancelChangesNothing()
 {
     QFETCH(QString, kindName);
+    QFETCH(int, closing);
     const Kind &k = kinds().at(kindName);
     auto field = k.sample(0, QStringLiteral("feld"));
     const QByteArray before = nodeOf(*field);
@@ -527,33 +535,36 @@ void TestFieldDialogs::cancelChangesNothing()
             okButton(*d)->click();
         }
     });
-    driver.then(press(cancel));
+    bool stayed = true;
+    if (closing == 0) {
+        driver.then(press(cancel));
+    } else {
+        driver.then([&](QDialog *d) {
+            if (auto *tabs = d->findChild<QTabWidget *>(); tabs && closing == 2) {
+                tabs->setCurrentIndex(tabs->count() - 1);
+                for (QWidget *control : tabs->currentWidget()->findChildren<QWidget *>()) {
+                    if ((control->focusPolicy() & Qt::TabFocus) && control->isVisible() && control->isEnabled()) {
+                        control->setFocus(Qt::TabFocusReason);
+                        break;
+                    }
+                }
+            }
+            QVERIFY(d->focusWidget());
+            QTest::keyClicks(d->focusWidget(), QStringLiteral("x"));
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                QTest::keyClick(d->focusWidget(), key);
+                stayed = stayed && d->isVisible();
+            }
+            QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
+        });
+    }
     const int result = dialog->exec();
     if (result == QDialog::Accepted)
         k.save(*dialog, *field);
+    QVERIFY2(stayed, "Return closed the dialog");
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(driver.unplanned, 0);
     QCOMPARE(nodeOf(*field), before);
-}
-
-void TestFieldDialogs::returnAndEscapeDoNothing_data()
-{
-    roundTrip_data();
-}
-
-void TestFieldDialogs::returnAndEscapeDoNothing()
-{
-    QFETCH(QString, kindName);
-    const Kind &k = kinds().at(kindName);
-    auto dialog = k.create();
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edtBeschriftung"));
-    QWidget *target = edit ? static_cast<QWidget *>(edit) : dialog.get();
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        QTest::keyClick(target, key);
-        QVERIFY(dialog->isVisible());
-    }
     for (QPushButton *button : dialog->findChildren<QPushButton *>())
         QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->objectName()));
 }
@@ -668,9 +679,9 @@ void TestFieldDialogs::checkBoxDefaultValueWarning()
     dialog.show();
     auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("edtName"));
     dialog.findChild<QLineEdit *>(QStringLiteral("edtVorgabewert"))->clear();
-    // With an empty name only the name texts appear.
+    // With an empty name only the name's text appears.
     dialog.findChild<QPushButton *>(QStringLiteral("btOk"))->click();
-    QCOMPARE(notices(), QStringList({lang("txtCalender0"), lang("txtCalender1")}));
+    QCOMPARE(notices(), QStringList({lang("txtCalender0")}));
     QVERIFY(dialog.isVisible());
     velmora::ModalSeam::reset();
     // A warning only: the box closes and is saved without a value.
@@ -1144,7 +1155,8 @@ void TestFieldDialogs::calendarYearCheck_data()
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("equal years") << 2020 << 2020 << "datum" << QStringList();
     QTest::newRow("end before start") << 2021 << 2020 << "datum" << QStringList{"txtCalender2"};
-    QTest::newRow("and a name in use") << 2021 << 2020 << "vorname" << QStringList{"txtCalender1", "txtCalender2"};
+    // One OK shows one box: the name's, the years' after the name is mended.
+    QTest::newRow("and a name in use") << 2021 << 2020 << "vorname" << QStringList{"txtCalender1"};
 }
 
 void TestFieldDialogs::calendarYearCheck()

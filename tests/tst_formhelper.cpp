@@ -104,9 +104,16 @@ void TestFormHelper::tabRule_data()
     QTest::newRow("out of the frame to the next number") << "frameEdit" << tab << none << "memo7";
     QTest::newRow("after the last number back to the start, no tab in the memo") << "memo7" << tab << none << "start";
     QTest::newRow("from the start to the smallest number") << "start" << tab << none << "edt1";
-    QTest::newRow("Shift+Tab moves forward") << "edt1" << tab << shift << "edt2b";
-    QTest::newRow("Backtab moves forward") << "edt1" << backtab << shift << "edt2b";
-    QTest::newRow("Shift+Tab at the end starts again") << "memo7" << backtab << shift << "start";
+    QTest::newRow("Shift+Tab goes back to the previous number") << "edt1" << tab << shift << "start";
+    QTest::newRow("Backtab goes back") << "edt1" << backtab << shift << "start";
+    QTest::newRow("back past unfocusable controls to the later of two equal numbers, as Tab came")
+        << "spin5" << backtab << shift << "edt2b";
+    QTest::newRow("back from the earlier of two equal numbers") << "edt2a" << backtab << shift << "edt1";
+    QTest::newRow("back into a frame to its last control") << "memo7" << backtab << shift << "frameEdit";
+    QTest::newRow("back through the frame") << "frameEdit" << backtab << shift << "frameCheck";
+    QTest::newRow("back out of the frame to the control of its number") << "frameCheck" << backtab << shift << "spin5";
+    QTest::newRow("Shift+Tab before the start goes to the last") << "start" << backtab << shift << "memo7";
+    QTest::newRow("Shift+Tab from an unnumbered control goes to the last") << "plain" << backtab << shift << "memo7";
     QTest::newRow("a frame without a number keeps its controls out") << "edt2b" << tab << none << "spin5";
     QTest::newRow("a numbered control in a frame without a number counts its number")
         << "looseEdit" << tab << none << "memo7";

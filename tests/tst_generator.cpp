@@ -9,6 +9,7 @@
 #include "uMainSettings.h"
 #include "uMultiLineClass.h"
 #include "uSingleLineClass.h"
+#include "uZwFieldClass.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -115,6 +116,8 @@ private Q_SLOTS:
     void missingTemplate();
     void oversizedPage_data();
     void oversizedPage();
+    void oversizedTexts_data();
+    void oversizedTexts();
 
 private:
     std::unique_ptr<test::Sandbox> m_sandbox;
@@ -765,6 +768,41 @@ void TestGenerator::oversizedPage()
     }
     QCOMPARE(message, QStringLiteral("The page would be larger than 64 MB and was not generated: a text of the project holds \"%1\" "
                                      "too often.").arg(placeholder));
+}
+
+void TestGenerator::oversizedTexts_data()
+{
+    QTest::addColumn<int>("fields"); // each with a caption of a thousand lines
+    QTest::addColumn<int>("introLines"); // in the introduction and in the closing text
+    QTest::newRow("introduction and closing text") << 0 << 35000;
+    QTest::newRow("captions of many fields") << 70 << 0;
+}
+
+// A page that long texts make too large says so; it holds no placeholder to blame.
+void TestGenerator::oversizedTexts()
+{
+    QFETCH(int, fields);
+    QFETCH(int, introLines);
+    const QString line = QString(998, u'x') + QStringLiteral("\r\n");
+    m_settings.memoEinleitung = line.repeated(introLines);
+    m_settings.memoTextEnde = line.repeated(introLines);
+    for (int i = 0; i < fields; ++i) {
+        auto row = std::make_unique<TZwField>();
+        row->Beschriftung = line.repeated(1000);
+        m_fields.append(std::move(row));
+    }
+    QString message;
+    try {
+        TGenHTML(m_settings, m_ext, m_fields).GenCode();
+    } catch (const PageTooLargeError &error) {
+        message = error.message();
+    }
+    static const QRegularExpression expected(QRegularExpression::anchoredPattern(
+        QStringLiteral("The page was not generated: the project's texts and fields would make it (\\d+) characters long, and a page "
+                       "may have at most 67108864\\.")));
+    const QRegularExpressionMatch match = expected.match(message);
+    QVERIFY2(match.hasMatch(), qPrintable(message));
+    QVERIFY(match.captured(1).toLongLong() > TCodeExport::kMaxPageLength);
 }
 
 QTEST_GUILESS_MAIN(TestGenerator)

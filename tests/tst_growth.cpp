@@ -1,5 +1,6 @@
 // The cost of page generation and of saving and loading a project must grow linearly with the
-// number of fields, and that of the line-break passes over a memo with the number of lines.
+// number of fields, that of the line-break passes over a memo with the number of lines, and that
+// of reading a file with the length of the tokens it holds.
 // Timings move with the machine, so the guard compares the fastest of several runs in this
 // thread's processor time, and its bound sits far from linear: ten times the size may take at
 // most 30 times as long, where linear growth gives about 10 and quadratic about 100.
@@ -10,6 +11,7 @@
 
 #include "QXPlatform.h"
 #include "TextPasses.h"
+#include "XmlElement.h"
 #include "uHTMLGen.h"
 #include "uProjectFile.h"
 #include "uZwFieldClass.h"
@@ -122,6 +124,24 @@ void TestGrowth::linear_data()
         fields.append(std::move(row));
         QVERIFY(generate(fields).size() > n);
     }) << 2000 << false;
+    // Markup that the reader takes in one token, made of lines that end in ">" (rows count
+    // lines): the reader is handed the file in pieces, and no piece may end inside such a token.
+    const struct
+    {
+        const char *tag;
+        const char *open;
+        const char *close;
+    } tokens[] = {{"comment", "<!--", "-->"}, {"CDATA section", "<![CDATA[", "]]>"}, {"processing instruction", "<?pi ", "?>"}};
+    for (const auto &token : tokens) {
+        QTest::newRow(qPrintable(QStringLiteral("a long %1 read from a file").arg(QLatin1String(token.tag))))
+            << Work([token](int n) {
+                   const QByteArray document = QByteArray("<xml><a>") + token.open + (QByteArray(98, 'a') + ">\n").repeated(n)
+                                               + token.close + "</a></xml>";
+                   const velmora::XmlElement root = velmora::XmlElement::parse(document);
+                   QCOMPARE(root.childCount(), 1);
+               })
+            << 5000 << false;
+    }
     // Each row joined in front of the page so far into a new text: every field copies all the
     // rows before it.
     QTest::newRow("quadratic page assembly") << Work([](int n) {

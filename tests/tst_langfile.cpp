@@ -50,10 +50,12 @@ void TestLangFile::messageKeys_data()
         "txtXmlErrorAt", "txtXmlRefusedAt", "txtXmlTooDeep", "txtXmlTooManyAttributes", "txtXmlOwnDeclarations",
         "txtXmlEncoding", "txtXmlNoElement", "txtElementMissing", "txtElementInvalid", "txtFieldKindUnknown",
         "txtNotThisProgram", "txtInField", "txtFolderNotWritable", "txtPageTooLarge", "txtWebAddressesOnly",
-        "txtFormMailersUnreadable", "txtPreviewFolder",
+        "txtFormMailersUnreadable", "txtPreviewFolder", "txtXmlBadBytes", "txtXmlForbiddenCharacter", "txtNotAFileFolder",
+        "txtNotAFilePipe", "txtNotAFileDevice", "txtNotAFileOther", "txtPathTooLong", "txtFileTooLarge", "txtFileReadOnly",
+        "txtPageTextsTooLong", "txtAddressBackslash", "txtAddressUserPart",
         "txtLanguageNotStored", "txtDataFolderMissing", "txtSettingsNoLanguage", "txtSettingsNotCreated",
         "txtSettingsUnreadable", "txtLanguageFileNoSection", "txtLanguageFileTextsMissing", "txtLanguageFileUnreadable",
-        "txtReasonFolder", "txtReasonNotAFile", "txtReasonNotText",
+        "txtReasonNotText",
     };
     for (const QString &key : keys)
         QTest::newRow(qPrintable(key)) << key;

@@ -112,6 +112,7 @@ struct Window
         edit->setProperty(kTagProperty, 6);
         tool->setText(QStringLiteral("Tool"));
         tool->setProperty(kTagProperty, 12);
+        tool->setProperty(kHintProperty, QStringLiteral("6"));
         tabs->addTab(page, QStringLiteral("Fields"));
         page->setProperty(kTagProperty, 11);
         grid->setHorizontalHeaderLabels({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
@@ -200,6 +201,9 @@ void TestLocalisation::oneWindow()
     QCOMPARE(w.radio->text(), QStringLiteral("Radio"));
     QCOMPARE(w.edit->text(), QStringLiteral("Edit"));
     QCOMPARE(w.tool->text(), QStringLiteral("Werkzeug"));
+    // The hint key gives the tooltip and the accessible name, beside the caption.
+    QCOMPARE(w.tool->toolTip(), QStringLiteral("Beschriftung"));
+    QCOMPARE(w.tool->accessibleName(), QStringLiteral("Beschriftung"));
     QCOMPARE(w.tabs->tabText(0), QStringLiteral("Felder"));
     // A tagged grid: every column from its own tag, a column without one from key "0".
     QCOMPARE(w.grid->horizontalHeaderItem(0)->text(), QStringLiteral("Spalte A"));
@@ -226,6 +230,8 @@ void TestLocalisation::oneWindow()
     QCOMPARE(w.actCopyHtml->text(), QString());
     QCOMPARE(w.actNeu->text(), QStringLiteral("New"));
     QCOMPARE(w.actUnknown->text(), QStringLiteral("Text-Error!"));
+    QCOMPARE(w.tool->toolTip(), QStringLiteral("Caption"));
+    QCOMPARE(w.tool->accessibleName(), QStringLiteral("Caption"));
     QCOMPARE(w.check->text(), programsOwnText(QStringLiteral("English"), QStringLiteral("7")));
     QCOMPARE(w.checkType->currentIndex(), 2);
     QCOMPARE(w.checkType->currentText(), QStringLiteral("Number"));

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -105,6 +106,8 @@ private Q_SLOTS:
     void exportWritesThePage_data();
     void exportWritesThePage();
     void exportDialogStartsFromTheLastExport();
+    void fileDialogsStartInTheProjectFolder_data();
+    void fileDialogsStartInTheProjectFolder();
     void failedExportIsReported();
     void previewWritesAndOpensTheTemporaryPage();
     void failedPreviewOpensNothing();
@@ -314,6 +317,50 @@ void TestMainCommands::exportDialogStartsFromTheLastExport()
     QCOMPARE(QFileInfo(dialogs.at(3).file).fileName(), QStringLiteral("formular.html"));
     QCOMPARE(window->Project().LastExportPath, QString());
     QCOMPARE(QDir(fixture.home(QString())).entryList({QStringLiteral("*.html")}), QStringList{QStringLiteral("first.html")});
+}
+
+void TestMainCommands::fileDialogsStartInTheProjectFolder_data()
+{
+    QTest::addColumn<bool>("documents"); // the user has a documents folder
+    QTest::addColumn<bool>("opened");    // a project was opened from a folder of its own
+    QTest::newRow("new project") << true << false;
+    QTest::newRow("new project, no documents folder") << false << false;
+    QTest::newRow("opened project") << true << true;
+}
+
+// Open, the first Export and Save as start in the open project's folder, else in the documents
+// folder (else the home folder), not in the folder the program was started from.
+void TestMainCommands::fileDialogsStartInTheProjectFolder()
+{
+    QFETCH(bool, documents);
+    QFETCH(bool, opened);
+    Fixture fixture(QStringLiteral("English"), true);
+    const QString documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(!documentsFolder.isEmpty());
+    if (documents)
+        QVERIFY(QDir().mkpath(documentsFolder));
+    auto window = fixture.shownWindow();
+    QString expected = documents ? documentsFolder : QDir::homePath();
+    if (opened) {
+        QVERIFY(QDir().mkpath(fixture.home(QStringLiteral("forms"))));
+        window->OpenFile(fixture.project(QStringLiteral("forms/contact.qxf"), QStringLiteral("Contact")));
+        expected = fixture.home(QStringLiteral("forms"));
+    }
+    QVERIFY(QDir::currentPath() != expected);
+    ModalSeam::reset();
+
+    ModalSeam::setNextAnswer(ModalAnswer::Button2); // no save before opening
+    ModalSeam::setNextFileName(QString());
+    child<QAction>(window.get(), "ffnen1")->trigger();
+    ModalSeam::setNextFileName(QString());
+    child<QAction>(window.get(), "HTMLExport1")->trigger();
+    ModalSeam::setNextFileName(QString());
+    child<QAction>(window.get(), "Speichernunter1")->trigger();
+
+    const QList<ModalRecord> dialogs = fileDialogs();
+    QCOMPARE(dialogs.size(), 3);
+    for (const ModalRecord &dialog : dialogs)
+        QCOMPARE(QFileInfo(dialog.file).absolutePath(), expected);
 }
 
 void TestMainCommands::failedExportIsReported()

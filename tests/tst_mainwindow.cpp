@@ -11,6 +11,7 @@
 #include "SettingsBinding.h"
 #include "TestSupport.h"
 #include "About.h"
+#include "ElidedLabel.h"
 #include "ErrorReport.h"
 #include "mainFrm.h"
 #include "qxform.h"
@@ -33,6 +34,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QFileOpenEvent>
@@ -48,9 +50,14 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QGroupBox>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStringEncoder>
 #include <QtTest>
+
+#include <algorithm>
+
+#include <sys/stat.h>
 
 using velmora::ModalAnswer;
 using velmora::ModalRecord;
@@ -132,6 +139,7 @@ private Q_SLOTS:
     void openFile();
     void failedLoadKeepsProject_data();
     void failedLoadKeepsProject();
+    void damagedListsAtStart_data();
     void damagedListsAtStart();
     void damagedProgramFilesAtStart_data();
     void damagedProgramFilesAtStart();
@@ -139,6 +147,7 @@ private Q_SLOTS:
     void drops_data();
     void drops();
     void commandLineFiles();
+    void longPathKeepsTheWindowsWidth();
 
     void gridRows();
     void gridTypesAndPlaceholders();
@@ -365,40 +374,52 @@ void TestMainWindow::saveBindsAndSaveAsStartsFromLastFile()
 
 void TestMainWindow::openFile_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("create");
-    QTest::addColumn<QString>("messageKey"); // empty: the file opens
+    QTest::addColumn<QString>("name"); // below the home folder, or an absolute path
+    QTest::addColumn<QString>("kind"); // what to make there: "project", "nothing", "folder", "pipe"
+    QTest::addColumn<QString>("message"); // empty: the file opens; a language text's key, or a text where %1
+                                          // stands for the path and %2 for its length in bytes
 
-    QTest::newRow("project") << "a.qxf" << true << "";
-    QTest::newRow("capital extension") << "X.QXF" << true << "";
-    QTest::newRow("missing") << "gone.qxf" << false << "txtMainFrmFileNotFound";
-    QTest::newRow("other extension") << "a.txt" << true << "txtMainFrmExtUnknown";
-    QTest::newRow("no extension") << "qxf" << true << "txtMainFrmExtUnknown";
-    QTest::newRow("folder") << "folder.qxf" << false << "txtMainFrmFileNotFound";
+    QTest::newRow("project") << "a.qxf" << "project" << "";
+    QTest::newRow("capital extension") << "X.QXF" << "project" << "";
+    QTest::newRow("missing") << "gone.qxf" << "nothing" << "txtMainFrmFileNotFound";
+    QTest::newRow("other extension") << "a.txt" << "project" << "txtMainFrmExtUnknown";
+    QTest::newRow("no extension") << "qxf" << "project" << "txtMainFrmExtUnknown";
+    // Only regular files are read; anything else is named for what it is.
+    QTest::newRow("folder") << "folder.qxf" << "folder" << "%1: This is a folder, not a file.";
+    QTest::newRow("named pipe") << "pipe.qxf" << "pipe" << "%1: This is a named pipe, not a file; only files are read.";
+    QTest::newRow("device") << "/dev/zero" << "nothing" << "%1: This is a device, not a file; only files are read.";
+    QTest::newRow("path of more than 4,200 bytes") << QStringLiteral("x/").repeated(2100) + QStringLiteral("a.qxf") << "nothing"
+                                         << "The path is too long: it has %2 bytes, where at most 4095 can be used, and at most 255 "
+                                            "for each name in it.";
 }
 
 void TestMainWindow::openFile()
 {
     QFETCH(QString, name);
-    QFETCH(bool, create);
-    QFETCH(QString, messageKey);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
 
     Fixture fixture;
-    QString path = fixture.home(name);
-    if (create)
+    QString path = name.startsWith(u'/') ? name : fixture.home(name);
+    if (kind == u"project")
         path = fixture.project(name, QStringLiteral("Opened"));
-    if (name == u"folder.qxf")
+    else if (kind == u"folder")
         QDir().mkpath(path);
+    else if (kind == u"pipe")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     auto window = fixture.shownWindow();
     window->OpenFile(path);
 
-    if (messageKey.isEmpty()) {
+    if (message.isEmpty()) {
         QVERIFY(fixture.seams.messages.isEmpty());
         QCOMPARE(titleShown(window.get()), QStringLiteral("Opened"));
         QCOMPARE(statusText(window.get()), path);
         QVERIFY(window->Project().bSaved);
     } else {
-        QCOMPARE(fixture.seams.messages, QStringList{velmora::languageText(messageKey)});
+        if (message.startsWith(QLatin1String("txt")))
+            message = velmora::languageText(message);
+        message.replace(QLatin1String("%1"), path).replace(QLatin1String("%2"), QString::number(path.toUtf8().size()));
+        QCOMPARE(fixture.seams.messages, QStringList{message});
         QCOMPARE(titleShown(window.get()), kDefaultTitle);
         QCOMPARE(statusText(window.get()), QStringLiteral("unbenannt.qxf"));
         QVERIFY(!window->Project().bSaved);
@@ -409,24 +430,33 @@ void TestMainWindow::failedLoadKeepsProject_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason"); // what the message adds to the language text, in part
+    QTest::addColumn<qint64>("size"); // the file made this long with NUL bytes; 0: as it is
 
     QTest::newRow("another program's file") << QByteArray("<xml><FileInfo><Prog>Other</Prog></FileInfo><FileContent/></xml>")
-                                            << "The element \"Prog\" holds \"Other\" instead of \"Velmora\".";
+                                            << "The element \"Prog\" holds \"Other\" instead of \"Velmora\"." << qint64(0);
     // Files that crashed or froze the program, made here.
     const QByteArray project = "<xml><FileInfo><Prog>Velmora</Prog></FileInfo><FileContent><ItemList/>@</FileContent></xml>";
     QTest::newRow("500,000 elements deep") << QByteArray("<a>").repeated(500000) + QByteArray("</a>").repeated(500000)
-                                           << "Line 1, column 771: The elements are nested more than 256 levels deep.";
+                                           << "Line 1, column 771: The elements are nested more than 256 levels deep." << qint64(0);
     QTest::newRow("90,000 unknown elements deep and a blank line")
         << QByteArray(project).replace("@", "<x>\n\n</x>" + QByteArray("<x>").repeated(90000) + QByteArray("</x>").repeated(90000))
-        << "Line 3, column 769: The elements are nested more than 256 levels deep.";
+        << "Line 3, column 769: The elements are nested more than 256 levels deep." << qint64(0);
     QByteArray attributes = "<edtTitel";
     for (int i = 0; i < 200000; ++i)
         attributes += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
     QTest::newRow("200,000 attributes") << QByteArray(project).replace("@", attributes + "/>")
-                                        << "Line 1: An element has more than 64 attributes.";
+                                        << "Line 1: An element has more than 64 attributes." << qint64(0);
     QTest::newRow("entity bomb") << "<!DOCTYPE xml [<!ENTITY a \"" + QByteArray(1000, 'a') + "\"><!ENTITY b \""
                                         + QByteArray("&a;").repeated(1000) + "\">]>" + QByteArray(project).replace("@", "<edtTitel>&b;</edtTitel>")
-                                 << "Line 1: The document declares a document type with declarations of its own; it is not read.";
+                                 << "Line 1: The document declares a document type with declarations of its own; it is not read." << qint64(0);
+    // Read, they would become U+FFFD, and the next save would write that in their place.
+    QTest::newRow("Latin-1 bytes") << QByteArray(project).replace("@", "<edtTitel>\nGr\xFC\xDF" "e</edtTitel>")
+                                   << "Line 2, column 3: The bytes here are not valid UTF-8." << qint64(0);
+    QTest::newRow("NUL byte") << QByteArray(project).replace("@", QByteArray("<edtTitel>\n a\0</edtTitel>", 23))
+                              << "Line 2, column 3: The character U+0000 cannot stand in an XML file." << qint64(0);
+    // Refused before a byte is read: no page could hold what it holds.
+    QTest::newRow("larger than any page could use") << project << "The file is too large: 385 MB, where the program reads at most 384 MB."
+                                                    << qint64(384) * 1024 * 1024 + 1;
 }
 
 // A file that does not read as a project leaves the open project and its file as they were;
@@ -435,10 +465,13 @@ void TestMainWindow::failedLoadKeepsProject()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
+    QFETCH(qint64, size);
     Fixture fixture;
     const QString good = fixture.project(QStringLiteral("good.qxf"), QStringLiteral("Good"));
     const QString bad = fixture.home(QStringLiteral("bad.qxf"));
     velmora::test::writeFile(bad, bytes);
+    if (size > 0)
+        QVERIFY(QFile::resize(bad, size));
     auto window = fixture.shownWindow();
     window->OpenFile(good);
     window->OpenFile(bad);
@@ -456,27 +489,64 @@ void TestMainWindow::failedLoadKeepsProject()
     QCOMPARE(velmora::test::readFile(bad), badBytes);
 }
 
+void TestMainWindow::damagedListsAtStart_data()
+{
+    QTest::addColumn<QByteArray>("templates"); // empty: a named pipe in place of each list
+    QTest::addColumn<QByteArray>("mailers");
+    QTest::addColumn<QString>("templatesReason");
+    QTest::addColumn<QString>("mailersReason");
+    const QByteArray deep = "<xml><formmailers>" + QByteArray("<f>").repeated(90000) + QByteArray("</f>").repeated(90000) + "</formmailers></xml>";
+    const QString tooDeep = QStringLiteral(": Line 1, column %1: The elements are nested more than 256 levels deep.");
+    QTest::newRow("nested 90,000 deep") << QByteArray(deep).replace("formmailers", "vorlagen") << deep << tooDeep.arg(780)
+                                        << tooDeep.arg(783);
+    // Read, the byte would become U+FFFD, and the next write of the list would keep that.
+    QTest::newRow("one Latin-1 byte")
+        << QByteArray("<vorlagen><feld><typ>TZwField</typ><beschriftung>m\xFCnchen</beschriftung></feld></vorlagen>")
+        << QByteArray("<xml><formmailers><formmail>https://m\xFCnchen.example/formmail.php</formmail></formmailers></xml>")
+        << ": Line 1, column 51: The bytes here are not valid UTF-8." << ": Line 1, column 38: The bytes here are not valid UTF-8.";
+    // Reading one would wait for a writer, before the window comes up.
+    const QString pipe = QStringLiteral(": This is a named pipe, not a file; only files are read.");
+    QTest::newRow("named pipes") << QByteArray() << QByteArray() << pipe << pipe;
+}
+
 // Damaged lists in the data folder are told of at start, with the file and the line, and left
 // as they are; the program comes up all the same.
 void TestMainWindow::damagedListsAtStart()
 {
+    QFETCH(QByteArray, templates);
+    QFETCH(QByteArray, mailers);
+    QFETCH(QString, templatesReason);
+    QFETCH(QString, mailersReason);
     Fixture fixture;
     const QString data = TQXPlatform::GetApplicationDataFolder();
-    const QByteArray deep = "<xml><formmailers>" + QByteArray("<f>").repeated(90000) + QByteArray("</f>").repeated(90000) + "</formmailers></xml>";
-    velmora::test::writeFile(data + QStringLiteral("/vorlagen.xml"), QByteArray(deep).replace("formmailers", "vorlagen"));
-    velmora::test::writeFile(data + QStringLiteral("/formmailers.xml"), deep);
+    const QString templatesPath = data + QStringLiteral("/vorlagen.xml");
+    const QString mailersPath = data + QStringLiteral("/formmailers.xml");
+    std::optional<velmora::test::PipeWriter> writer;
+    if (templates.isEmpty()) {
+        for (const QString &path : {templatesPath, mailersPath})
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        // Should the program read a pipe after all, a writer that closes at once ends its wait.
+        writer.emplace(QStringList{templatesPath, mailersPath});
+    } else {
+        velmora::test::writeFile(templatesPath, templates);
+        velmora::test::writeFile(mailersPath, mailers);
+    }
     ModalSeam::setNextAnswer(ModalAnswer::Button1); // the templates' error box
     auto window = fixture.shownWindow();
     QVERIFY(window->isVisible());
 
-    const QString where = QStringLiteral(": Line 1, column %1: The elements are nested more than 256 levels deep.");
     QCOMPARE(ModalSeam::shown().size(), 1);
-    QVERIFY2(ModalSeam::shown().first().text.startsWith(QDir::toNativeSeparators(data + QStringLiteral("/vorlagen.xml")) + where.arg(780)),
+    QVERIFY2(ModalSeam::shown().first().text.startsWith(QDir::toNativeSeparators(templatesPath) + templatesReason),
              qPrintable(ModalSeam::shown().first().text));
     QCOMPARE(fixture.seams.messages.size(), 1);
-    QVERIFY2(fixture.seams.messages.first().endsWith(QDir::toNativeSeparators(data + QStringLiteral("/formmailers.xml")) + where.arg(783)),
+    QVERIFY2(fixture.seams.messages.first().endsWith(QDir::toNativeSeparators(mailersPath) + mailersReason),
              qPrintable(fixture.seams.messages.first()));
-    QCOMPARE(velmora::test::readFile(data + QStringLiteral("/formmailers.xml")), deep);
+    if (templates.isEmpty()) {
+        QVERIFY(QFileInfo(templatesPath).isFile() == false && QFileInfo(mailersPath).isFile() == false);
+    } else {
+        QCOMPARE(velmora::test::readFile(templatesPath), templates);
+        QCOMPARE(velmora::test::readFile(mailersPath), mailers);
+    }
     QCOMPARE(titleShown(window.get()), kDefaultTitle);
 }
 
@@ -605,6 +675,27 @@ void TestMainWindow::drops()
     if (names.first().endsWith(u".txt"))
         QCOMPARE(fixture.seams.messages, QStringList{velmora::languageText(QStringLiteral("txtMainFrmExtUnknown"))});
     QVERIFY(ModalSeam::shown().isEmpty());
+}
+
+// The status bar names the project's file; a long path shows with its middle left out and does
+// not widen the window past the screen. The label's text stays the whole path.
+void TestMainWindow::longPathKeepsTheWindowsWidth()
+{
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    const int minimumWidth = window->minimumSizeHint().width();
+    const int width = window->width();
+    const QString folders = QString(200, u'a') + u'/' + QString(200, u'b');
+    QVERIFY(QDir().mkpath(fixture.home(folders)));
+    const QString path = fixture.project(folders + QStringLiteral("/long.qxf"), QStringLiteral("Long"));
+    window->OpenFile(path);
+    QApplication::processEvents();
+    QCOMPARE(window->minimumSizeHint().width(), minimumWidth);
+    QCOMPARE(window->width(), width);
+    QCOMPARE(statusText(window.get()), path);
+    const auto *label = child<velmora::ElidedLabel>(window.get(), "labelStatusBar");
+    QVERIFY2(label->shownText().contains(QChar(0x2026)) && label->shownText().endsWith(QStringLiteral("long.qxf")),
+             qPrintable(label->shownText()));
 }
 
 void TestMainWindow::commandLineFiles()
@@ -922,7 +1013,7 @@ void TestMainWindow::tabOrder_data()
                                            "SpeedButtonDown", "ItemList", "cboVorlagen", "SpeedButtonInsertTemplate"};
     QTest::newRow("settings") << "TabSheetSettings"
                               << QStringList{"edtEMail", "edtEMail1", "edtEMail2", "edtBetreff", "cbCryptAddr",
-                                             "chkAbsender", "btErwEinstellungen", "cboMailFormat", "edtTitel",
+                                             "chkAbsender", "cboMailFormat", "btErwEinstellungen", "edtTitel",
                                              "cboTabAusrichtung", "edtDanke", "cboTarget", "edtTabWidth", "cboFormMailer",
                                              "btHelpFormmail"};
     QStringList design = {"edtFormTitel", "cboFontHeader", "edtSizeHeader", "cboFontForm", "edtSizeForm",
@@ -935,8 +1026,9 @@ void TestMainWindow::tabOrder_data()
     QTest::newRow("HTML code") << "tsHTML" << QStringList{"memoHtml"};
 }
 
-// Tab goes to the next larger help-context number, Shift+Tab too, through the colour frames, and
-// after the last control of the tab back to its first: no control of a tab is a dead end.
+// Tab goes to the next larger help-context number, through the colour frames, and after the last
+// control of the tab back to its first: no control of a tab is a dead end. Shift+Tab goes the
+// same way back, from the first control to the last.
 void TestMainWindow::tabOrder()
 {
     QFETCH(QString, page);
@@ -949,15 +1041,18 @@ void TestMainWindow::tabOrder()
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     window->findChild<QWidget *>(order.first())->setFocus();
-    QStringList visited = {velmora::test::focusedControl()};
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        if (i % 2)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        else
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited.append(velmora::test::focusedControl());
-    }
-    QCOMPARE(visited, order + QStringList{order.first()});
+    const auto walk = [](Qt::Key key, Qt::KeyboardModifiers modifiers, qsizetype steps) {
+        QStringList visited = {velmora::test::focusedControl()};
+        for (qsizetype i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            visited.append(velmora::test::focusedControl());
+        }
+        return visited;
+    };
+    QCOMPARE(walk(Qt::Key_Tab, Qt::NoModifier, order.size()), order + QStringList{order.first()});
+    QStringList back = order;
+    std::reverse(back.begin(), back.end());
+    QCOMPARE(walk(Qt::Key_Backtab, Qt::ShiftModifier, order.size()), QStringList{order.first()} + back);
     for (const char *memo : {"memoEinleitung", "memoTextEnde", "memoMailtext"})
         QVERIFY(!child<QPlainTextEdit>(window.get(), memo)->toPlainText().contains(u'\t'));
 }
@@ -1231,12 +1326,19 @@ void TestMainWindow::editWithoutFieldsDoesNothing()
     QVERIFY(ModalSeam::shown().isEmpty());
 }
 
-// "New" on the button and in the grid's context menu opens the menu of the ten types.
+// "New" on the button, by mouse or key, and in the grid's context menu opens the menu of the ten
+// types, under the button wherever the mouse pointer is.
 void TestMainWindow::newOpensTheMenu()
 {
     Fixture fixture;
     auto window = fixture.shownWindow();
+    // Where the menu fits below the button: a menu that does not fit is moved onto the screen.
+    window->move(window->screen()->availableGeometry().topLeft());
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     auto *menu = child<QMenu>(window.get(), "PopupNew");
+    auto *button = child<QToolButton>(window.get(), "SpeedButtonNew");
+    const QPoint underButton = button->mapToGlobal(QPoint(0, button->height()));
     QStringList items;
     for (const QAction *action : menu->actions())
         items.append(action->objectName());
@@ -1245,12 +1347,19 @@ void TestMainWindow::newOpensTheMenu()
         expected.append(QLatin1String(item.action));
     QCOMPARE(items, expected);
     for (const std::function<void()> &command : std::initializer_list<std::function<void()>>{
-             [&] { child<QToolButton>(window.get(), "SpeedButtonNew")->click(); },
+             [&] {
+                 button->setFocus(Qt::TabFocusReason);
+                 QTest::keyClick(button, Qt::Key_Space);
+             },
+             [&] { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 3, 3)); },
              [&] { child<QAction>(window.get(), "Neu2")->trigger(); }}) {
+        QCursor::setPos(window->mapToGlobal(QPoint(window->width() - 10, window->height() - 10)));
         QVERIFY(!menu->isVisible());
         command();
         QTRY_VERIFY(menu->isVisible());
-        menu->hide();
+        QCOMPARE(menu->pos(), underButton);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
     }
 }
 

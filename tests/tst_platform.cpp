@@ -1,11 +1,17 @@
 #include "TestSupport.h"
 
+#include "EndSignals.h"
 #include "HelpAddresses.h"
+#include "PreviewFolder.h"
 #include "QXPlatform.h"
 #include "Seams.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QtTest>
+
+#include <csignal>
+#include <cstdio>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -31,6 +37,9 @@ private Q_SLOTS:
     void openGoesThroughTheSeam();
     void webAddressesOnly_data();
     void webAddressesOnly();
+    void missingTemporaryFolder();
+    void endSignals_data();
+    void endSignals();
 };
 
 void TestPlatform::joinPath_data()
@@ -189,35 +198,140 @@ void TestPlatform::openGoesThroughTheSeam()
 void TestPlatform::webAddressesOnly_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("opened");
-    QTest::newRow("https") << "https://example.org/formmail.php?action=checkurl" << true;
-    QTest::newRow("http in capitals") << "HTTP://EXAMPLE.ORG/danke.html" << true;
-    QTest::newRow("blank in the path") << "https://example.org/a b.html" << true;
-    QTest::newRow("local file") << "file:///home/user/.ssh/id_rsa" << false;
-    QTest::newRow("network share") << "smb://host/share/danke.html" << false;
-    QTest::newRow("script") << "javascript:alert(document.cookie)" << false;
-    QTest::newRow("desktop entry") << "/usr/share/applications/evil.desktop" << false;
-    QTest::newRow("relative file") << "danke.html" << false;
-    QTest::newRow("no host") << "http:///etc/passwd" << false;
-    QTest::newRow("blank before") << " https://example.org/" << false;
-    QTest::newRow("mail") << "mailto:someone@example.org" << false;
-    QTest::newRow("empty") << "" << false;
+    QTest::addColumn<QString>("opened"); // what the system receives; empty: refused
+    QTest::addColumn<QString>("refusal"); // the notice's first line
+    const QString webOnly = QStringLiteral("Only web addresses that begin with http:// or https:// are opened:");
+    const QString backslash = QStringLiteral("Browsers read a backslash before the path of a web address as \"/\" and the system "
+                                             "does not, so the two could reach different hosts; the address is not opened:");
+    const QString userPart =
+        QStringLiteral("The web address holds a user part before \"@\", which can hide the host it leads to; the address is not opened:");
+    const auto opens = [](const char *name, const QString &text) { QTest::newRow(name) << text << text << QString(); };
+    opens("https", "https://example.org/formmail.php?action=checkurl");
+    opens("http in capitals", "HTTP://EXAMPLE.ORG/danke.html");
+    opens("blank in the path", "https://example.org/a b.html");
+    opens("@ in the path", "https://example.org/mail@home.html");
+    opens("backslash in the query", "https://example.org/?q=a\\b@c");
+    QTest::newRow("local file") << "file:///home/user/.ssh/id_rsa" << "" << webOnly;
+    QTest::newRow("network share") << "smb://host/share/danke.html" << "" << webOnly;
+    QTest::newRow("script") << "javascript:alert(document.cookie)" << "" << webOnly;
+    QTest::newRow("desktop entry") << "/usr/share/applications/evil.desktop" << "" << webOnly;
+    QTest::newRow("relative file") << "danke.html" << "" << webOnly;
+    QTest::newRow("no host") << "http:///etc/passwd" << "" << webOnly;
+    QTest::newRow("mail") << "mailto:someone@example.org" << "" << webOnly;
+    QTest::newRow("empty") << "" << "" << webOnly;
+    QTest::newRow("blanks only") << " \t " << "" << webOnly;
+    // Blanks around an address are no part of it.
+    QTest::newRow("blanks around") << "  https://example.org/ \t" << "https://example.org/" << "";
+    // A browser reads the host x.example; the system's opener reads evil.example.
+    QTest::newRow("backslash before a user part") << "https://x.example\\@evil.example/" << "" << backslash;
+    QTest::newRow("backslash after the host") << "https://x.example\\a/" << "" << backslash;
+    QTest::newRow("user part") << "https://x.example@evil.example/" << "" << userPart;
+    QTest::newRow("user and password") << "http://user:secret@example.org/" << "" << userPart;
 }
 
-// What a project names as an address reaches the system only when it is a web address.
+// What a project names as an address reaches the system only when it is a web address that the
+// browser and the system read alike; a refusal says why.
 void TestPlatform::webAddressesOnly()
 {
     QFETCH(QString, text);
-    QFETCH(bool, opened);
+    QFETCH(QString, opened);
+    QFETCH(QString, refusal);
     Sandbox sandbox;
     sandbox.useRealLanguageFile();
     SeamRecorder recorder;
-    QCOMPARE(isWebAddress(text), opened);
-    QCOMPARE(openWebAddress(text), opened);
-    QCOMPARE(recorder.opened, opened ? QStringList{text} : QStringList());
-    QCOMPARE(recorder.messages, opened ? QStringList()
-                                       : QStringList{QStringLiteral("Only web addresses that begin with http:// or https:// are opened:\n") + text});
+    QCOMPARE(isWebAddress(text), !opened.isEmpty());
+    QCOMPARE(openWebAddress(text), !opened.isEmpty());
+    QCOMPARE(recorder.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+    QCOMPARE(recorder.messages, opened.isEmpty() ? QStringList{refusal + u'\n' + text.trimmed()} : QStringList());
+    QCOMPARE(formMailerCheckAddress(text), text.trimmed() + QStringLiteral("?action=checkurl"));
 }
 
-QTEST_GUILESS_MAIN(TestPlatform)
+// A TMPDIR that names no folder: the system's temporary folder serves, not the root folder.
+void TestPlatform::missingTemporaryFolder()
+{
+    const QByteArray old = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/nonexistent/velmora-tmp");
+    const QString folder = TQXPlatform::GetTempFolder();
+    qputenv("TMPDIR", old);
+    QCOMPARE(folder, QStringLiteral("/tmp/"));
+}
+
+namespace {
+constexpr char kEndSignalChild[] = "VELMORA_END_SIGNAL_CHILD";
+
+// The child of endSignals(): a program that has made its preview folder and waits in its
+// event loop. The value of the variable names a signal it starts ignoring, as under nohup; a
+// negative one has it wait in a loop of its own first, as in a notice during start-up.
+int endSignalChild(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // As from a terminal, whatever the test runner ignores.
+    for (const int number : {SIGTERM, SIGHUP, SIGINT})
+        std::signal(number, SIG_DFL);
+    const int value = qEnvironmentVariableIntValue(kEndSignalChild);
+    if (value > 0)
+        std::signal(value, SIG_IGN);
+    endNormallyOnSignals();
+    std::printf("%s\n", qPrintable(previewFolder()));
+    std::fflush(stdout);
+    if (value < 0)
+        QEventLoop().exec();
+    return app.exec();
+}
+} // namespace
+
+void TestPlatform::endSignals_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("ignored"); // a signal the program starts ignoring, sent first; 0: none;
+                                      // -1: the signal comes before the main event loop runs
+    QTest::addColumn<bool>("temporaryFolder"); // TMPDIR names a folder
+    QTest::newRow("SIGTERM") << int(SIGTERM) << 0 << true;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << 0 << true;
+    QTest::newRow("SIGINT") << int(SIGINT) << 0 << true;
+    QTest::newRow("SIGTERM after an ignored SIGHUP") << int(SIGTERM) << int(SIGHUP) << true;
+    QTest::newRow("SIGTERM during start-up") << int(SIGTERM) << -1 << true;
+    QTest::newRow("SIGTERM, TMPDIR names no folder") << int(SIGTERM) << 0 << false;
+}
+
+// The system asks the program to end: it ends normally, and its preview folder goes with it.
+void TestPlatform::endSignals()
+{
+    QFETCH(int, number);
+    QFETCH(int, ignored);
+    QFETCH(bool, temporaryFolder);
+    QTemporaryDir temporary;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kEndSignalChild), QString::number(ignored));
+    environment.insert(QStringLiteral("TMPDIR"), temporaryFolder ? temporary.path() : temporary.filePath(QStringLiteral("gone")));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForReadyRead(30000));
+    const QString folder = QString::fromLocal8Bit(child.readLine()).trimmed();
+    QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+    QVERIFY2(folder.startsWith((temporaryFolder ? temporary.path() : QStringLiteral("/tmp")) + QStringLiteral("/velmora-")),
+             qPrintable(folder));
+    if (ignored > 0) {
+        QCOMPARE(::kill(pid_t(child.processId()), ignored), 0);
+        QVERIFY(!child.waitForFinished(300));
+    }
+    QCOMPARE(::kill(pid_t(child.processId()), number), 0);
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 128 + number);
+    QVERIFY2(!QFileInfo::exists(folder), qPrintable(folder));
+}
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(kEndSignalChild))
+        return endSignalChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestPlatform test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_platform.moc"

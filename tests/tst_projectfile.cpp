@@ -83,10 +83,12 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
-// Saves project to path as a user who may not write in its folder but may write the file
-// itself, and returns the message of the failed save. The super-user may write anywhere: it
-// saves as the user "nobody" in a child process.
-QString saveIntoFolderNotWritable(const TProject &project, const QString &home, const QString &folder, const QString &path)
+// Saves project to path as a user who may not write in its folder but may write the file itself
+// (notWritable "folder"), or who may write in the folder but not the file ("file"), and returns
+// the message of the failed save. The super-user may write anywhere: it saves as the user
+// "nobody" in a child process.
+QString saveWithout(const QString &notWritable, const TProject &project, const QString &home, const QString &folder,
+                    const QString &path)
 {
     const auto save = [&]() -> QString {
         try {
@@ -98,18 +100,31 @@ QString saveIntoFolderNotWritable(const TProject &project, const QString &home, 
     };
     const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions folderPermissions = QFile::permissions(folder);
+    const QFileDevice::Permissions filePermissions = QFile::permissions(path);
+    const auto restrict = [&] {
+        if (notWritable == u"folder")
+            QFile::setPermissions(folder, readOnly);
+        else
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    };
+    const auto restore = [&] {
+        QFile::setPermissions(folder, folderPermissions);
+        QFile::setPermissions(path, filePermissions);
+    };
     if (geteuid() != 0) {
-        QFile::setPermissions(folder, readOnly);
+        restrict();
         const QString message = save();
-        QFile::setPermissions(folder, readOnly | QFileDevice::WriteOwner);
+        restore();
         return message;
     }
     constexpr uid_t nobody = 65534;
     const QFileDevice::Permissions homePermissions = QFile::permissions(home);
     QFile::setPermissions(home, homePermissions | QFileDevice::ExeOther);
-    QFile::setPermissions(folder, readOnly);
-    if (chown(path.toLocal8Bit().constData(), nobody, nobody) != 0)
-        return QStringLiteral("chown failed");
+    for (const QString &owned : {path, folder})
+        if (chown(owned.toLocal8Bit().constData(), nobody, nobody) != 0)
+            return QStringLiteral("chown failed");
+    restrict();
     int channel[2];
     if (pipe(channel) != 0)
         return QStringLiteral("pipe failed");
@@ -129,7 +144,7 @@ QString saveIntoFolderNotWritable(const TProject &project, const QString &home, 
         message.append(buffer, n);
     close(channel[0]);
     waitpid(child, nullptr, 0);
-    QFile::setPermissions(folder, readOnly | QFileDevice::WriteOwner);
+    restore();
     QFile::setPermissions(home, homePermissions);
     return QString::fromUtf8(message);
 }
@@ -559,6 +574,11 @@ void TestProjectFile::failedSave_data()
     QTest::newRow("folder not writable, file writable")
         << "read-only" << QStringLiteral("The folder \"@\" is not writable, so \"@/rewrite.qxf\" cannot be saved there.");
     QTest::newRow("folder missing") << "no folder" << "missing";
+    // The system's own words would be "Unknown error", or the path once more.
+    QTest::newRow("file read-only") << "file read-only" << QStringLiteral("The file \"@/rewrite.qxf\" is read-only, so it cannot be saved.");
+    QTest::newRow("path of 4,090 bytes")
+        << "long path"
+        << "The path is too long: it has 4090 bytes, where at most 4088 can be used, and at most 248 for each name in it.";
 }
 
 void TestProjectFile::failedSave()
@@ -581,14 +601,26 @@ void TestProjectFile::failedSave()
         dynamic_cast<TCheckBoxList &>(project.ListField.at(8)).ListCheckboxes[1]->Beschriftung = QStringLiteral("\u0001");
     else if (failure == u"no folder")
         path = env.path(QStringLiteral("missing/rewrite.qxf"));
+    if (failure == u"long path") {
+        // Folders that exist all the way down; the file written beside the target first needs
+        // seven bytes more than the system takes.
+        QString deep = folder;
+        while (4090 - deep.toUtf8().size() - 1 > 240)
+            deep += u'/' + QString(200, u'd');
+        QVERIFY(QDir().mkpath(deep));
+        path = deep + u'/' + QString(4090 - deep.toUtf8().size() - 1 - 4, u'n') + QStringLiteral(".qxf");
+        QCOMPARE(path.toUtf8().size(), 4090);
+        writeFile(path, old); // saved once; a new file may be made without a name of its own
+    }
 
     QString message;
     {
         std::optional<FileSizeLimit> limit;
         if (failure == u"limit")
             limit.emplace(old.size() + 100);
-        if (failure == u"read-only") {
-            message = saveIntoFolderNotWritable(project, env.sandbox.home(), folder, path);
+        if (failure == u"read-only" || failure == u"file read-only") {
+            message = saveWithout(failure == u"read-only" ? QStringLiteral("folder") : QStringLiteral("file"), project,
+                                  env.sandbox.home(), folder, path);
         } else {
             try {
                 SaveFile(project, path);
@@ -599,7 +631,10 @@ void TestProjectFile::failedSave()
     }
     reason.replace(u'@', QDir::toNativeSeparators(folder));
     QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY2(message.count(QDir::toNativeSeparators(path)) <= 1, qPrintable(message)); // named once, if at all
     QCOMPARE(readFile(folder + QStringLiteral("/rewrite.qxf")), old);
+    if (failure != u"no folder")
+        QCOMPARE(readFile(path), old);
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"rewrite.qxf"}); // no temporary file left behind
 }
 

@@ -7,21 +7,31 @@
 #include "ModalSeam.h"
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
+#include "uCheckBox.h"
+#include "uCheckBoxList.h"
 #include "uFormMailerTemplates.h"
 #include "uFormmailerInput.h"
 #include "uProjectSettings.h"
 #include "uSingleLineClass.h"
 #include "uVorlagen.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSet>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -103,6 +113,8 @@ private Q_SLOTS:
     void projectSettings_data();
     void projectSettings();
     void projectAddressButton();
+    void projectSettingsButtons_data();
+    void projectSettingsButtons();
     void extendedSettings_data();
     void extendedSettings();
     void emptyFieldsSayWhatTheyDo_data();
@@ -114,6 +126,7 @@ private Q_SLOTS:
     void deleteTemplateThatIsGone();
     void formMailerList_data();
     void formMailerList();
+    void formMailerListByKeyboard();
     void formMailerCancelKeepsListOpen();
     void formMailerOtherElementNames();
     void formMailerSaveFailureKeepsWindowOpen();
@@ -121,6 +134,8 @@ private Q_SLOTS:
     void formMailerSelfTest();
     void dialogsTakeTheirLanguage_data();
     void dialogsTakeTheirLanguage();
+    void iconButtonsSayWhatTheyDo_data();
+    void iconButtonsSayWhatTheyDo();
 
 private:
     std::unique_ptr<Fixture> m_fixture;
@@ -226,6 +241,56 @@ void TestSettingsDialogs::projectAddressButton()
     // The address is the project's: only a web address is opened.
     QCOMPARE(m_fixture->seams.opened, QStringList({QStringLiteral("https://firm.example/a b?c")}));
     QCOMPARE(m_fixture->seams.messages, QStringList({refusal(QStringLiteral("a b?c")), refusal(QString())}));
+}
+
+void TestSettingsDialogs::projectSettingsButtons_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("Deutsch") << "Deutsch" << "Abbrechen";
+    QTest::newRow("English") << "English" << "Cancel";
+}
+
+// Form properties puts OK and Cancel in the platform's order, as a standard button box does, and
+// Tab goes from the comment to the buttons as they are shown, then back to the title. Return in an
+// edit does not close the window; Escape cancels it.
+void TestSettingsDialogs::projectSettingsButtons()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    m_fixture.reset();
+    m_fixture = std::make_unique<Fixture>(language);
+    m_window = m_fixture->shownWindow();
+    m_window->Project().ExtSettings = someExtSettings();
+    // The order the platform gives OK and Cancel.
+    QDialogButtonBox standard(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    standard.show();
+    const bool okFirst = standard.button(QDialogButtonBox::Ok)->x() < standard.button(QDialogButtonBox::Cancel)->x();
+    QStringList order;
+    bool stayed = false;
+    whileOpen<TfrmProjectSettings>([&] { child<QAction>(m_window.get(), "Eigenschaften1")->trigger(); },
+                                   [&](TfrmProjectSettings *dialog) {
+                                       auto *ok = child<QPushButton>(dialog, "btOK");
+                                       auto *cancelButton = child<QPushButton>(dialog, "btCancel");
+                                       QCOMPARE(ok->text(), QStringLiteral("OK"));
+                                       QCOMPARE(cancelButton->text(), cancel);
+                                       QCOMPARE(ok->x() < cancelButton->x(), okFirst);
+                                       QCOMPARE(ok->y(), cancelButton->y());
+                                       auto *title = child<QLineEdit>(dialog, "edtTitle");
+                                       title->setFocus();
+                                       QTest::keyClick(title, Qt::Key_Return);
+                                       stayed = dialog->isVisible();
+                                       child<QPlainTextEdit>(dialog, "edtComment")->setFocus();
+                                       for (int i = 0; i < 3; ++i) {
+                                           QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+                                           order.append(dialog->focusWidget()->objectName());
+                                       }
+                                       title->setText(QStringLiteral("changed"));
+                                       QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+                                   });
+    QVERIFY(stayed);
+    QCOMPARE(order, okFirst ? QStringList({"btOK", "btCancel", "edtTitle"}) : QStringList({"btCancel", "btOK", "edtTitle"}));
+    QCOMPARE(m_window->Project().ExtSettings, someExtSettings());
 }
 
 void TestSettingsDialogs::extendedSettings_data()
@@ -495,6 +560,7 @@ void TestSettingsDialogs::formMailerList()
     m_window->Project().MainSettings.cboFormMailer = QStringLiteral("https://mine.example/f.php");
     m_window->showProject();
     QStringList showed;
+    int deleteQuestions = 0;
 
     whileOpen<TfrmFormMailerTemplates>(
         [&] { child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->trigger(); },
@@ -527,6 +593,11 @@ void TestSettingsDialogs::formMailerList()
                     QVERIFY(!missing);
                 } else {
                     list->setCurrentRow(parts.at(1).toInt());
+                    // Only a chosen entry is asked for, and deleted on Yes.
+                    if (list->currentRow() >= 0) {
+                        ++deleteQuestions;
+                        ModalSeam::setNextAnswer(ModalAnswer::Button1);
+                    }
                     child<QToolButton>(dialog, "ToolButton3")->click();
                 }
             }
@@ -535,12 +606,90 @@ void TestSettingsDialogs::formMailerList()
         });
 
     QCOMPARE(showed, editorShowed);
-    QCOMPARE(ModalSeam::shown().size(), 1);
-    QCOMPARE(ModalSeam::shown().first().text, QStringLiteral("Do you want to save your changes?"));
-    QCOMPARE(ModalSeam::shown().first().buttons.size(), 3);
+    QCOMPARE(ModalSeam::shown().size(), deleteQuestions + 1);
+    QCOMPARE(ModalSeam::shown().last().text, QStringLiteral("Do you want to save your changes?"));
+    QCOMPARE(ModalSeam::shown().last().buttons.size(), 3);
     QCOMPARE(readFormMailers(formMailerFilePath()), saved);
     QCOMPARE(m_window->Project().MainSettings.cboFormMailerItems, suggested);
     QCOMPARE(child<QComboBox>(m_window.get(), "cboFormMailer")->currentText(), QStringLiteral("https://mine.example/f.php"));
+}
+
+// The list window from the keyboard: the list has the focus, Tab walks through the commands and
+// back to the list (Shift+Tab the other way), Return edits the entry with the focus, Delete asks
+// and deletes it, Space presses a command, and Escape closes with the save question.
+void TestSettingsDialogs::formMailerListByKeyboard()
+{
+    const QString a = QStringLiteral("https://a.example/mail.php");
+    writeFormMailers(formMailerFilePath(), {a, kDefaultAddress});
+    m_window = m_fixture->shownWindow();
+    QStringList tabbed;
+    QStringList backTabbed;
+    QStringList showed;
+    QStringList during;
+    QPointer<QDialog> window;
+    // The key goes where the window has its focus, also while another window is on the way out.
+    const auto key = [&window](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->focusWidget(), k, modifiers);
+    };
+    const auto editWith = [&](const QString &text) {
+        bool missing = false;
+        onModal<TfrmFormMailLinkEdit>(
+            [&showed, text](TfrmFormMailLinkEdit *editor) {
+                showed.append(editor->edtFormmailLink()->text());
+                editor->edtFormmailLink()->setText(text);
+                QTest::keyClick(editor->edtFormmailLink(), Qt::Key_Return);
+            },
+            &missing);
+        return missing;
+    };
+    whileOpen<TfrmFormMailerTemplates>(
+        [&] { child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->trigger(); },
+        [&](TfrmFormMailerTemplates *dialog) {
+            window = dialog;
+            QApplication::setActiveWindow(dialog);
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            auto *list = child<QListWidget>(dialog, "lstLinks");
+            QCOMPARE(dialog->focusWidget(), list);
+            for (int i = 0; i < 5; ++i) {
+                key(Qt::Key_Tab);
+                tabbed.append(dialog->focusWidget()->objectName());
+            }
+            for (int i = 0; i < 5; ++i) {
+                key(Qt::Key_Backtab, Qt::ShiftModifier);
+                backTabbed.append(dialog->focusWidget()->objectName());
+            }
+            // The first entry has the focus without being chosen: Return edits it all the same.
+            QVERIFY(!editWith(QStringLiteral("b")));
+            key(Qt::Key_Return);
+            during.append(listEntries(list).join(u' '));
+            // Delete on the second entry: No keeps it, Yes deletes it.
+            key(Qt::Key_Down);
+            ModalSeam::setNextAnswer(ModalAnswer::Button2);
+            key(Qt::Key_Delete);
+            during.append(listEntries(list).join(u' '));
+            ModalSeam::setNextAnswer(ModalAnswer::Button1);
+            key(Qt::Key_Delete);
+            during.append(listEntries(list).join(u' '));
+            // Tab to New, Space presses it.
+            key(Qt::Key_Tab);
+            QVERIFY(!editWith(QStringLiteral("c")));
+            key(Qt::Key_Space);
+            during.append(listEntries(list).join(u' '));
+            ModalSeam::setNextAnswer(ModalAnswer::Button1);
+            key(Qt::Key_Escape);
+            QVERIFY(!dialog->isVisible());
+        });
+    QCOMPARE(tabbed, QStringList({"ToolButton1", "ToolButton2", "ToolButton3", "ToolButton5", "lstLinks"}));
+    QCOMPARE(backTabbed, QStringList({"ToolButton5", "ToolButton3", "ToolButton2", "ToolButton1", "lstLinks"}));
+    QCOMPARE(showed, QStringList({a, QStringLiteral("http://")}));
+    QCOMPARE(during, QStringList({"b " + kDefaultAddress, "b " + kDefaultAddress, "b", "b c"}));
+    QStringList questions;
+    for (const ModalRecord &record : ModalSeam::shown())
+        questions.append(record.text);
+    const QString deleteQuestion = QStringLiteral("Do you really want to delete the selected entry?");
+    QCOMPARE(questions, QStringList({deleteQuestion, deleteQuestion, "Do you want to save your changes?"}));
+    // The main window puts its default address back into the file.
+    QCOMPARE(readFormMailers(formMailerFilePath()), QStringList({"b", "c", kDefaultAddress}));
 }
 
 void TestSettingsDialogs::formMailerCancelKeepsListOpen()
@@ -557,6 +706,7 @@ void TestSettingsDialogs::formMailerCancelKeepsListOpen()
                                            child<QToolButton>(dialog, "ToolButton2")->click();
                                            QCOMPARE(list->count(), 1);
                                            list->setCurrentRow(0);
+                                           ModalSeam::setNextAnswer(ModalAnswer::Button1);
                                            child<QToolButton>(dialog, "ToolButton3")->click();
                                            for (const ModalAnswer answer : {ModalAnswer::Button3, ModalAnswer::CloseBox}) {
                                                ModalSeam::setNextAnswer(answer);
@@ -568,7 +718,7 @@ void TestSettingsDialogs::formMailerCancelKeepsListOpen()
                                            ModalSeam::setNextAnswer(ModalAnswer::Button2);
                                            dialog->reject();
                                        });
-    QCOMPARE(questions, 2);
+    QCOMPARE(questions, 3); // the delete question and two save questions
     QCOMPARE(readFile(formMailerFilePath()), before);
 }
 
@@ -712,6 +862,16 @@ void TestSettingsDialogs::dialogsTakeTheirLanguage()
     }
     // The list's commands carry no language keys.
     QCOMPARE(child<QToolButton>(&formMailers, "ToolButton5")->text(), QStringLiteral("Exit"));
+    // The template manager is wide enough for its title as a window system shows it, with the
+    // program's name, beside the icon and buttons of a title bar.
+    templates.show();
+    QFont bold = templates.font();
+    bold.setBold(true);
+    const int titleBar = templates.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &templates);
+    QVERIFY2(templates.width() >= QFontMetrics(bold).horizontalAdvance(titles.at(2) + QStringLiteral(" \u2014 Velmora"))
+                                      + 6 * titleBar,
+             qPrintable(QString::number(templates.width())));
+    templates.hide();
 
     const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
     if (folder.isEmpty())
@@ -729,6 +889,78 @@ void TestSettingsDialogs::dialogsTakeTheirLanguage()
             ModalSeam::setNextAnswer(ModalAnswer::Button2);
         dialog->hide();
     }
+}
+
+void TestSettingsDialogs::iconButtonsSayWhatTheyDo_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("hints"); // button, hint, button, hint, ...
+    QTest::newRow("Deutsch") << "Deutsch"
+                             << QStringList{"SpeedButtonUp", "Markiertes Feld nach oben verschieben",
+                                            "SpeedButtonDown", "Markiertes Feld nach unten verschieben",
+                                            "SpeedButtonPreviewThankYouPage", "Danke-Seite im Browser \u00F6ffnen",
+                                            "SpeedButtonPrevFormmail", "Formmailer-Adresse im Browser testen",
+                                            "buttonLaunchIP", "Fehlerseite im Browser \u00F6ffnen",
+                                            "buttonLaunchFileUpload", "Fehlerseite im Browser \u00F6ffnen",
+                                            "buttonLaunchCaptcha", "Fehlerseite im Browser \u00F6ffnen",
+                                            "buttonLaunchLink", "Formmailer-Adresse im Browser testen",
+                                            "frmProjectSettings/SpeedButtonPreviewThankYouPage", "Adresse im Browser \u00F6ffnen",
+                                            "sbUp", "Markiertes Kontrollk\u00E4stchen nach oben verschieben",
+                                            "sbDown", "Markiertes Kontrollk\u00E4stchen nach unten verschieben",
+                                            "ComboBox", "Farbe w\u00E4hlen"};
+    QTest::newRow("English") << "English"
+                             << QStringList{"SpeedButtonUp", "Move the selected field up",
+                                            "SpeedButtonDown", "Move the selected field down",
+                                            "SpeedButtonPreviewThankYouPage", "Open the thank-you page in the browser",
+                                            "SpeedButtonPrevFormmail", "Test the form-mailer address in the browser",
+                                            "buttonLaunchIP", "Open the error page in the browser",
+                                            "buttonLaunchFileUpload", "Open the error page in the browser",
+                                            "buttonLaunchCaptcha", "Open the error page in the browser",
+                                            "buttonLaunchLink", "Test the form-mailer address in the browser",
+                                            "frmProjectSettings/SpeedButtonPreviewThankYouPage", "Open the address in the browser",
+                                            "sbUp", "Move the selected check box up",
+                                            "sbDown", "Move the selected check box down",
+                                            "ComboBox", "Choose a colour"};
+}
+
+// A button that shows no words (an arrow, an icon, a colour) has a tooltip and an accessible name
+// in the user's language.
+void TestSettingsDialogs::iconButtonsSayWhatTheyDo()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, hints);
+    m_fixture.reset();
+    m_fixture = std::make_unique<Fixture>(language);
+    m_window = m_fixture->shownWindow();
+    TProjectSettings properties;
+    TfrmProjectSettings projectSettings(properties, m_window.get());
+    TfrmErwEinstellungen extended;
+    TfrmFormMailLinkEdit linkEdit;
+    TfrmCheckBox itemDialog;
+    TfrmCheckBoxList checkBoxList(&itemDialog);
+    QMap<QString, QString> expected;
+    for (qsizetype i = 0; i + 1 < hints.size(); i += 2)
+        expected.insert(hints.at(i), hints.at(i + 1));
+    QSet<QString> seen;
+    for (QWidget *window : std::initializer_list<QWidget *>{m_window.get(), &projectSettings, &extended, &linkEdit,
+                                                             &checkBoxList}) {
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            // Check boxes have their labels beside them; Qt's own parts of compound controls (the
+            // grid's corner, the scroll arrows of tabs, the menu bar's overflow) speak for themselves.
+            if (!button->text().isEmpty() || button->window() != window || qobject_cast<QCheckBox *>(button)
+                || button->objectName().isEmpty() || button->objectName().startsWith(QLatin1String("qt_"))
+                || qobject_cast<QTabBar *>(button->parentWidget()))
+                continue;
+            const QString name = window == &projectSettings ? window->objectName() + u'/' + button->objectName()
+                                                            : button->objectName();
+            QVERIFY2(expected.contains(name), qPrintable(name + QStringLiteral(" shows no words and has no hint")));
+            QCOMPARE(button->toolTip(), expected.value(name));
+            QCOMPARE(button->accessibleName(), expected.value(name));
+            seen.insert(name);
+        }
+    }
+    const QStringList keys = expected.keys();
+    QCOMPARE(seen, QSet<QString>(keys.begin(), keys.end()));
 }
 
 QTEST_MAIN(TestSettingsDialogs)

@@ -131,31 +131,37 @@ QByteArray nested(int count, int attributes = 0)
 void TestXml::encodings_data()
 {
     QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("expected");
     const QString text = QStringLiteral("<a>ä € 𝄞</a>");
-    QTest::newRow("UTF-8") << text.toUtf8();
-    QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    QTest::newRow("UTF-16LE with byte-order mark") << QByteArray("\xFF\xFE") + utf16(text, false);
-    QTest::newRow("UTF-16BE with byte-order mark") << QByteArray("\xFE\xFF") + utf16(text, true);
-    QTest::newRow("UTF-16LE without one") << utf16(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + text, false);
+    const QString expected = QStringLiteral("ä € 𝄞");
+    QTest::newRow("UTF-8") << text.toUtf8() << expected;
+    QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << expected;
+    QTest::newRow("UTF-16LE with byte-order mark") << QByteArray("\xFF\xFE") + utf16(text, false) << expected;
+    QTest::newRow("UTF-16BE with byte-order mark") << QByteArray("\xFE\xFF") + utf16(text, true) << expected;
+    QTest::newRow("UTF-16LE without one") << utf16(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + text, false)
+                                          << expected;
     QByteArray utf32;
     for (const char32_t c : text.toUcs4())
         utf32 += QByteArray(reinterpret_cast<const char *>(&c), 4);
-    QTest::newRow("UTF-32 in this machine's order") << utf32;
-    QTest::newRow("declared ISO-8859-1")
-        << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?>\n<a>\xE4 \x80 x</a>").replace("\x80 x", "\xE2\x82\xAC \xF0\x9D\x84\x9E");
+    QTest::newRow("UTF-32 in this machine's order") << utf32 << expected;
+    const QString latin1 = QString::fromLatin1("\xE4 \xE2\x82\xAC \xF0\x9D\x84\x9E");
+    QTest::newRow("declared ISO-8859-1") << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?>\n<a>") + latin1.toLatin1() + "</a>"
+                                         << latin1;
+    // The declaration may hold any number of blanks before its encoding.
+    QTest::newRow("declared beyond the declaration's first 256 bytes")
+        << QByteArray("<?xml version='1.0'") + QByteArray(300, ' ') + "encoding='ISO-8859-1'?>\n<a>Gr\xFC\xDF" "e</a>" << "Grüße";
+    QTest::newRow("U+FFFD written in UTF-8") << QByteArray("<a>\xEF\xBF\xBD</a>") << QStringLiteral("\uFFFD");
 }
 
 void TestXml::encodings()
 {
     QFETCH(QByteArray, document);
-    const QString expected = QString::fromLatin1(QTest::currentDataTag()) == u"declared ISO-8859-1"
-                                 ? QString::fromLatin1("\xE4 \xE2\x82\xAC \xF0\x9D\x84\x9E")
-                                 : QStringLiteral("ä € 𝄞");
+    QFETCH(QString, expected);
     QCOMPARE(XmlElement::parse(document).text(), expected);
 }
 
-// Documents that would crash or freeze a reader are refused at once, and the message says
-// where. Each is made here: far too large to keep as a file.
+// Documents that would crash or freeze a reader, or lose what their bytes hold, are refused at
+// once, and the message says where. The large ones are made here: far too large to keep as files.
 void TestXml::refusedDocuments_data()
 {
     QTest::addColumn<QByteArray>("document");
@@ -181,6 +187,33 @@ void TestXml::refusedDocuments_data()
     QTest::newRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"X-KLINGON\"?><a/>")
                                       << QStringLiteral("The encoding \"X-KLINGON\" is not supported.");
     QTest::newRow("not well-formed") << QByteArray("<a>\n</b>") << QStringLiteral("Line 2, column 4: Opening and ending tag mismatch.");
+    // Bytes the encoding does not allow: read, they would become U+FFFD, and the next save would
+    // write that in place of what the file held.
+    const QString utf8 = QStringLiteral("The bytes here are not valid UTF-8.");
+    QTest::newRow("Latin-1 without a declaration") << QByteArray("<a>\n  <b>Gr\xFC\xDF" "e</b>\n</a>")
+                                                   << "Line 2, column 8: " + utf8;
+    QTest::newRow("Latin-1 declared as UTF-8") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>m\xFCnchen</a>")
+                                               << "Line 2, column 5: " + utf8;
+    QTest::newRow("lead byte without its follower") << QByteArray("<a>\xC3(</a>") << "Line 1, column 4: " + utf8;
+    QTest::newRow("overlong two bytes") << QByteArray("<a>x\xC0\xAF</a>") << "Line 1, column 5: " + utf8;
+    QTest::newRow("overlong three bytes") << QByteArray("<a>\xE0\x80\xAF</a>") << "Line 1, column 4: " + utf8;
+    QTest::newRow("surrogate in UTF-8") << QByteArray("<a>\xED\xA0\x80</a>") << "Line 1, column 4: " + utf8;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("<a>\xF4\x90\x80\x80</a>") << "Line 1, column 4: " + utf8;
+    QTest::newRow("cut short at the end") << QByteArray("<a>\xE2\x82\xAC</a>\n\xE2\x82") << "Line 2, column 1: " + utf8;
+    QTest::newRow("after a U+FFFD the file holds") << QByteArray("<a>\xEF\xBF\xBD\xFF</a>") << "Line 1, column 5: " + utf8;
+    QTest::newRow("declared ASCII") << QByteArray("<?xml version=\"1.0\" encoding=\"US-ASCII\"?><a>\xE4</a>")
+                                    << QStringLiteral("Line 1, column 45: The bytes here are not valid US-ASCII.");
+    QTest::newRow("lone surrogate in UTF-16") << QByteArray("\xFF\xFE") + utf16(QStringLiteral("<a>\n x"), false) + QByteArray("\x00\xD8", 2)
+                                                     + utf16(QStringLiteral("</a>"), false)
+                                              << QStringLiteral("Line 2, column 3: The bytes here are not valid UTF-16LE.");
+    // The reader names such a character by itself alone, which shows nothing.
+    const QString forbidden = QStringLiteral("Line %1, column %2: The character U+%3 cannot stand in an XML file.");
+    QTest::newRow("NUL byte in a text") << QByteArray("<a>\n <b>x\0</b></a>", 18) << forbidden.arg(2).arg(6).arg("0000");
+    QTest::newRow("bell in an attribute") << QByteArray("<a b='\a'/>") << forbidden.arg(1).arg(7).arg("0007");
+    QTest::newRow("U+FFFF in a comment") << QByteArray("<a><!-- \xEF\xBF\xBF --></a>") << forbidden.arg(1).arg(9).arg("FFFF");
+    QTest::newRow("NUL byte after the root") << QByteArray("<a/>\0", 5) << forbidden.arg(1).arg(5).arg("0000");
+    QTest::newRow("mismatch before a NUL byte") << QByteArray("<a></b>\0", 8)
+                                                << QStringLiteral("Line 1, column 7: Opening and ending tag mismatch.");
 }
 
 void TestXml::refusedDocuments()

@@ -259,12 +259,13 @@ int main(int argc, char **argv)
     for (int format = 0; format <= 4; ++format)
         ok = ok && make(QStringLiteral("calendar-%1.html").arg(format),
                         [format](TMainSettings &s, TExtSettings &ext, TFieldList &fields) { calendars(s, ext, fields, format); });
-    // The page of a new project in each language, from the shipped default project, with the table
-    // in each of its places.
+    // The page of a new project in each language, from the shipped default project with a closing
+    // text, with the table in each of its places.
     for (const QString language : {QStringLiteral("English"), QStringLiteral("Deutsch")}) {
         programSettings.SetLanguage(language);
         TProject project;
         ok = ok && LoadXML(project, QStringLiteral(VELMORA_RESOURCES "/default_%1.qxf").arg(language));
+        project.MainSettings.memoTextEnde = QStringLiteral("<p>* required</p>");
         for (int place = 0; place < TMainSettings::tabAlignmentItems().size(); ++place) {
             project.MainSettings.cboTabAusrichtung = place;
             ok = ok && write(QStringLiteral("default-%1-%2.html").arg(language, TMainSettings::tabAlignmentItems().at(place)),

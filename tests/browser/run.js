@@ -94,7 +94,7 @@ async function main() {
     await page.setViewportSize({ width: 1024, height: 768 });
   });
 
-  await test('a new project\'s page: the heading stands where the table stands, at 1280 and 375 pixels', async () => {
+  await test('a new project\'s page: the heading and the closing text stand where the table stands, at 1280 and 375 pixels', async () => {
     for (const language of ['English', 'Deutsch']) {
       for (const place of ['center', 'right', 'left']) {
         for (const width of [1280, 375]) {
@@ -103,21 +103,26 @@ async function main() {
           problems.length = 0;
           await open(name);
           const box = await page.evaluate(() => {
-            const words = document.createRange();
-            words.selectNodeContents(document.querySelector('h1'));
-            const heading = words.getBoundingClientRect();
+            const wordsOf = (selector) => {
+              const words = document.createRange();
+              words.selectNodeContents(document.querySelector(selector));
+              const r = words.getBoundingClientRect();
+              return [r.left, r.right];
+            };
             const table = document.querySelector('table.qxform').getBoundingClientRect();
-            return { heading: [heading.left, heading.right], table: [table.left, table.right],
+            return { heading: wordsOf('h1'), closing: wordsOf('div.qxtextende p'), table: [table.left, table.right],
                      pageWidth: document.documentElement.scrollWidth };
           });
-          const at = `${name} at ${width}px: heading ${box.heading}, table ${box.table}`;
           const middle = ([left, right]) => (left + right) / 2;
-          if (place === 'center')
-            check(Math.abs(middle(box.heading) - middle(box.table)) <= 2, at);
-          else if (place === 'left')
-            check(Math.abs(box.heading[0] - box.table[0]) <= 2, at);
-          else
-            check(Math.abs(box.heading[1] - box.table[1]) <= 2, at);
+          for (const what of ['heading', 'closing']) {
+            const at = `${name} at ${width}px: ${what} ${box[what]}, table ${box.table}`;
+            if (place === 'center')
+              check(Math.abs(middle(box[what]) - middle(box.table)) <= 2, at);
+            else if (place === 'left')
+              check(Math.abs(box[what][0] - box.table[0]) <= 2, at);
+            else
+              check(Math.abs(box[what][1] - box.table[1]) <= 2, at);
+          }
           check(box.pageWidth <= width, `${name} is ${box.pageWidth}px wide on a ${width}px screen`);
           equal(problems, [], `${name}: console and page errors`);
         }

@@ -105,6 +105,12 @@ void TCodeExport::replacePlaceholder(velmora::PageText &page, const QString &pla
     if (positions.empty())
         return;
     const qint64 length = qint64(page.size()) + qint64(positions.size()) * (qint64(value.size()) - qint64(placeholder.size()));
+    // One copy already passing the bound: the texts are that long, whatever holds a placeholder.
+    if (length > kMaxPageLength && qint64(page.size()) + qint64(value.size()) - qint64(placeholder.size()) > kMaxPageLength)
+        throw velmora::PageTooLargeError(velmora::ownMessage(
+            QStringLiteral("txtPageTextsTooLong"),
+            "The page was not generated: the project's texts and fields would make it %1 characters long, and a page may have at most %2.",
+            {QString::number(length), QString::number(kMaxPageLength)}));
     if (length > kMaxPageLength)
         throw velmora::PageTooLargeError(velmora::ownMessage(
             QStringLiteral("txtPageTooLarge"), "The page would be larger than %1 MB and was not generated: a text of the project holds \"%2\" too often.",

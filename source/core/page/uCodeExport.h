@@ -12,7 +12,7 @@ class TMainSettings;
 
 namespace velmora {
 // A page that would grow beyond TCodeExport::kMaxPageLength; the message says so and names the
-// placeholder that the project's texts repeat.
+// placeholder that the project's texts repeat, or the length that its texts would give.
 class PageTooLargeError : public MessageError
 {
 public:

@@ -1,5 +1,6 @@
 #include "AtomicWriter.h"
 
+#include "FileSystem.h"
 #include "ProgramSettings.h"
 
 #include <QDir>
@@ -9,15 +10,27 @@
 namespace velmora {
 
 namespace {
-// Why a file could not be opened for writing. The new content is written beside the file, so a
-// folder the user may not write in fails the save even when the file itself is writable; the
-// message then says so.
-QString openFailure(const QString &path, const QString &reason)
+// The name of the file written beside the target first is the target's with this many bytes
+// added (".XXXXXX").
+constexpr int kTemporarySuffix = 7;
+
+// Why a file could not be opened for writing or put in place. The new content is written beside
+// the file, so a folder the user may not write in fails the save even when the file itself is
+// writable; the message then says so. For a path that is too long, or a file that is
+// read-only, the system's reason ("Unknown error", or the path once more) would not tell the
+// user.
+QString failure(const QString &path, const QString &reason)
 {
-    const QFileInfo folder(QFileInfo(path).absolutePath());
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
     if (folder.isDir() && !folder.isWritable())
         return ownMessage(QStringLiteral("txtFolderNotWritable"), "The folder \"%1\" is not writable, so \"%2\" cannot be saved there.",
                           {QDir::toNativeSeparators(folder.filePath()), QDir::toNativeSeparators(path)});
+    if (isPathTooLong(file.absoluteFilePath(), kTemporarySuffix))
+        return pathTooLongText(file.absoluteFilePath(), kTemporarySuffix);
+    if (file.exists() && !file.isWritable())
+        return ownMessage(QStringLiteral("txtFileReadOnly"), "The file \"%1\" is read-only, so it cannot be saved.",
+                          {QDir::toNativeSeparators(path)});
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 } // namespace
@@ -45,7 +58,7 @@ bool AtomicWriter::write(const QString &path, const QByteArray &data, QString *e
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = openFailure(path, file.errorString());
+            *error = failure(path, file.errorString());
         return false;
     }
     QString reason;
@@ -61,7 +74,7 @@ bool AtomicWriter::write(const QString &path, const QByteArray &data, QString *e
     }
     if (!file.commit()) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+            *error = failure(path, file.errorString());
         return false;
     }
     return true;

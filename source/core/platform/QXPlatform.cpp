@@ -55,7 +55,12 @@ QString TQXPlatform::GetApplicationDataFolder(const QString &Path)
 
 QString TQXPlatform::GetTempFolder()
 {
-    return withTrailingSlash(QDir::tempPath());
+    // For a TMPDIR that names no folder Qt gives an empty path, which would put the program's
+    // folders into the root folder.
+    QString folder = QDir::tempPath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStringLiteral("/tmp");
+    return withTrailingSlash(folder);
 }
 
 QString TQXPlatform::GetTempFolder(const QString &Path)

@@ -37,7 +37,7 @@ public:
     // ~/.Velmora, without a trailing separator.
     static QString GetApplicationDataFolder();
     static QString GetApplicationDataFolder(const QString &Path);
-    // The system's temporary folder, with a trailing separator.
+    // The temporary folder (TMPDIR, else the system's), with a trailing separator.
     static QString GetTempFolder();
     static QString GetTempFolder(const QString &Path);
     // The folder that holds the program's data files, with a trailing separator.

@@ -182,8 +182,11 @@ private:
 
     // Hands the reader the text piece by piece, each piece ending after a ">", so that no piece
     // cuts a line break, a character pair or a reference in two; handed all of a large text at
-    // once, the reader keeps further copies of it. Once the root element has ended, the rest
-    // goes in at once, so that the reader sees any content after it.
+    // once, the reader keeps further copies of it. A piece never ends inside a comment, a CDATA
+    // section, a processing instruction or a tag: the reader scans such a token again from its
+    // start whenever more text arrives, and a long one would cost time that grows with the
+    // square of its length. Once the root element has ended, the rest goes in at once, so that
+    // the reader sees any content after it.
     class Feeder
     {
     public:
@@ -195,18 +198,68 @@ private:
         {
             if (m_position >= m_text.size())
                 return false;
-            qsizetype end = m_text.size();
-            if (!all && m_position + kPiece < end) {
-                const qsizetype close = m_text.indexOf(u'>', m_position + kPiece);
-                if (close >= 0)
-                    end = close + 1;
-            }
+            const qsizetype end = all ? m_text.size() : cutAfter(m_position + kPiece);
             reader.addData(m_text.sliced(m_position, end - m_position).toString());
             m_position = end;
             return true;
         }
 
     private:
+        // The first place at or after target, outside any token, that follows a ">"; the end
+        // of the text when there is none. Scans from the last cut, which lies outside tokens.
+        qsizetype cutAfter(qsizetype target) const
+        {
+            const qsizetype size = m_text.size();
+            if (target >= size)
+                return size;
+            qsizetype i = m_position;
+            for (;;) {
+                const qsizetype open = m_text.indexOf(u'<', i);
+                const qsizetype textEnd = open < 0 ? size : open;
+                if (textEnd > target) {
+                    // A ">" in text may end a piece.
+                    const qsizetype from = std::max(i, target);
+                    const qsizetype close = m_text.sliced(from, textEnd - from).indexOf(u'>');
+                    if (close >= 0)
+                        return from + close + 1;
+                }
+                if (open < 0)
+                    return size;
+                i = tokenEnd(open);
+                if (i >= target || i >= size)
+                    return i;
+            }
+        }
+
+        // Just past the token that starts with the "<" at from; the end of the text when it is
+        // not closed.
+        qsizetype tokenEnd(qsizetype from) const
+        {
+            const QStringView rest = m_text.sliced(from);
+            const auto past = [&](qsizetype skip, QLatin1String close) {
+                const qsizetype at = rest.indexOf(close, skip);
+                return at < 0 ? m_text.size() : from + at + close.size();
+            };
+            if (rest.startsWith(QLatin1String("<!--")))
+                return past(4, QLatin1String("-->"));
+            if (rest.startsWith(QLatin1String("<![CDATA[")))
+                return past(9, QLatin1String("]]>"));
+            if (rest.startsWith(QLatin1String("<?")))
+                return past(2, QLatin1String("?>"));
+            // A tag or declaration ends at the first ">" outside quotes.
+            for (qsizetype j = 1; j < rest.size(); ++j) {
+                const QChar c = rest.at(j);
+                if (c == u'>')
+                    return from + j + 1;
+                if (c == u'"' || c == u'\'') {
+                    j = rest.indexOf(c, j + 1);
+                    if (j < 0)
+                        break;
+                }
+            }
+            return m_text.size();
+        }
+
         static constexpr qsizetype kPiece = 64 * 1024;
         QStringView m_text;
         qsizetype m_position = 0;
@@ -218,26 +271,91 @@ private:
                           {QString::number(line), QString::number(column), what});
     }
 
+    // Line and column (from 1) of the character at index of text.
+    static std::pair<qsizetype, qsizetype> lineColumnOf(QStringView text, qsizetype index)
+    {
+        const QStringView before = text.first(index);
+        return {before.count(u'\n') + 1, index - before.lastIndexOf(u'\n')};
+    }
+
     // The encoding of the text: a byte-order mark, or a first "<" in UTF-16 or UTF-32, settles
-    // it; otherwise the encoding the declaration names, else UTF-8.
+    // it; otherwise the encoding the declaration names, else UTF-8. Bytes the encoding does not
+    // allow refuse the document: decoded, they would become U+FFFD, and the next save would
+    // write that in place of what the file held.
     static QString decode(const QByteArray &bytes)
     {
         std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes, u'<');
-        if (!encoding) {
+        QByteArray name = "UTF-8";
+        if (encoding) {
+            name = QStringConverter::nameForEncoding(*encoding);
+        } else if (bytes.startsWith("<?xml")) {
+            // The declaration ends at its first ">", however many blanks stand in it.
+            const qsizetype end = bytes.indexOf('>');
             static const QRegularExpression declaration(
                 QStringLiteral("^<\\?xml\\s[^>]*?\\bencoding\\s*=\\s*([\"'])([A-Za-z][A-Za-z0-9._-]*)\\1"));
-            const QRegularExpressionMatch declared = declaration.match(QString::fromLatin1(bytes.left(256)));
-            if (declared.hasMatch()) {
-                const QString name = declared.captured(2);
-                QStringDecoder decoder(name.toLatin1().constData());
-                if (!decoder.isValid())
-                    throw XmlError(ownMessage(QStringLiteral("txtXmlEncoding"), "The encoding \"%1\" is not supported.", {name}));
-                return decoder.decode(bytes);
-            }
-            encoding = QStringConverter::Utf8;
+            const QRegularExpressionMatch declared =
+                declaration.match(QString::fromLatin1(QByteArrayView(bytes).first(end < 0 ? bytes.size() : end + 1)));
+            if (declared.hasMatch())
+                name = declared.captured(2).toLatin1();
         }
-        QStringDecoder decoder(*encoding);
-        return decoder.decode(bytes);
+        // Stateless: a sequence cut short at the end is an error too, not left pending.
+        const auto decoderWith = [&](QStringConverter::Flags flags) {
+            flags |= QStringConverter::Flag::Stateless;
+            return encoding ? QStringDecoder(*encoding, flags) : QStringDecoder(name.constData(), flags);
+        };
+        QStringDecoder decoder = decoderWith(QStringConverter::Flag::Default);
+        if (!decoder.isValid())
+            throw XmlError(ownMessage(QStringLiteral("txtXmlEncoding"), "The encoding \"%1\" is not supported.",
+                                      {QString::fromLatin1(name)}));
+        const QString text = decoder.decode(bytes);
+        qsizetype bad = -1;
+        if (decoder.hasError()) {
+            // Decoded once more with U+0000 in place of U+FFFD, the first difference is the
+            // first fault; a U+FFFD the file holds as a character is no fault. A sequence cut
+            // short at the end becomes U+FFFD either way.
+            QStringDecoder nulls = decoderWith(QStringConverter::Flag::ConvertInvalidToNull);
+            const QString marked = nulls.decode(bytes);
+            const qsizetype common = std::min(text.size(), marked.size());
+            for (bad = 0; bad < common && text.at(bad) == marked.at(bad); ++bad) {
+            }
+            if (bad == common)
+                while (bad > 0 && text.at(bad - 1) == QChar::ReplacementCharacter)
+                    --bad;
+        } else {
+            // UTF-16 and UTF-32 decode a lone surrogate, or a value beyond U+10FFFF, to a lone
+            // surrogate without an error.
+            bad = firstLoneSurrogate(text);
+        }
+        if (bad >= 0) {
+            const auto [line, column] = lineColumnOf(text, bad);
+            throw XmlError(lineColumn(line, column,
+                                      ownMessage(QStringLiteral("txtXmlBadBytes"), "The bytes here are not valid %1.",
+                                                 {QString::fromLatin1(name)})));
+        }
+        return text;
+    }
+
+    // Control characters other than tab, line feed and carriage return, U+FFFE and U+FFFF.
+    static qsizetype firstForbiddenCharacter(QStringView text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text.at(i).unicode();
+            if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF)
+                return i;
+        }
+        return -1;
+    }
+
+    static qsizetype firstLoneSurrogate(QStringView text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode()))
+                ++i;
+            else if (QChar::isSurrogate(c))
+                return i;
+        }
+        return -1;
     }
 
     // Refuses, before the reader spends the time, an element with more than kMaxAttributes
@@ -357,8 +475,18 @@ private:
                 break;
             }
         }
-        if (reader.hasError())
+        if (reader.hasError()) {
+            // The reader names a character XML does not allow only by itself, which for a
+            // control character shows nothing.
+            const qsizetype bad = firstForbiddenCharacter(text.first(std::min(text.size(), qsizetype(reader.characterOffset()))));
+            if (bad >= 0) {
+                const auto [line, column] = lineColumnOf(text, bad);
+                throw XmlError(lineColumn(line, column,
+                                          ownMessage(QStringLiteral("txtXmlForbiddenCharacter"), "The character U+%1 cannot stand in an XML file.",
+                                                     {QString::number(text.at(bad).unicode(), 16).toUpper().rightJustified(4, u'0')})));
+            }
             throw XmlError(lineColumn(reader.lineNumber(), reader.columnNumber(), reader.errorString()));
+        }
         if (!haveRoot)
             throw XmlError(ownMessage(QStringLiteral("txtXmlNoElement"), "The document holds no element."));
         return root;

@@ -1,11 +1,11 @@
 #include "XmlFile.h"
 
 #include "AtomicWriter.h"
+#include "FileSystem.h"
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace velmora {
 
@@ -22,12 +22,7 @@ QString invalidValueText(const QString &name, const QString &text)
 
 XmlElement readXmlFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QByteArray bytes = readRegularFile(path, kMaxXmlFileSize);
     try {
         return XmlElement::parse(bytes);
     } catch (const XmlError &error) {

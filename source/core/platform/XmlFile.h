@@ -26,8 +26,14 @@ public:
 QString missingElementText(const QString &name);
 QString invalidValueText(const QString &name, const QString &text);
 
-// Reads and parses a whole XML file. Throws IoError when it cannot be read and XmlError when it
-// is not well-formed; both messages name the file.
+// The largest XML file the program reads: a page holds at most 64 Mi characters, and a text
+// that goes into it takes at most six bytes a character in a project ("&quot;"), so no larger
+// project could be made into a page; the lists hold what goes into projects.
+inline constexpr qint64 kMaxXmlFileSize = 6 * 64 * 1024 * 1024;
+
+// Reads and parses a whole XML file; only a regular file of at most kMaxXmlFileSize bytes is
+// read. Throws IoError when it cannot be read and XmlError when it is not well-formed; both
+// messages name the file.
 XmlElement readXmlFile(const QString &path);
 
 // Writes the document with root as its root element in one step: either all of it replaces

@@ -79,22 +79,23 @@ bool FieldDialog::nameAccepted(bool testInUse)
     if (!m_nameEdit)
         return true;
     const QString name = m_nameEdit->text();
-    bool failed = false;
     const auto refuse = [&](const QString &key) {
         TQXMessageBox::ShowMessage(languageText(key));
         m_nameEdit->setFocus();
-        failed = true;
+        return false;
     };
+    // One box for one OK, the first rule that fails: an empty name is not "in use" by a text row,
+    // and a second box would take the keys meant for the name.
     if (name.isEmpty())
-        refuse(QStringLiteral("txtCalender0"));
-    else if (!isFieldName(name) && name != m_loadedName)
-        refuse(QStringLiteral("txtFieldNameInvalid"));
+        return refuse(QStringLiteral("txtCalender0"));
+    if (!isFieldName(name) && name != m_loadedName)
+        return refuse(QStringLiteral("txtFieldNameInvalid"));
     if (testInUse) {
         const int n = fieldNrOf(name);
         if (n != -1 && n != feldNr)
-            refuse(QStringLiteral("txtCalender1"));
+            return refuse(QStringLiteral("txtCalender1"));
     }
-    return !failed;
+    return true;
 }
 
 bool FieldDialog::acceptClose()
@@ -125,8 +126,7 @@ void FieldDialog::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        // Neither OK nor Cancel is bound to a key: a stray Return must not close the dialog.
+        // OK is not bound to a key: a stray Return must not close the dialog. Escape cancels.
         event->ignore();
         return;
     default:

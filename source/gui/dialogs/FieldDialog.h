@@ -96,7 +96,7 @@ private:
 };
 
 // What every field dialog shares: the field number, the name rules checked when OK closes it,
-// the program's Tab rule, no reaction to Return and Escape, and the placing over its owner.
+// the program's Tab rule, no reaction to Return, Escape as Cancel, and the placing over its owner.
 class FieldDialog : public QDialog
 {
     Q_OBJECT
@@ -123,7 +123,7 @@ protected:
 
     // The checks of an OK; false keeps the dialog open. By default the name rules.
     virtual bool acceptClose();
-    // The name rules, each failure shown with its text and the name edit focused: a name is
+    // The name rules, the first that fails shown with its text and the name edit focused: a name is
     // required, must be a script name unless it is the unchanged name of a loaded field, and may
     // not be borne by another field (skipped when testInUse is false). True when all pass.
     bool nameAccepted(bool testInUse = true);

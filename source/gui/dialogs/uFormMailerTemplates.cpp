@@ -10,7 +10,9 @@
 #include "uFormmailerInput.h"
 #include "ui_uFormMailerTemplates.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QShowEvent>
 #include <QStyle>
 
@@ -33,6 +35,13 @@ TfrmFormMailerTemplates::TfrmFormMailerTemplates(QWidget *parent)
     connect(m_ui->actEdit, &QAction::triggered, this, &TfrmFormMailerTemplates::actEditExecute);
     connect(m_ui->actDelete, &QAction::triggered, this, &TfrmFormMailerTemplates::actDeleteExecute);
     connect(m_ui->actExit, &QAction::triggered, this, &TfrmFormMailerTemplates::actExitExecute);
+    // From the keyboard: Return edits the entry with the focus, Delete deletes it.
+    connect(m_ui->lstLinks, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        m_ui->lstLinks->setCurrentItem(item);
+        if (m_ui->actEdit->isEnabled())
+            actEditExecute();
+    });
+    m_ui->lstLinks->installEventFilter(this);
     SetLanguage(this);
 }
 
@@ -41,8 +50,26 @@ TfrmFormMailerTemplates::~TfrmFormMailerTemplates() = default;
 void TfrmFormMailerTemplates::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        m_ui->lstLinks->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool TfrmFormMailerTemplates::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->lstLinks && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // The entry with the focus counts as chosen, as it does for Return.
+            if (QListWidgetItem *item = m_ui->lstLinks->currentItem())
+                m_ui->lstLinks->setCurrentItem(item);
+            if (m_ui->actDelete->isEnabled())
+                actDeleteExecute();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmFormMailerTemplates::FormShow()
@@ -95,7 +122,14 @@ void TfrmFormMailerTemplates::actEditExecute()
 
 void TfrmFormMailerTemplates::actDeleteExecute()
 {
-    delete selectedEntry();
+    QListWidgetItem *item = selectedEntry();
+    if (!item)
+        return;
+    // As every other list of the program: a stray click or key press deletes nothing.
+    if (TQXMessageBox::MessageDialog(velmora::languageText(QStringLiteral("txtMainFrmDelete")), mtConfirmation,
+                                     {mbYes, mbNo}, 0)
+        == mrYes)
+        delete item;
 }
 
 void TfrmFormMailerTemplates::actExitExecute()

@@ -101,15 +101,16 @@ void TfrmCalender::btOkClick()
 
 bool TfrmCalender::acceptClose()
 {
-    const QString yearsReversed = velmora::languageText(QStringLiteral("txtCalender2"));
-    bool accepted = FieldDialogOf::acceptClose();
+    // One box for one OK: the years are looked at once the name passes.
+    if (!FieldDialogOf::acceptClose())
+        return false;
     // Equal years are a calendar of one year.
     if (m_ui->edtEndYear->value() < m_ui->edtStartYear->value()) {
-        TQXMessageBox::ShowMessage(yearsReversed);
+        TQXMessageBox::ShowMessage(velmora::languageText(QStringLiteral("txtCalender2")));
         m_ui->edtStartYear->setFocus();
-        accepted = false;
+        return false;
     }
-    return accepted;
+    return true;
 }
 
 QString TfrmCalender::previewPath()

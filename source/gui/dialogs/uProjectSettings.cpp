@@ -1,11 +1,14 @@
 #include "uProjectSettings.h"
 
 #include "HelpAddresses.h"
+#include "FormHelper.h"
 #include "InputControls.h"
 #include "Localisation.h"
 #include "uErweiterteEinstellungen.h"
 #include "ui_uProjectSettings.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QStyle>
 
 TfrmProjectSettings::TfrmProjectSettings(TProjectSettings &settings, QWidget *parent)
@@ -16,7 +19,25 @@ TfrmProjectSettings::TfrmProjectSettings(TProjectSettings &settings, QWidget *pa
     m_ui->setupUi(this);
     velmora::setUpInputs(this);
     m_ui->SpeedButtonPreviewThankYouPage->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
-    connect(m_ui->btOK, &QPushButton::clicked, this, &TfrmProjectSettings::btOKClick);
+    // OK and Cancel stand in the order of the platform's dialogs, and Tab reaches them in the order
+    // they are shown.
+    const auto addButton = [this](const char *name, int tag, QDialogButtonBox::ButtonRole role) {
+        QPushButton *button = m_ui->buttonBox->addButton(QString(), role);
+        button->setObjectName(QLatin1String(name));
+        button->setProperty(velmora::kTagProperty, tag);
+        button->setAutoDefault(false);
+        return button;
+    };
+    QPushButton *ok = addButton("btOK", 155, QDialogButtonBox::AcceptRole);
+    addButton("btCancel", 156, QDialogButtonBox::RejectRole);
+    QWidget *previous = m_ui->edtComment;
+    for (int i = 0; i < m_ui->buttonBox->layout()->count(); ++i) {
+        if (QWidget *button = m_ui->buttonBox->layout()->itemAt(i)->widget()) {
+            QWidget::setTabOrder(previous, button);
+            previous = button;
+        }
+    }
+    connect(ok, &QPushButton::clicked, this, &TfrmProjectSettings::btOKClick);
     connect(m_ui->SpeedButtonPreviewThankYouPage, &QToolButton::clicked, this, &TfrmProjectSettings::btGOIPClick);
 
     m_ui->edtTitle->setText(m_settings.title);
@@ -29,6 +50,17 @@ TfrmProjectSettings::TfrmProjectSettings(TProjectSettings &settings, QWidget *pa
 }
 
 TfrmProjectSettings::~TfrmProjectSettings() = default;
+
+void TfrmProjectSettings::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The button box makes OK the default button when it shows; Return in an edit still does not
+    // close the window.
+    for (QAbstractButton *button : m_ui->buttonBox->buttons()) {
+        if (auto *push = qobject_cast<QPushButton *>(button))
+            push->setDefault(false);
+    }
+}
 
 void TfrmProjectSettings::btOKClick()
 {

@@ -9,7 +9,11 @@
 #include "XmlFile.h"
 #include "ui_uVorlagen.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QShowEvent>
+#include <QStyle>
 
 namespace {
 
@@ -38,6 +42,27 @@ TfrmVorlagen::TfrmVorlagen(QWidget *parent)
 }
 
 TfrmVorlagen::~TfrmVorlagen() = default;
+
+void TfrmVorlagen::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange)
+        fitTitle();
+}
+
+void TfrmVorlagen::fitTitle()
+{
+    // The narrow list would cut the title ("Vorlagen ve..."): the window is as wide as its title
+    // in a bold title-bar font, with the program's name the window system adds, beside the
+    // window's icon and buttons.
+    QString title = windowTitle();
+    if (!QGuiApplication::applicationDisplayName().isEmpty())
+        title += QStringLiteral(" \u2014 ") + QGuiApplication::applicationDisplayName();
+    QFont bold = font();
+    bold.setBold(true);
+    const int room = 6 * style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    setMinimumWidth(QFontMetrics(bold).horizontalAdvance(title) + room);
+}
 
 void TfrmVorlagen::showEvent(QShowEvent *event)
 {

@@ -24,9 +24,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void fillList();
+    void fitTitle();
 
     std::unique_ptr<Ui::TfrmVorlagen> m_ui;
 };

@@ -41,6 +41,7 @@ enum class Kind {
     Grid,
     ComboItems,
     Actions,
+    Hint, // a tooltip and accessible name, keyed by the "hint" property
 };
 
 struct Target
@@ -131,6 +132,8 @@ void collect(QObject *parent, bool enterFrames, const QSet<QAction *> &listedAct
         }
         if (const auto target = classify(child, listedActions))
             targets.append(*target);
+        if (child->isWidgetType() && child->property(kHintProperty).isValid())
+            targets.append({child, Kind::Hint});
         collect(child, enterFrames, listedActions, targets);
     }
 }
@@ -176,6 +179,8 @@ QStringList keysOf(const Target &target)
             keys.append(keyOf(tagOf(action)));
         return keys;
     }
+    case Kind::Hint:
+        return {object->property(kHintProperty).toString()};
     default:
         return {keyOf(tagOf(object))};
     }
@@ -225,6 +230,15 @@ void apply(const Target &target, const ScopedLanguageSnapshot &language)
         }
         if (combo->currentIndex() != selected)
             combo->setCurrentIndex(selected);
+        break;
+    }
+    case Kind::Hint: {
+        auto *widget = static_cast<QWidget *>(object);
+        const QString hint = text(0);
+        if (widget->toolTip() != hint)
+            widget->setToolTip(hint);
+        if (widget->accessibleName() != hint)
+            widget->setAccessibleName(hint);
         break;
     }
     case Kind::Actions: {

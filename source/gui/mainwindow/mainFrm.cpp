@@ -8,6 +8,7 @@
 #include "FieldTemplates.h"
 #include "FieldTypeIcons.h"
 #include "FieldTypes.h"
+#include "FileSystem.h"
 #include "FormHelper.h"
 #include "FormMailerList.h"
 #include "HelpAddresses.h"
@@ -36,7 +37,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -48,6 +48,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTimer>
@@ -137,6 +138,19 @@ bool hasProjectExtension(const QString &path)
     const QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot >= 0 && name.mid(dot).compare(QStringLiteral(".qxf"), Qt::CaseInsensitive) == 0;
+}
+
+// Where a file dialog without a file of its own starts: in the open project's folder, else in the
+// user's documents folder, never in the folder the program happened to be started from.
+QString fileDialogFolder(const TProject &project)
+{
+    if (!project.strSavePath.isEmpty()) {
+        const QString folder = QFileInfo(project.strSavePath).absolutePath();
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void copyFromResourcesIfMissing(const QString &name)
@@ -500,6 +514,13 @@ void TfrmMain::OpenFile(const QString &path)
 {
     Busy busy(this);
     TLogger::Log(QStringLiteral("TfrmMain.OpenFile"), path);
+    // A folder, a named pipe or a device is named for what it is; reading one would wait or
+    // never end.
+    const QString notAFile = velmora::notAFileMessage(path);
+    if (!notAFile.isEmpty()) {
+        velmora::showMessage(notAFile);
+        return;
+    }
     if (!QFileInfo(path).isFile()) {
         velmora::showMessage(velmora::languageText(QStringLiteral("txtMainFrmFileNotFound")));
         return;
@@ -537,7 +558,7 @@ bool TfrmMain::actSaveExecute()
     Busy busy(this);
     if (m_project.bSaved && !m_project.strSavePath.isEmpty())
         return FileSave(m_project.strSavePath);
-    const auto dialog = TOpenSaveDialogHelper::SaveDialogQXF(this);
+    const auto dialog = TOpenSaveDialogHelper::SaveDialogQXF(this, {}, fileDialogFolder(m_project));
     const QString path = velmora::ModalSeam::exec(*dialog);
     if (path.isEmpty() || !FileSave(path))
         return false;
@@ -548,7 +569,7 @@ bool TfrmMain::actSaveExecute()
 bool TfrmMain::actSaveAsExecute()
 {
     Busy busy(this);
-    const auto dialog = TOpenSaveDialogHelper::SaveDialogQXF(this, m_project.LastSavePath);
+    const auto dialog = TOpenSaveDialogHelper::SaveDialogQXF(this, m_project.LastSavePath, fileDialogFolder(m_project));
     const QString path = velmora::ModalSeam::exec(*dialog);
     if (path.isEmpty() || !FileSave(path))
         return false;
@@ -578,7 +599,7 @@ void TfrmMain::actLoadExecute()
     const int answer = askToSave(QStringLiteral("txtMainFrmSave1"), mtInformation);
     if (answer == mrCancel || (answer == mrYes && !actSaveExecute()))
         return;
-    const auto dialog = TOpenSaveDialogHelper::OpenDialogQXF(this);
+    const auto dialog = TOpenSaveDialogHelper::OpenDialogQXF(this, {}, fileDialogFolder(m_project));
     const QString path = velmora::ModalSeam::exec(*dialog);
     if (!path.isEmpty())
         OpenFile(path);
@@ -763,7 +784,9 @@ void TfrmMain::sbDownClick()
 
 void TfrmMain::sbNewClick()
 {
-    m_ui->PopupNew->popup(QCursor::pos());
+    // Under the button, however the menu was asked for: a key press leaves the pointer anywhere.
+    const QToolButton *button = m_ui->SpeedButtonNew;
+    m_ui->PopupNew->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 
 void TfrmMain::addField(int key)
@@ -998,7 +1021,7 @@ void TfrmMain::actHTMLExecute()
     const auto page = generateOrReport();
     if (!page)
         return;
-    const auto dialog = TOpenSaveDialogHelper::ExportHTML(this, m_project.LastExportPath);
+    const auto dialog = TOpenSaveDialogHelper::ExportHTML(this, m_project.LastExportPath, fileDialogFolder(m_project));
     const QString path = velmora::ModalSeam::exec(*dialog);
     if (path.isEmpty())
         return;

@@ -2,6 +2,7 @@
 
 #include "About.h"
 #include "DesktopServices.h"
+#include "EndSignals.h"
 #include "ErrorReport.h"
 #include "ProgramSets.h"
 #include "mainFrm.h"
@@ -94,6 +95,7 @@ QStringList filesToOpen(const QStringList &arguments)
 int runProgram(int argc, char *argv[])
 {
     Application app(argc, argv);
+    endNormallyOnSignals();
     installDesktopServices();
     createWindows();
     frmMain->show();

@@ -99,22 +99,29 @@ TabPlace placeOf(const QList<TabStop> &stops, const QWidget *focused, QWidget *w
     return {};
 }
 
-void moveFocus(QWidget *window, const QList<TabStop> &stops, TabPlace current)
+void moveFocus(QWidget *window, const QList<TabStop> &stops, TabPlace current, bool forward = true)
 {
     const TabStop *next = nullptr;
-    const TabStop *first = nullptr;
+    const TabStop *wrapped = nullptr;
     for (const TabStop &stop : stops) {
         if (!stop.inOrder || !canTakeFocus(stop.control, window))
             continue;
-        // Among equal places the last in the design.
-        if (stop.place > current && (!next || stop.place <= next->place))
-            next = &stop;
-        if (!first || stop.place <= first->place)
-            first = &stop;
+        // Among equal places the last in the design, whichever way: Shift+Tab retraces Tab.
+        if (forward) {
+            if (stop.place > current && (!next || stop.place <= next->place))
+                next = &stop;
+            if (!wrapped || stop.place <= wrapped->place)
+                wrapped = &stop;
+        } else {
+            if (stop.place < current && (!next || stop.place >= next->place))
+                next = &stop;
+            if (!wrapped || stop.place >= wrapped->place)
+                wrapped = &stop;
+        }
     }
-    // After the last control the order starts again: no control is a dead end.
-    if (const TabStop *target = next ? next : first)
-        target->control->setFocus(Qt::TabFocusReason);
+    // Past either end the order starts again at the other: no control is a dead end.
+    if (const TabStop *target = next ? next : wrapped)
+        target->control->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 // Control with Tab, Page Down, Shift+Tab or Page Up: the next or previous tab of the tab control
@@ -174,9 +181,9 @@ protected:
         }
         if (!tab || (modifiers & ~Qt::ShiftModifier))
             return false;
-        // Shift+Tab moves forward too: the windows have no way back.
+        const bool back = key->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
         const QList<TabStop> stops = tabStops(window);
-        moveFocus(window, stops, placeOf(stops, QApplication::focusWidget(), window));
+        moveFocus(window, stops, placeOf(stops, QApplication::focusWidget(), window), !back);
         return true;
     }
 };

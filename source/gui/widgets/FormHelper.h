@@ -9,6 +9,8 @@ namespace velmora {
 
 // Dynamic properties the window designs carry on their widgets, actions and menus.
 inline constexpr char kTagProperty[] = "tag";                 // the text key of a caption; 0: not translated
+// The text key of a control's tooltip and accessible name, for a control that shows no words.
+inline constexpr char kHintProperty[] = "hint";
 // The place in the Tab order. A control the design numbers 0 is where the order starts; one without
 // the property is not in the order. On a frame: the frame's controls follow the control of that
 // number, in their design order.
@@ -53,9 +55,9 @@ public:
     // Gives the focus to the first control of the Tab order that can take it.
     static void focusStart(QWidget *window);
 
-    // Tab and Shift+Tab in this window follow DoTabHandlingXE instead of the usual tab order,
-    // starting from the focused control's place; Control with Tab, Page Down or Page Up switches
-    // the tabs of the tab control.
+    // Tab in this window follows DoTabHandlingXE instead of the usual tab order, starting from the
+    // focused control's place, and Shift+Tab goes the same order back (before the first control
+    // to the last); Control with Tab, Page Down or Page Up switches the tabs of the tab control.
     static void installTabHandling(QWidget *window);
 
     // The window that "poMainFormCenter" centres on.

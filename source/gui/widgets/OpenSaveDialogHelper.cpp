@@ -14,7 +14,7 @@ QString TOpenSaveDialogHelper::GetFileName(const QString &path)
 
 std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::prepare(QWidget *owner, bool save, const QString &defaultExt,
                                                            const QString &filter, const QString &initialFile,
-                                                           const QString &suggestedName)
+                                                           const QString &suggestedName, const QString &startFolder)
 {
     auto dialog = std::make_unique<QFileDialog>(owner);
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -23,6 +23,8 @@ std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::prepare(QWidget *owner, bool
     dialog->setDefaultSuffix(QString(defaultExt).remove(QStringLiteral("*.")));
     dialog->setNameFilters(nameFilters(filter));
     if (initialFile.isEmpty()) {
+        if (!startFolder.isEmpty())
+            dialog->setDirectory(startFolder);
         dialog->selectFile(suggestedName);
         return dialog;
     }
@@ -47,20 +49,23 @@ QStringList TOpenSaveDialogHelper::nameFilters(const QString &filter)
     return filters;
 }
 
-std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::SaveDialogQXF(QWidget *Owner, const QString &InitialFile)
+std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::SaveDialogQXF(QWidget *Owner, const QString &InitialFile,
+                                                                  const QString &StartFolder)
 {
     return prepare(Owner, true, QStringLiteral("*.qxf"), kProjectFilter, InitialFile,
-                   QStringLiteral("formular.qxf"));
+                   QStringLiteral("formular.qxf"), StartFolder);
 }
 
-std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::OpenDialogQXF(QWidget *Owner, const QString &InitialFile)
+std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::OpenDialogQXF(QWidget *Owner, const QString &InitialFile,
+                                                                  const QString &StartFolder)
 {
     return prepare(Owner, false, QStringLiteral("*.qxf"), kProjectFilter, InitialFile,
-                   QStringLiteral("formular.qxf"));
+                   QStringLiteral("formular.qxf"), StartFolder);
 }
 
-std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::ExportHTML(QWidget *Owner, const QString &InitialFile)
+std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::ExportHTML(QWidget *Owner, const QString &InitialFile,
+                                                               const QString &StartFolder)
 {
     return prepare(Owner, true, QStringLiteral("*.html"), kPageFilter, InitialFile,
-                   QStringLiteral("formular.html"));
+                   QStringLiteral("formular.html"), StartFolder);
 }
