@@ -610,7 +610,7 @@ void TestMainWindow::damagedProgramFilesAtStart()
     QCOMPARE(captionsAtStart(window.get()), sound);
     const ModalRecord box = ModalSeam::shown().first();
     QCOMPARE(box.icon, int(QMessageBox::Warning));
-    QVERIFY2(box.text.contains(u'"' + QDir::toNativeSeparators(path) + u'"'), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QDir::toNativeSeparators(path)), qPrintable(box.text));
     QVERIFY(fixture.seams.messages.isEmpty());
     QCOMPARE(velmora::test::whatIsAt(path), before);
     window.reset();

@@ -227,7 +227,7 @@ void TestSettings::damagedSettingsFile_data()
     QTest::addColumn<QString>("kind"); // as putDamaged() takes it
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("reason"); // why it cannot be read; "" when it names no language, "-" when sound
+    QTest::addColumn<QString>("reason"); // why it cannot be read, after its name; "" when it names no language, "-" when sound
     QTest::newRow("sound") << "file" << QByteArray("[Language]\nlang=Deutsch\n") << "Deutsch" << "-";
     QStringEncoder marked(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
     QTest::newRow("UTF-16 with a byte-order mark") << "file" << QByteArray(marked.encode(u"[Language]\r\nlang=Deutsch\r\n"))
@@ -239,14 +239,16 @@ void TestSettings::damagedSettingsFile_data()
     QTest::newRow("no language") << "file" << QByteArray("[LastUsed]\nShownNumber=7\n") << "English" << "";
     QTest::newRow("empty language") << "file" << QByteArray("[Language]\nlang=\nlang=Deutsch\n") << "English" << "";
     QTest::newRow("unknown language") << "file" << QByteArray("[Language]\nlang=Klingon\n") << "English" << "";
-    const QString notText = QStringLiteral("it does not hold text in UTF-8");
+    const QString notText = QStringLiteral("The file does not hold text in UTF-8.");
     QTest::newRow("bytes that are no UTF-8") << "file" << QByteArray("\x80\xC3[Language]\nlang=Deutsch\n") << "English" << notText;
     QTest::newRow("NUL bytes") << "file" << QByteArray(4096, '\0') << "English" << notText;
     QStringEncoder unmarked(QStringEncoder::Utf16LE);
     QTest::newRow("UTF-16 without a byte-order mark") << "file" << QByteArray(unmarked.encode(u"[Language]\nlang=Deutsch\n"))
                                                       << "English" << notText;
-    QTest::newRow("a folder") << "folder" << QByteArray() << "English" << "it is a folder";
-    QTest::newRow("a pipe") << "pipe" << QByteArray() << "English" << "it is not a regular file";
+    QTest::newRow("larger than any") << "file" << QByteArray("[Language]\nlang=Deutsch\n").leftJustified(17 << 20, ';') << "English"
+                                     << "The file is too large: 17 MB, where the program reads at most 16 MB.";
+    QTest::newRow("a folder") << "folder" << QByteArray() << "English" << "This is a folder, not a file.";
+    QTest::newRow("a pipe") << "pipe" << QByteArray() << "English" << "This is a named pipe, not a file; only files are read.";
     QTest::newRow("no permission") << "unreadable" << QByteArray("[Language]\nlang=Deutsch\n") << "English" << "Permission denied";
 }
 
@@ -278,8 +280,8 @@ void TestSettings::damagedSettingsFile()
                                 "\"English\" and leaves the file as it is until you choose a language under Settings.")
                      .arg(file);
     else if (reason != u"-")
-        report = QStringLiteral("The settings file \"%1\" cannot be read: %2. Velmora uses the language \"English\" and "
-                                "leaves the file as it is; a language chosen under Settings cannot be stored.")
+        report = QStringLiteral("The settings file cannot be read. Velmora uses the language \"English\" and leaves the "
+                                "file as it is; a language chosen under Settings cannot be stored.\n%1: %2")
                      .arg(file, reason);
     QCOMPARE(damagedFilesReport(), report);
     QCOMPARE(whatIsAt(path), before);
@@ -403,8 +405,9 @@ void TestSettings::damagedLanguageFile_data()
     QTest::newRow("empty") << "file" << QByteArray() << "English"
                            << "The language file \"%1\" holds no texts for \"English\". Velmora shows its own texts and "
                               "leaves the file as it is.";
-    const QString notText = QStringLiteral("The language file \"%1\" cannot be read: it does not hold text in UTF-8. "
-                                           "Velmora shows its own texts and leaves the file as it is.");
+    const QString unreadable = QStringLiteral("The language file cannot be read. Velmora shows its own texts and leaves "
+                                              "the file as it is.\n%1: ");
+    const QString notText = unreadable + QStringLiteral("The file does not hold text in UTF-8.");
     QTest::newRow("bytes that are no UTF-8") << "file" << QByteArray("\xFF\x80[English]\n2=New\n") << "English" << notText;
     QTest::newRow("NUL bytes") << "file" << QByteArray(2048, '\0') << "English" << notText;
     QTest::newRow("cut short in the middle of a character") << "file" << shipped.left(shipped.indexOf("\xC3\xB6") + 1)
@@ -424,16 +427,14 @@ void TestSettings::damagedLanguageFile_data()
                                                  "shows its own texts in their place and leaves the file as it is.")
                                       .arg(QStringLiteral("%1"), QString::number(lacking));
     QTest::newRow("cut short, the German texts whole") << "file" << cut << "Deutsch" << "";
-    QTest::newRow("a folder") << "folder" << QByteArray() << "English"
-                              << "The language file \"%1\" cannot be read: it is a folder. Velmora shows its own texts "
-                                 "and leaves the file as it is.";
+    QTest::newRow("a folder") << "folder" << QByteArray() << "English" << unreadable + "This is a folder, not a file.";
     QTest::newRow("a pipe") << "pipe" << QByteArray() << "English"
-                            << "The language file \"%1\" cannot be read: it is not a regular file. Velmora shows its "
-                               "own texts and leaves the file as it is.";
+                            << unreadable + "This is a named pipe, not a file; only files are read.";
     // Told in the language in use, from the program's own texts.
     QTest::newRow("a pipe, in German") << "pipe" << QByteArray() << "Deutsch"
-                                       << "Die Sprachdatei \u201E%1\u201C kann nicht gelesen werden: es ist keine gew\u00F6hnliche "
-                                          "Datei. Velmora zeigt seine eigenen Texte und l\u00E4sst die Datei, wie sie ist.";
+                                       << "Die Sprachdatei kann nicht gelesen werden. Velmora zeigt seine eigenen Texte und "
+                                          "l\u00E4sst die Datei, wie sie ist.\n%1: Das ist eine benannte Pipe, keine Datei; "
+                                          "gelesen werden nur Dateien.";
 }
 
 // A damaged language file leaves every text readable: what it lacks comes from the program's own

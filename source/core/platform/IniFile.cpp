@@ -1,13 +1,14 @@
 #include "IniFile.h"
 
+#include "FileSystem.h"
+#include "QXPlatform.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
 #ifdef Q_OS_UNIX
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 #include <cerrno>
@@ -203,59 +204,32 @@ std::shared_ptr<const IniData> CachedIniFile::current()
         return m_data;
     m_stamp = now;
     m_loaded = true;
+    // A message on the file, made while it is read, may look at it again: it is unreadable then.
+    m_data.reset();
+    m_reading = {FileReading::Unreadable, {}};
     m_data = read(now);
     return m_data;
 }
 
 std::shared_ptr<const IniData> CachedIniFile::read(const Stamp &stamp)
 {
-    const auto fail = [this](FileReading::State state, const QString &error = {}) {
-        m_reading = {state, error};
+    // A path that names nothing, or runs through a file, is a file that is not there.
+    if (stamp.statError == ENOENT || stamp.statError == ENOTDIR) {
+        m_reading = {FileReading::Missing, {}};
         return nullptr;
-    };
-    const auto failed = [&fail](int error) {
-        return error == ENOENT ? fail(FileReading::Missing) : fail(FileReading::Unreadable, qt_error_string(error));
-    };
-    if (stamp.statError != 0)
-        return failed(stamp.statError);
-    if (!stamp.exists) {
-#ifdef Q_OS_UNIX
-        return fail(S_ISDIR(stamp.type) ? FileReading::Folder : FileReading::NotAFile);
-#else
-        return fail(stamp.type == 1 ? FileReading::Folder : FileReading::NotAFile);
-#endif
     }
-    QFile file;
-#ifdef Q_OS_UNIX
-    // Opened without waiting and looked at once more: what was a file at the stat may be a pipe by now.
-    const int fd = ::open(m_encodedPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return failed(errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return failed(error);
+    QByteArray bytes;
+    try {
+        bytes = readRegularFile(m_path, kMaxBytes);
+    } catch (const IoError &error) {
+        m_reading = {FileReading::Unreadable, error.message()};
+        return nullptr;
     }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return fail(S_ISDIR(st.st_mode) ? FileReading::Folder : FileReading::NotAFile);
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return fail(FileReading::Unreadable, file.errorString());
-    }
-#else
-    file.setFileName(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(FileReading::Unreadable, file.errorString());
-#endif
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(FileReading::Unreadable, file.errorString());
     const std::optional<QString> text = IniData::decode(bytes);
-    if (!text)
-        return fail(FileReading::NotText);
+    if (!text) {
+        m_reading = {FileReading::NotText, {}};
+        return nullptr;
+    }
     m_reading = {FileReading::Read, {}};
     return std::make_shared<const IniData>(IniData::parseText(*text));
 }

@@ -68,21 +68,21 @@ struct FileReading
     enum State {
         Read,
         Missing,
-        Folder,
-        NotAFile,   // a pipe, a device, a socket: never opened for reading
-        Unreadable, // the system refused it; error says why
+        Unreadable, // no regular file, too large, or the system refused it: error says why
         NotText,    // see IniData::decode
     };
     State state = Missing;
-    QString error;
+    QString error; // naming the file
 };
 
 // A parsed copy of an INI file that is read again only when the file on disk changed (its size,
 // modification or status-change time), so "read at every use" costs a stat, not a parse. Only a
-// regular file is read, and nothing waits for a writer that never comes.
+// regular file of at most kMaxBytes is read, and nothing waits for a writer that never comes.
 class CachedIniFile
 {
 public:
+    static constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
+
     explicit CachedIniFile(QString path);
 
     const QString &path() const { return m_path; }

@@ -1,6 +1,7 @@
 #include "ProgramSettings.h"
 
 #include "AtomicWriter.h"
+#include "FileSystem.h"
 #include "QXPlatform.h"
 #include "Seams.h"
 
@@ -11,9 +12,7 @@
 
 #include <cerrno>
 
-#ifdef Q_OS_UNIX
 #include <sys/stat.h>
-#endif
 
 TProgramSettings *Settings = nullptr;
 
@@ -33,38 +32,26 @@ velmora::IniData defaultSettings()
     return data;
 }
 
-// Makes a folder, one level, unless it is there; *reason tells why it could not.
+// Makes a folder, one level, unless it is there; *reason tells why it could not, naming it.
 bool makeFolder(const QString &folder, QString *reason)
 {
     if (QFileInfo(folder).isDir())
         return true;
-#ifdef Q_OS_UNIX
     if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0)
         return true;
-    *reason = qt_error_string(errno);
-#else
-    if (QDir().mkdir(folder))
-        return true;
-    *reason = qt_error_string();
-#endif
+    *reason = QDir::toNativeSeparators(folder) + QStringLiteral(": ") + qt_error_string(errno);
     return false;
 }
 
-// Why a file could not be read, in the user's words.
-QString unreadableReason(const velmora::FileReading &reading)
+// Why a file could not be read, naming it: the line under a message. What stands in a file's
+// place is told in the language in use now, not in the one of the reading.
+QString unreadableReason(const velmora::FileReading &reading, const QString &path)
 {
-    switch (reading.state) {
-    case velmora::FileReading::Folder:
-        return velmora::ownMessage(QStringLiteral("txtReasonFolder"), "it is a folder");
-    case velmora::FileReading::NotAFile:
-        return velmora::ownMessage(QStringLiteral("txtReasonNotAFile"), "it is not a regular file");
-    case velmora::FileReading::NotText:
-        return velmora::ownMessage(QStringLiteral("txtReasonNotText"), "it does not hold text in UTF-8");
-    case velmora::FileReading::Missing:
-        return qt_error_string(ENOENT);
-    default:
-        return reading.error;
-    }
+    if (reading.state == velmora::FileReading::NotText)
+        return QDir::toNativeSeparators(path) + QStringLiteral(": ")
+               + velmora::ownMessage(QStringLiteral("txtReasonNotText"), "The file does not hold text in UTF-8.");
+    const QString notAFile = velmora::notAFileMessage(path);
+    return notAFile.isEmpty() ? reading.error : notAFile;
 }
 
 // What keeps the language file from giving every text of the language, in the user's words;
@@ -72,7 +59,8 @@ QString unreadableReason(const velmora::FileReading &reading)
 QString languageFileDamage(const QString &language)
 {
     const auto texts = velmora::LanguageTexts::current();
-    const QString file = QDir::toNativeSeparators(TQXPlatform::GetApplicationFolder(QStringLiteral("lang.ini")));
+    const QString path = TQXPlatform::GetApplicationFolder(QStringLiteral("lang.ini"));
+    const QString file = QDir::toNativeSeparators(path);
     switch (texts.reading().state) {
     case velmora::FileReading::Missing:
         return {};
@@ -92,9 +80,9 @@ QString languageFileDamage(const QString &language)
     }
     default:
         return velmora::ownMessage(QStringLiteral("txtLanguageFileUnreadable"),
-                                   "The language file \"%1\" cannot be read: %2. Velmora shows its own texts and "
-                                   "leaves the file as it is.",
-                                   {file, unreadableReason(texts.reading())});
+                                   "The language file cannot be read. Velmora shows its own texts and leaves the file "
+                                   "as it is.")
+               + u'\n' + unreadableReason(texts.reading(), path);
     }
 }
 } // namespace
@@ -152,7 +140,7 @@ bool TProgramSettings::writeValue(const QString &section, const QString &key, co
     const velmora::FileReading reading = m_ini.reading();
     if (!current && reading.state != velmora::FileReading::Missing) {
         // What could not be read may hold what the user wants kept.
-        *reason = QDir::toNativeSeparators(m_iniFileName) + QStringLiteral(": ") + unreadableReason(reading);
+        *reason = unreadableReason(reading, m_iniFileName);
         return false;
     }
     velmora::IniData data = current ? *current : defaultSettings();
@@ -177,7 +165,8 @@ void TProgramSettings::SetLanguage(const QString &language)
 QString TProgramSettings::createError() const
 {
     // Made at creation, and gone since.
-    return m_createError.isEmpty() ? qt_error_string(ENOENT) : m_createError;
+    return m_createError.isEmpty() ? QDir::toNativeSeparators(m_iniFileName) + QStringLiteral(": ") + qt_error_string(ENOENT)
+                                   : m_createError;
 }
 
 QString TProgramSettings::damage() const
@@ -187,9 +176,10 @@ QString TProgramSettings::damage() const
     const QString file = QDir::toNativeSeparators(m_iniFileName);
     if (!QFileInfo(folder).isDir())
         return velmora::ownMessage(QStringLiteral("txtDataFolderMissing"),
-                                   "The folder \"%1\" cannot be created: %2. Velmora keeps no settings, templates or "
-                                   "form-mailer addresses in this session and uses the language \"%3\".",
-                                   {QDir::toNativeSeparators(folder), createError(), language});
+                                   "The folder for the settings, templates and form-mailer addresses cannot be created. "
+                                   "Velmora keeps none of them in this session and uses the language \"%1\".",
+                                   {language})
+               + u'\n' + createError();
     m_ini.current();
     const velmora::FileReading reading = m_ini.reading();
     switch (reading.state) {
@@ -203,13 +193,14 @@ QString TProgramSettings::damage() const
                                    {file, language});
     case velmora::FileReading::Missing:
         return velmora::ownMessage(QStringLiteral("txtSettingsNotCreated"),
-                                   "The settings file \"%1\" cannot be created: %2. Velmora uses the language \"%3\".",
-                                   {file, createError(), language});
+                                   "The settings file cannot be created. Velmora uses the language \"%1\".", {language})
+               + u'\n' + createError();
     default:
         return velmora::ownMessage(QStringLiteral("txtSettingsUnreadable"),
-                                   "The settings file \"%1\" cannot be read: %2. Velmora uses the language \"%3\" and "
-                                   "leaves the file as it is; a language chosen under Settings cannot be stored.",
-                                   {file, unreadableReason(reading), language});
+                                   "The settings file cannot be read. Velmora uses the language \"%1\" and leaves the "
+                                   "file as it is; a language chosen under Settings cannot be stored.",
+                                   {language})
+               + u'\n' + unreadableReason(reading, m_iniFileName);
     }
 }
 
