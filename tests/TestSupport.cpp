@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmora::test {
@@ -52,6 +53,36 @@ QByteArray readFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+void putDamaged(const QString &path, const QString &kind, const QByteArray &bytes)
+{
+    QFile::remove(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == u"pipe") {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else {
+        writeFile(path, bytes);
+        if (kind == u"unreadable")
+            QCOMPARE(::chmod(name.constData(), 0), 0);
+    }
+}
+
+QByteArray whatIsAt(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return "<nothing>";
+    if (S_ISDIR(st.st_mode))
+        return "<folder>";
+    if (S_ISFIFO(st.st_mode))
+        return "<pipe>";
+    if (!S_ISREG(st.st_mode))
+        return "<other>";
+    return "<mode " + QByteArray::number(st.st_mode & 0777, 8) + ">" + readFile(path);
 }
 
 Sandbox::Sandbox()

@@ -15,6 +15,13 @@ namespace velmora::test {
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
 
+// Puts at path what a damaged file can be: "file" (the bytes), "folder", "pipe" (a FIFO that no
+// one writes to) or "unreadable" (the bytes, with no permission to read them).
+void putDamaged(const QString &path, const QString &kind, const QByteArray &bytes = {});
+// What is at path, to tell whether it changed: a file's bytes or what else it is. Never waits on
+// a pipe.
+QByteArray whatIsAt(const QString &path);
+
 // A home folder and a resource folder of the test's own, both temporary; the previous ones
 // come back when it goes.
 class Sandbox

@@ -18,7 +18,7 @@
 
 using namespace velmora;
 
-// Centring a dialog, the Tab rule, the name filter and the number filter.
+// Centring a dialog, the Tab rule, the name filter, the number filter and the memos' wrapping.
 class TestFormHelper : public QObject
 {
     Q_OBJECT
@@ -33,6 +33,8 @@ private Q_SLOTS:
     void inputFilter_data();
     void inputFilter();
     void nameEditShortcuts();
+    void memoWrapsLongParagraphsAnywhere_data();
+    void memoWrapsLongParagraphsAnywhere();
     void standardIconLooksLikeTheStyles_data();
     void standardIconLooksLikeTheStyles();
 };
@@ -336,6 +338,45 @@ void TestFormHelper::nameEditShortcuts()
     QCOMPARE(edit.text(), QStringLiteral("feld_1feld_1"));
     QTest::keyClick(&edit, Qt::Key_Backspace);
     QCOMPARE(edit.text(), QStringLiteral("feld_1feld_"));
+}
+
+void TestFormHelper::memoWrapsLongParagraphsAnywhere_data()
+{
+    QTest::addColumn<QStringList>("texts"); // set one after the other
+    QTest::addColumn<QString>("typed");     // then added at the end, as typing or a paste adds it
+    QTest::addColumn<bool>("anywhere");
+    const QString atBound(kLongestWordWrappedParagraph, u'x');
+    const QString longer = atBound + u'y';
+    QTest::newRow("short lines") << QStringList{"a b\nc d"} << "" << false;
+    QTest::newRow("a paragraph at the bound") << QStringList{atBound} << "" << false;
+    QTest::newRow("a paragraph past it") << QStringList{longer} << "" << true;
+    QTest::newRow("between short ones") << QStringList{"a\n" + longer + "\nb"} << "" << true;
+    QTest::newRow("the same length in lines") << QStringList{QString(QString(50, u'x') + u'\n').repeated(1000)} << "" << false;
+    QTest::newRow("typed past the bound") << QStringList{atBound} << "y" << true;
+    QTest::newRow("pasted") << QStringList{"a\nb"} << longer << true;
+    QTest::newRow("replaced by short lines") << QStringList{longer, "a\nb"} << "" << false;
+    QTest::newRow("replaced by nothing") << QStringList{longer, ""} << "" << false;
+}
+
+// A memo wraps a paragraph past the bound at any character, so that its layout stays linear in the
+// paragraph's length, and goes back to its design when its whole text is replaced; the text stays
+// as it is.
+void TestFormHelper::memoWrapsLongParagraphsAnywhere()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, typed);
+    QFETCH(bool, anywhere);
+    QWidget window;
+    auto *memo = new QPlainTextEdit(&window);
+    setUpInputs(&window);
+    const QTextOption::WrapMode designed = memo->wordWrapMode();
+    QVERIFY(designed != QTextOption::WrapAnywhere);
+    for (const QString &text : texts)
+        memo->setPlainText(text);
+    memo->moveCursor(QTextCursor::End);
+    memo->insertPlainText(typed);
+    QCOMPARE(memo->wordWrapMode(), anywhere ? QTextOption::WrapAnywhere : designed);
+    QVERIFY(memo->toPlainText() == texts.last() + typed);
 }
 
 void TestFormHelper::standardIconLooksLikeTheStyles_data()

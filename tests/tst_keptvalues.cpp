@@ -43,6 +43,8 @@
 #include <functional>
 #include <limits>
 
+#include <time.h>
+
 using namespace velmora;
 using namespace velmora::test;
 
@@ -183,6 +185,66 @@ void bringToFront(QWidget *widget)
     }
 }
 
+// The processor time this thread has used, in seconds: what a busy machine does not stretch.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The memos that show a text of the project, named for throughMemo.
+void addMemoRows()
+{
+    QTest::addColumn<QString>("memo");
+    QTest::newRow("introduction") << "memoEinleitung";
+    QTest::newRow("closing text") << "memoTextEnde";
+    QTest::newRow("mail text") << "memoMailtext";
+    QTest::newRow("text row") << "edtZwischentext";
+    QTest::newRow("project comment") << "edtComment";
+}
+
+// Gives text to the program where the named memo shows it (a setting of the main window, the
+// HTML code of a project whose introduction it is, a text row, the project's comment), runs act on
+// the memo while it shows, accepts its dialog and returns what the program then holds.
+QString throughMemo(Fixture &fixture, TfrmMain &window, const QString &memo, const QString &text,
+                    const std::function<void(QPlainTextEdit *)> &act)
+{
+    TProject &project = window.Project();
+    if (memo.startsWith(u"memo")) {
+        const QString setting = memo == u"memoHtml" ? QStringLiteral("memoEinleitung") : memo;
+        const auto member = std::get<QString TMainSettings::*>(TMainSettings::find(setting)->member);
+        TProject stored;
+        stored.MainSettings.*member = text;
+        const QString path = fixture.home(QStringLiteral("memo.qxf"));
+        SaveFile(stored, path);
+        window.OpenFile(path);
+        act(child<QPlainTextEdit>(&window, qPrintable(memo)));
+        return project.MainSettings.*member;
+    }
+    if (memo == u"edtZwischentext") {
+        auto row = std::make_unique<TZwField>();
+        row->Beschriftung = text;
+        TZwField &field = *row;
+        window.ListField().append(std::move(row));
+        window.UpDateGrid();
+        window.selectRow(window.ListField().count() - 1);
+        whileOpen<QDialog>([&] { window.sbEditFieldClick(); },
+                           [&](QDialog *dialog) {
+                               act(child<QPlainTextEdit>(dialog, "edtZwischentext"));
+                               clickOk(dialog);
+                           });
+        return field.Beschriftung;
+    }
+    project.ExtSettings.ProjectSettings.comment = text;
+    whileOpen<TfrmProjectSettings>([&] { child<QAction>(&window, "Eigenschaften1")->trigger(); },
+                                   [&](TfrmProjectSettings *dialog) {
+                                       act(child<QPlainTextEdit>(dialog, "edtComment"));
+                                       clickOk(dialog);
+                                   });
+    return project.ExtSettings.ProjectSettings.comment;
+}
+
 // The lines where two files differ, cut short, for the failure message.
 QString differences(const QByteArray &expected, const QByteArray &actual)
 {
@@ -214,6 +276,8 @@ private Q_SLOTS:
     void throughEveryWindow();
     void editedMemoKeepsEveryCharacter_data();
     void editedMemoKeepsEveryCharacter();
+    void longLineInEveryMemo_data();
+    void longLineInEveryMemo();
     void suggestionListsStayFixed_data();
     void suggestionListsStayFixed();
     void everyWindowHoldsWholeTexts();
@@ -320,12 +384,7 @@ void TestKeptValues::throughEveryWindow()
 
 void TestKeptValues::editedMemoKeepsEveryCharacter_data()
 {
-    QTest::addColumn<QString>("memo");
-    QTest::newRow("introduction") << "memoEinleitung";
-    QTest::newRow("closing text") << "memoTextEnde";
-    QTest::newRow("mail text") << "memoMailtext";
-    QTest::newRow("text row") << "edtZwischentext";
-    QTest::newRow("project comment") << "edtComment";
+    addMemoRows();
 }
 
 // A memo the user types into gives back every character as it stands, and CR LF between lines.
@@ -333,45 +392,49 @@ void TestKeptValues::editedMemoKeepsEveryCharacter()
 {
     QFETCH(QString, memo);
     const QString text = QStringLiteral("a\u00A0b\u2028c\r\nd\u2029e");
-    const QString expected = QStringLiteral("a\u00A0b\u2028c\r\nd\r\ne!");
-    const auto typeAtEnd = [](QPlainTextEdit *edit) {
+    m_window = m_fixture->shownWindow();
+    const QString kept = throughMemo(*m_fixture, *m_window, memo, text, [](QPlainTextEdit *edit) {
         edit->setFocus();
         edit->moveCursor(QTextCursor::End);
         QTest::keyClicks(edit, QStringLiteral("!"));
-    };
+    });
+    QCOMPARE(kept, QStringLiteral("a\u00A0b\u2028c\r\nd\r\ne!"));
+}
+
+void TestKeptValues::longLineInEveryMemo_data()
+{
+    addMemoRows();
+    QTest::newRow("HTML code") << "memoHtml";
+}
+
+// A line of 1 MB with no place to break it shows in a moment in every memo (it took most of a
+// minute of processor time, and 20 MB never came back) and stays exactly as it was.
+void TestKeptValues::longLineInEveryMemo()
+{
+    QFETCH(QString, memo);
+    const QString line = QStringLiteral("abcdefghij").repeated(100000);
+    // Generous: the layout this guards against takes minutes; a linear one about a second.
+    constexpr double bound = 30;
+    m_fixture.reset();
+    m_fixture = std::make_unique<Fixture>(QStringLiteral("English"), true); // the page, for its tab
     m_window = m_fixture->shownWindow();
-    TProject &project = m_window->Project();
-    if (memo.startsWith(u"memo")) {
-        const auto member = std::get<QString TMainSettings::*>(TMainSettings::find(memo)->member);
-        TProject stored;
-        stored.MainSettings.*member = text;
-        const QString path = m_fixture->home(QStringLiteral("memo.qxf"));
-        SaveFile(stored, path);
-        m_window->OpenFile(path);
-        typeAtEnd(child<QPlainTextEdit>(m_window.get(), qPrintable(memo)));
-        QCOMPARE(project.MainSettings.*member, expected);
-    } else if (memo == u"edtZwischentext") {
-        auto row = std::make_unique<TZwField>();
-        row->Beschriftung = text;
-        TZwField &field = *row;
-        m_window->ListField().append(std::move(row));
-        m_window->UpDateGrid();
-        m_window->selectRow(0);
-        whileOpen<QDialog>([&] { m_window->sbEditFieldClick(); },
-                           [&](QDialog *dialog) {
-                               typeAtEnd(child<QPlainTextEdit>(dialog, "edtZwischentext"));
-                               clickOk(dialog);
-                           });
-        QCOMPARE(field.Beschriftung, expected);
-    } else {
-        project.ExtSettings.ProjectSettings.comment = text;
-        whileOpen<TfrmProjectSettings>([&] { child<QAction>(m_window.get(), "Eigenschaften1")->trigger(); },
-                                       [&](TfrmProjectSettings *dialog) {
-                                           typeAtEnd(child<QPlainTextEdit>(dialog, "edtComment"));
-                                           clickOk(dialog);
-                                       });
-        QCOMPARE(project.ExtSettings.ProjectSettings.comment, expected);
-    }
+    const double start = threadSeconds();
+    double seconds = 0;
+    const QString kept = throughMemo(*m_fixture, *m_window, memo, line, [&](QPlainTextEdit *edit) {
+        bringToFront(edit);
+        QWidget *window = edit->window();
+        QCoreApplication::processEvents();
+        edit->viewport()->grab();
+        window->resize(window->width() + 100, window->height());
+        QCoreApplication::processEvents();
+        edit->viewport()->grab();
+        seconds = threadSeconds() - start;
+        // Laid out in time linear in its length: not wrapped, or wrapped at any character.
+        QVERIFY(edit->lineWrapMode() == QPlainTextEdit::NoWrap || edit->wordWrapMode() == QTextOption::WrapAnywhere);
+        QVERIFY(memo == u"memoHtml" ? edit->toPlainText().contains(line) : memoText(edit) == line);
+    });
+    QVERIFY(kept == line);
+    QVERIFY2(seconds < bound, qPrintable(QStringLiteral("%1 s of processor time").arg(seconds)));
 }
 
 void TestKeptValues::suggestionListsStayFixed_data()

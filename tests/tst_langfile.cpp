@@ -58,6 +58,9 @@ void TestLangFile::messageKeys_data()
         "txtCheckboxNoValue", "txtFileCannotOpen", "txtFileCannotRead", "txtCalendarPreviewFailed", "txtReinstall",
         "txtCheckTempFolder", "txtTemplateMissing", "txtXmlControlCharacter", "txtFieldControlCharacter",
         "txtSettingControlCharacter",
+        "txtLanguageNotStored", "txtDataFolderMissing", "txtSettingsNoLanguage", "txtSettingsNotCreated",
+        "txtSettingsUnreadable", "txtLanguageFileNoSection", "txtLanguageFileTextsMissing", "txtLanguageFileUnreadable",
+        "txtReasonNotText",
     };
     for (const QString &key : keys)
         QTest::newRow(qPrintable(key)) << key;

@@ -1,6 +1,7 @@
 #include "About.h"
 #include "FormHelper.h"
 #include "GuiTestSupport.h"
+#include "IniFile.h"
 #include "Localisation.h"
 #include "ModalSeam.h"
 #include "ProgramSets.h"
@@ -31,6 +32,12 @@ using velmora::test::Sandbox;
 using velmora::test::SettingsScope;
 
 namespace {
+// A text of the program's own copy of the language file, which is the shipped one.
+QString programsOwnText(const QString &language, const QString &key)
+{
+    return IniData::parse(velmora::test::readFile(QStringLiteral(VELMORA_RESOURCES "/lang.ini"))).value(language, key);
+}
+
 const QByteArray kLanguageFile = QByteArrayLiteral("\xEF\xBB\xBF"
                                                    "[Deutsch]\n"
                                                    "0=HTML kopieren\n"
@@ -82,6 +89,7 @@ struct Window
     QAction *menuItem = nullptr;
     QAction *actNeu = new QAction(QStringLiteral("New"), &window);
     QAction *actCopyHtml = new QAction(QStringLiteral("Copy HTML Code"), &window);
+    QAction *actUnknown = new QAction(QStringLiteral("Unknown"), &window); // a key no language has
     ActionList *actions = new ActionList(&window);
     QWidget *frame = new QWidget;
     QLabel *frameLabel = new QLabel(QStringLiteral("Frame label"), frame);
@@ -130,6 +138,8 @@ struct Window
         actions->setProperty(kTagProperty, 57);
         actions->addAction(actNeu);
         actions->addAction(actCopyHtml);
+        actUnknown->setProperty(kTagProperty, 9999);
+        actions->addAction(actUnknown);
         markAsFrame(frame);
         frameLabel->setProperty(kTagProperty, 6);
     }
@@ -213,34 +223,37 @@ void TestLocalisation::oneWindow()
     // The one-window form enters frames.
     QCOMPARE(w.frameLabel->text(), QStringLiteral("Beschriftung"));
 
-    // English holds key "0" with an empty text: the action takes it as it is (only a missing key
-    // reads "Text-Error!"); tagged captions without a text become empty.
+    // English holds key "0" with an empty text: the action takes it as it is (only a key that no
+    // text has reads "Text-Error!"); a caption the file has no text for takes the program's own.
     Settings->SetLanguage(QStringLiteral("English"));
     SetLanguage(&w.window);
     QCOMPARE(w.actCopyHtml->text(), QString());
     QCOMPARE(w.actNeu->text(), QStringLiteral("New"));
+    QCOMPARE(w.actUnknown->text(), QStringLiteral("Text-Error!"));
     QCOMPARE(w.tool->toolTip(), QStringLiteral("Caption"));
     QCOMPARE(w.tool->accessibleName(), QStringLiteral("Caption"));
-    QCOMPARE(w.check->text(), QString());
+    QCOMPARE(w.check->text(), programsOwnText(QStringLiteral("English"), QStringLiteral("7")));
     QCOMPARE(w.checkType->currentIndex(), 2);
     QCOMPARE(w.checkType->currentText(), QStringLiteral("Number"));
-    QCOMPARE(w.checkType->itemText(0), QString());
+    QCOMPARE(w.checkType->itemText(0), programsOwnText(QStringLiteral("English"), QStringLiteral("cboCheckType0")));
     QCOMPARE(w.checkType->count(), 4);
 }
 
+// A stored language that has no texts gives the system's (English, as the tests pin it), not blank
+// captions and "Text-Error!" everywhere.
 void TestLocalisation::missingSection()
 {
-    SettingsScope settings(QStringLiteral("Klingon"));
-    Window w;
-    SetLanguage(&w.window);
-    for (const QString &caption : {w.label->text(), w.check->text(), w.button->text(), w.tabs->tabText(0),
-                                   w.menu->title(), w.menuItem->text(), w.group->title(), w.window.windowTitle()})
-        QCOMPARE(caption, QString());
-    QCOMPARE(w.untagged->text(), QStringLiteral("Design"));
-    QCOMPARE(w.actNeu->text(), QStringLiteral("Text-Error!"));
-    QCOMPARE(w.actCopyHtml->text(), QStringLiteral("Text-Error!"));
-    QCOMPARE(w.memo->document()->blockCount(), 1);
-    QCOMPARE(w.memo->toPlainText(), QString());
+    const auto captions = [](const QString &language) {
+        SettingsScope settings(language);
+        Window w;
+        SetLanguage(&w.window);
+        return QStringList{w.label->text(),     w.check->text(),    w.button->text(),         w.tabs->tabText(0),
+                           w.menu->title(),     w.menuItem->text(), w.group->title(),         w.window.windowTitle(),
+                           w.actNeu->text(),    w.memo->toPlainText(), w.untagged->text(),     w.actUnknown->text()};
+    };
+    const QStringList english = captions(QStringLiteral("English"));
+    QCOMPARE(english.first(), QStringLiteral("Caption"));
+    QCOMPARE(captions(QStringLiteral("Klingon")), english);
 }
 
 void TestLocalisation::allWindows()
@@ -379,7 +392,7 @@ void TestLocalisation::aboutAndSplash_data()
     // row shows that the box reads its own language's section.
     QTest::newRow("Deutsch") << "Deutsch" << "\u00DCber Velmora" << "Schlie\u00DFen";
     QTest::newRow("English") << "English" << "About Velmora" << "Close";
-    QTest::newRow("no section") << "Klingon" << "" << "";
+    QTest::newRow("no section: the system's") << "Klingon" << "About Velmora" << "Close";
 }
 
 void TestLocalisation::aboutAndSplash()
@@ -412,8 +425,9 @@ void TestLocalisation::programSettingsOpens_data()
     QTest::addColumn<int>("selected");
     QTest::newRow("stored language selected") << true << "Deutsch" << QStringList{"Deutsch", "English"} << 0;
     QTest::newRow("letter case ignored") << true << "english" << QStringList{"Deutsch", "English"} << 1;
-    QTest::newRow("language not in the list") << true << "Klingon" << QStringList{"Deutsch", "English"} << -1;
-    QTest::newRow("no language file") << false << "Deutsch" << QStringList{} << -1;
+    // A language without texts is not in use: the system's is (English, as the tests pin it).
+    QTest::newRow("language not in the list") << true << "Klingon" << QStringList{"Deutsch", "English"} << 1;
+    QTest::newRow("no language file: the program's own") << false << "Deutsch" << QStringList{"Deutsch", "English"} << 0;
 }
 
 void TestLocalisation::programSettingsOpens()

@@ -642,6 +642,8 @@ void TestMainCommands::thankYouPageAndHelp()
     QFETCH(QString, helpPage);
     QFETCH(QString, onlineHelp);
     Fixture fixture(language);
+    // A language of the user's own making: the language file has a section for it.
+    fixture.setLanguageText(QStringLiteral("Francais"), QStringLiteral("1"), QStringLiteral("Fichier"));
     auto window = fixture.shownWindow();
 
     // The thank-you page is the project's text: what is no web address is not opened.
@@ -659,7 +661,7 @@ void TestMainCommands::thankYouPageAndHelp()
                                TQXPlatform::GetApplicationFolder(helpPage), onlineHelp, onlineHelp};
     QCOMPARE(fixture.seams.opened, expected);
     QCOMPARE(QFileInfo(fixture.seams.opened.at(1)).fileName(), helpPage);
-    // In the language's own words; a language the file has no texts for gets the English ones.
+    // In the language's own words; a language without a text for it gets the English ones.
     const QString refusal = ownMessage(QStringLiteral("txtWebAddressesOnly"), "Only web addresses that begin with http:// or https:// are opened:");
     QCOMPARE(fixture.seams.messages.size(), refused.size());
     for (int i = 0; i < refused.size(); ++i)

@@ -53,6 +53,7 @@
 #include <QGroupBox>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStringEncoder>
 #include <QtTest>
 
 #include <algorithm>
@@ -87,6 +88,30 @@ int fileDialogsShown()
     return count;
 }
 
+// What the user reads of the window at start: the toolbar, the menus, the tabs, the grid's headers
+// and every label that takes a language text.
+QStringList captionsAtStart(QWidget *window)
+{
+    QStringList captions;
+    for (const QToolButton *button : window->findChildren<QToolButton *>()) {
+        if (button->objectName().startsWith(u"Toolbar"))
+            captions.append(button->text());
+    }
+    for (const QAction *menu : child<QMenuBar>(window, "MainMenu1")->actions())
+        captions.append(menu->text());
+    const auto *tabs = child<QTabWidget>(window, "PageControl1");
+    for (int i = 0; i < tabs->count(); ++i)
+        captions.append(tabs->tabText(i));
+    const auto *grid = child<QTableWidget>(window, "ItemList");
+    for (int column = 0; column < grid->columnCount(); ++column)
+        captions.append(grid->horizontalHeaderItem(column)->text());
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (velmora::tagOf(label) != 0)
+            captions.append(label->text());
+    }
+    return captions;
+}
+
 QString cell(QWidget *window, int row, int column)
 {
     const QTableWidgetItem *item = child<QTableWidget>(window, "ItemList")->item(row, column);
@@ -117,6 +142,8 @@ private Q_SLOTS:
     void failedLoadKeepsProject();
     void damagedListsAtStart_data();
     void damagedListsAtStart();
+    void damagedProgramFilesAtStart_data();
+    void damagedProgramFilesAtStart();
     void openRequestWaitsForDialog();
     void drops_data();
     void drops();
@@ -529,6 +556,74 @@ void TestMainWindow::damagedListsAtStart()
         QCOMPARE(velmora::test::readFile(mailersPath), mailers);
     }
     QCOMPARE(titleShown(window.get()), kDefaultTitle);
+}
+
+void TestMainWindow::damagedProgramFilesAtStart_data()
+{
+    QTest::addColumn<QString>("file"); // "settings", "language" or "home"
+    QTest::addColumn<QString>("kind"); // as putDamaged() takes it
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("settings: empty") << "settings" << "file" << QByteArray();
+    QTest::newRow("settings: NUL bytes") << "settings" << "file" << QByteArray(512, '\0');
+    QStringEncoder unmarked(QStringEncoder::Utf16LE);
+    QTest::newRow("settings: UTF-16 without a mark") << "settings" << "file"
+                                                     << QByteArray(unmarked.encode(u"[Language]\nlang=English\n"));
+    QTest::newRow("settings: unknown language") << "settings" << "file" << QByteArray("[Language]\nlang=Klingon\n");
+    QTest::newRow("settings: a folder") << "settings" << "folder" << QByteArray();
+    QTest::newRow("settings: a pipe") << "settings" << "pipe" << QByteArray();
+    const QByteArray shipped = velmora::test::readFile(QStringLiteral(VELMORA_RESOURCES "/lang.ini"));
+    QTest::newRow("language file: empty") << "language" << "file" << QByteArray();
+    QTest::newRow("language file: bytes that are no UTF-8") << "language" << "file" << QByteArray("\x80\x81\x82\n[English]\n");
+    QTest::newRow("language file: cut short") << "language" << "file" << shipped.left(shipped.size() * 2 / 3);
+    QTest::newRow("language file: without [English]") << "language" << "file" << shipped.left(shipped.indexOf("[English]"));
+    QTest::newRow("home folder missing") << "home" << "" << QByteArray();
+}
+
+// Whatever the settings or the language file hold, and without a home folder, the window comes up
+// as it does with sound files (it read "Text-Error!", blank or German), and one box says which
+// file is damaged and what the program does; the file stays as it was.
+void TestMainWindow::damagedProgramFilesAtStart()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    const auto helpMenuTitled = [](QWidget *window) {
+        return velmora::plainMenuText(child<QMenu>(window, "Hilfe1")->title()) == velmora::languageText(QStringLiteral("22"));
+    };
+    QStringList sound;
+    {
+        Fixture fixture;
+        auto window = fixture.shownWindow();
+        QTRY_VERIFY(helpMenuTitled(window.get()));
+        sound = captionsAtStart(window.get());
+        QVERIFY(ModalSeam::shown().isEmpty());
+    }
+    QVERIFY(!sound.contains(QString()));
+
+    Fixture fixture;
+    const QByteArray home = qgetenv("HOME");
+    QString path;
+    if (file == u"home") {
+        qputenv("HOME", QFile::encodeName(fixture.home(QStringLiteral("gone"))));
+        path = TQXPlatform::GetApplicationDataFolder();
+    } else {
+        path = file == u"settings" ? TQXPlatform::GetApplicationDataFolder(QStringLiteral("ProgramSettings.ini"))
+                                   : fixture.resource(QStringLiteral("lang.ini"));
+        velmora::test::putDamaged(path, kind, bytes);
+    }
+    const QByteArray before = velmora::test::whatIsAt(path);
+    auto window = fixture.shownWindow();
+    QTRY_COMPARE(ModalSeam::shown().size(), 1);
+    QTRY_VERIFY(helpMenuTitled(window.get()));
+    QCOMPARE(captionsAtStart(window.get()), sound);
+    const ModalRecord box = ModalSeam::shown().first();
+    QCOMPARE(box.icon, int(QMessageBox::Warning));
+    QVERIFY2(box.text.contains(QDir::toNativeSeparators(path)), qPrintable(box.text));
+    QVERIFY(fixture.seams.messages.isEmpty());
+    QCOMPARE(velmora::test::whatIsAt(path), before);
+    window.reset();
+    qputenv("HOME", home);
+    QCOMPARE(ModalSeam::shown().size(), 1);
 }
 
 // A file the desktop asks to open while a dialog runs waits until the dialog has closed.

@@ -166,7 +166,8 @@ void TestPlatform::languageWithoutSectionFallsBackToEnglish_data()
     QTest::newRow("English system") << QStringList{"en-GB"} << both << "English";
     QTest::newRow("French system, no French texts") << QStringList{"fr-FR", "de-DE"} << both << "English";
     QTest::newRow("French system, French texts") << QStringList{"fr-CA"} << QByteArray("[Fran\xC3\xA7" "ais]\n1=c\n") << "Fran\u00E7ais";
-    QTest::newRow("German system, no German texts") << QStringList{"de-AT"} << QByteArray("[English]\n1=b\n") << "English";
+    // The program's own copy of the language file holds German.
+    QTest::newRow("German system, no German texts in the file") << QStringList{"de-AT"} << QByteArray("[English]\n1=b\n") << "Deutsch";
     QTest::newRow("no language known") << QStringList{} << both << "English";
 }
 

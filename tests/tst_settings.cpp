@@ -5,9 +5,12 @@
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -17,6 +20,19 @@ QString settingsPath(const Sandbox &sandbox)
 {
     return sandbox.home() + QStringLiteral("/.Velmora/ProgramSettings.ini");
 }
+
+QByteArray shippedLanguageFile()
+{
+    return readFile(QStringLiteral(VELMORA_RESOURCES "/lang.ini"));
+}
+
+// The program's settings object for the run, for what reads the global one.
+class CurrentSettings
+{
+public:
+    explicit CurrentSettings(TProgramSettings &settings) { Settings = &settings; }
+    ~CurrentSettings() { Settings = nullptr; }
+};
 } // namespace
 
 class TestSettings : public QObject
@@ -36,6 +52,8 @@ private Q_SLOTS:
     void derivedNames();
     void readSettingsIniFile();
     void languageList();
+    void damagedSettingsFile_data();
+    void damagedSettingsFile();
 
     void langLookup_data();
     void langLookup();
@@ -43,6 +61,8 @@ private Q_SLOTS:
     void langEncodings();
     void langChangeSeenAtNextRead();
     void langMissingFileReportedOnce();
+    void damagedLanguageFile_data();
+    void damagedLanguageFile();
     void snapshotPinsOnePass();
 };
 
@@ -76,8 +96,11 @@ void TestSettings::language_data()
     QTest::newRow("stored name") << QByteArray("[Language]\nlang=Deutsch\n") << "Deutsch";
     QTest::newRow("two letters read as English") << QByteArray("[Language]\nlang=de\n") << "English";
     QTest::newRow("any two characters") << QByteArray("[Language]\nlang=x1\n") << "English";
-    QTest::newRow("empty value") << QByteArray("[Language]\nlang=\n") << "";
-    QTest::newRow("missing key") << QByteArray("[Language]\n") << "";
+    // A file that names no language the program has texts for gives the system's: English, as the
+    // tests pin it.
+    QTest::newRow("empty value") << QByteArray("[Language]\nlang=\n") << "English";
+    QTest::newRow("missing key") << QByteArray("[Language]\n") << "English";
+    QTest::newRow("unknown language") << QByteArray("[Language]\nlang=Klingon\n") << "English";
     QTest::newRow("names in other case") << QByteArray("[LANGUAGE]\nLang=English\n") << "English";
 }
 
@@ -103,19 +126,25 @@ void TestSettings::writingLanguage()
     QCOMPARE(settings.NumLastUsed(), 5);
     QVERIFY(readFile(settingsPath(sandbox)).contains("ShownNumber=5"));
     // A change made outside the program is seen at the next read.
-    writeFile(settingsPath(sandbox), "[Language]\nlang=Français\n");
-    QCOMPARE(settings.Language(), QStringLiteral("Français"));
+    writeFile(settingsPath(sandbox), "[Language]\nlang=English\n");
+    QCOMPARE(settings.Language(), QStringLiteral("English"));
 }
 
+// A file removed while the program runs gives the system's language and 5; a language chosen
+// then makes the file again.
 void TestSettings::missingFileGivesDefaults()
 {
     Sandbox sandbox;
+    SeamRecorder recorder;
     TProgramSettings settings;
     QVERIFY(QFile::remove(settingsPath(sandbox)));
-    QCOMPARE(settings.Language(), QStringLiteral("Deutsch"));
+    QCOMPARE(settings.Language(), QStringLiteral("English"));
     QCOMPARE(settings.NumLastUsed(), 5);
-    settings.SetLanguage(QStringLiteral("English"));
-    QVERIFY(!QFile::exists(settingsPath(sandbox)));
+    settings.SetLanguage(QStringLiteral("Deutsch"));
+    QCOMPARE(settings.Language(), QStringLiteral("Deutsch"));
+    QCOMPARE(readFile(settingsPath(sandbox)), QByteArray("\xEF\xBB\xBF[Language]\nlang=Deutsch\n[LastUsed]\nShownNumber=5\n"));
+    QCOMPARE(settings.NumLastUsed(), 5);
+    QCOMPARE(recorder.messages, QStringList{QStringLiteral("Language-file doesnt exist!")});
 }
 
 void TestSettings::numLastUsed_data()
@@ -157,6 +186,8 @@ void TestSettings::derivedNames()
     QFETCH(QString, shortName);
     QFETCH(QString, helpFile);
     Sandbox sandbox;
+    // Each a language the language file has texts for.
+    writeFile(sandbox.resource(QStringLiteral("lang.ini")), "[Deutsch]\n[Francais]\n[Fran\xC3\xA7" "ais]\n[English]\n");
     TProgramSettings settings;
     settings.SetLanguage(language);
     QCOMPARE(settings.LanguageShort(), shortName);
@@ -181,12 +212,95 @@ void TestSettings::languageList()
     Sandbox sandbox;
     SeamRecorder recorder;
     {
+        // Without the file, the languages of the program's own copy of it.
         TProgramSettings settings;
-        QVERIFY(!settings.LanguageList().has_value());
+        QCOMPARE(settings.LanguageList().value(), (QStringList{QStringLiteral("Deutsch"), QStringLiteral("English")}));
     }
-    writeFile(sandbox.resource(QStringLiteral("lang.ini")), "[Deutsch]\n1=a\n[English]\n1=b\n[Deutsch]\n2=c\n");
+    writeFile(sandbox.resource(QStringLiteral("lang.ini")), "[English]\n1=b\n[Italiano]\n1=a\n[English]\n2=c\n");
     TProgramSettings settings;
-    QCOMPARE(settings.LanguageList().value(), (QStringList{QStringLiteral("Deutsch"), QStringLiteral("English")}));
+    QCOMPARE(settings.LanguageList().value(),
+             (QStringList{QStringLiteral("English"), QStringLiteral("Italiano"), QStringLiteral("Deutsch")}));
+}
+
+void TestSettings::damagedSettingsFile_data()
+{
+    QTest::addColumn<QString>("kind"); // as putDamaged() takes it
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reason"); // why it cannot be read, after its name; "" when it names no language, "-" when sound
+    QTest::newRow("sound") << "file" << QByteArray("[Language]\nlang=Deutsch\n") << "Deutsch" << "-";
+    QStringEncoder marked(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QTest::newRow("UTF-16 with a byte-order mark") << "file" << QByteArray(marked.encode(u"[Language]\r\nlang=Deutsch\r\n"))
+                                                   << "Deutsch" << "-";
+    // The system's language (English, as the tests pin it) whenever the file names none it knows.
+    QTest::newRow("empty") << "file" << QByteArray() << "English" << "";
+    QTest::newRow("blank lines") << "file" << QByteArray("  \r\n\r\n") << "English" << "";
+    QTest::newRow("no sections") << "file" << QByteArray("lang=Deutsch\nsome words\n") << "English" << "";
+    QTest::newRow("no language") << "file" << QByteArray("[LastUsed]\nShownNumber=7\n") << "English" << "";
+    QTest::newRow("empty language") << "file" << QByteArray("[Language]\nlang=\nlang=Deutsch\n") << "English" << "";
+    QTest::newRow("unknown language") << "file" << QByteArray("[Language]\nlang=Klingon\n") << "English" << "";
+    const QString notText = QStringLiteral("The file does not hold text in UTF-8.");
+    QTest::newRow("bytes that are no UTF-8") << "file" << QByteArray("\x80\xC3[Language]\nlang=Deutsch\n") << "English" << notText;
+    QTest::newRow("NUL bytes") << "file" << QByteArray(4096, '\0') << "English" << notText;
+    QStringEncoder unmarked(QStringEncoder::Utf16LE);
+    QTest::newRow("UTF-16 without a byte-order mark") << "file" << QByteArray(unmarked.encode(u"[Language]\nlang=Deutsch\n"))
+                                                      << "English" << notText;
+    QTest::newRow("larger than any") << "file" << QByteArray("[Language]\nlang=Deutsch\n").leftJustified(17 << 20, ';') << "English"
+                                     << "The file is too large: 17 MB, where the program reads at most 16 MB.";
+    QTest::newRow("a folder") << "folder" << QByteArray() << "English" << "This is a folder, not a file.";
+    QTest::newRow("a pipe") << "pipe" << QByteArray() << "English" << "This is a named pipe, not a file; only files are read.";
+    QTest::newRow("no permission") << "unreadable" << QByteArray("[Language]\nlang=Deutsch\n") << "English" << "Permission denied";
+}
+
+// A settings file that names no language the program knows, or cannot be read at all, gives the
+// system's language and is told once (it gave blank captions and "Text-Error!", or German, without
+// a word). A file that could not be read is never written; a language chosen then says so.
+void TestSettings::damagedSettingsFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, language);
+    QFETCH(QString, reason);
+    if (kind == u"unreadable" && geteuid() == 0)
+        QSKIP("the administrator may read any file");
+    Sandbox sandbox;
+    sandbox.useRealLanguageFile();
+    SeamRecorder recorder;
+    const QString path = settingsPath(sandbox);
+    putDamaged(path, kind, bytes);
+    const QByteArray before = whatIsAt(path);
+
+    TProgramSettings settings;
+    CurrentSettings current(settings);
+    QCOMPARE(settings.Language(), language);
+    const QString file = QDir::toNativeSeparators(path);
+    QString report;
+    if (reason.isEmpty())
+        report = QStringLiteral("The settings file \"%1\" names no language that Velmora knows. Velmora uses the language "
+                                "\"English\" and leaves the file as it is until you choose a language under Settings.")
+                     .arg(file);
+    else if (reason != u"-")
+        report = QStringLiteral("The settings file cannot be read. Velmora uses the language \"English\" and leaves the "
+                                "file as it is; a language chosen under Settings cannot be stored.\n%1: %2")
+                     .arg(file, reason);
+    QCOMPARE(damagedFilesReport(), report);
+    QCOMPARE(whatIsAt(path), before);
+    QVERIFY(recorder.messages.isEmpty());
+
+    const QString chosen = language == u"English" ? QStringLiteral("Deutsch") : QStringLiteral("English");
+    settings.SetLanguage(chosen);
+    if (reason.size() > 1) {
+        QCOMPARE(whatIsAt(path), before);
+        QCOMPARE(settings.Language(), language);
+        QCOMPARE(recorder.messages, QStringList{QStringLiteral("The language cannot be stored; Velmora keeps the one it uses.\n")
+                                                + file + QStringLiteral(": ") + reason});
+    } else {
+        QCOMPARE(settings.Language(), chosen);
+        QVERIFY(recorder.messages.isEmpty());
+        QCOMPARE(damagedFilesReport(), QString());
+        // What the file held besides stays.
+        QCOMPARE(settings.NumLastUsed(), bytes.contains("ShownNumber=7") ? 7 : 5);
+    }
 }
 
 void TestSettings::langLookup_data()
@@ -242,7 +356,7 @@ void TestSettings::langEncodings()
     Sandbox sandbox;
     writeFile(sandbox.resource(QStringLiteral("lang.ini")), bytes);
     QCOMPARE(ReadLanguageIniFile(QStringLiteral("Deutsch"), QStringLiteral("calMar")), QStringLiteral("März"));
-    QCOMPARE(LanguageTexts::current().sections(), QStringList{QStringLiteral("Deutsch")});
+    QVERIFY(LanguageTexts::current().fileHasSection(QStringLiteral("Deutsch")));
 }
 
 void TestSettings::langChangeSeenAtNextRead()
@@ -267,15 +381,89 @@ void TestSettings::langMissingFileReportedOnce()
 {
     Sandbox sandbox;
     SeamRecorder recorder;
+    // The texts are the program's own meanwhile.
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(ReadLanguageIniFile(QStringLiteral("English"), QStringLiteral("155")), QString());
+        QCOMPARE(ReadLanguageIniFile(QStringLiteral("English"), QStringLiteral("156")), QStringLiteral("Cancel"));
     QCOMPARE(recorder.messages, QStringList{QStringLiteral("Language-file doesnt exist!")});
     // Once the file is back the notice is armed again for its next absence.
-    writeFile(sandbox.resource(QStringLiteral("lang.ini")), "[English]\n155=OK\n");
-    QCOMPARE(ReadLanguageIniFile(QStringLiteral("English"), QStringLiteral("155")), QStringLiteral("OK"));
+    writeFile(sandbox.resource(QStringLiteral("lang.ini")), "[English]\n156=Stop\n");
+    QCOMPARE(ReadLanguageIniFile(QStringLiteral("English"), QStringLiteral("156")), QStringLiteral("Stop"));
     QFile::remove(sandbox.resource(QStringLiteral("lang.ini")));
     ReadLanguageIniFile(QStringLiteral("English"), QStringLiteral("155"));
     QCOMPARE(recorder.messages.size(), 2);
+}
+
+void TestSettings::damagedLanguageFile_data()
+{
+    QTest::addColumn<QString>("kind"); // as putDamaged() takes it
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("report"); // %1: the file
+    const QByteArray shipped = shippedLanguageFile();
+    const qsizetype english = shipped.indexOf("[English]");
+    QTest::newRow("sound") << "file" << shipped << "English" << "";
+    QTest::newRow("empty") << "file" << QByteArray() << "English"
+                           << "The language file \"%1\" holds no texts for \"English\". Velmora shows its own texts and "
+                              "leaves the file as it is.";
+    const QString unreadable = QStringLiteral("The language file cannot be read. Velmora shows its own texts and leaves "
+                                              "the file as it is.\n%1: ");
+    const QString notText = unreadable + QStringLiteral("The file does not hold text in UTF-8.");
+    QTest::newRow("bytes that are no UTF-8") << "file" << QByteArray("\xFF\x80[English]\n2=New\n") << "English" << notText;
+    QTest::newRow("NUL bytes") << "file" << QByteArray(2048, '\0') << "English" << notText;
+    QTest::newRow("cut short in the middle of a character") << "file" << shipped.left(shipped.indexOf("\xC3\xB6") + 1)
+                                                            << "English" << notText;
+    QTest::newRow("without [English]") << "file" << shipped.left(english) << "English"
+                                       << "The language file \"%1\" holds no texts for \"English\". Velmora shows its own "
+                                          "texts and leaves the file as it is.";
+    // Cut at the end of a line in the first tenth of the English texts: it lacks the rest.
+    const QByteArray cut = shipped.left(shipped.indexOf('\n', english + (shipped.size() - english) / 10) + 1);
+    const IniData whole = IniData::parse(shipped);
+    const IniData left = IniData::parse(cut);
+    qsizetype lacking = 0;
+    for (const QString &key : whole.keys(QStringLiteral("English")))
+        lacking += left.hasKey(QStringLiteral("English"), key) ? 0 : 1;
+    QTest::newRow("cut short") << "file" << cut << "English"
+                               << QStringLiteral("The language file \"%1\" lacks %2 of the texts for \"English\". Velmora "
+                                                 "shows its own texts in their place and leaves the file as it is.")
+                                      .arg(QStringLiteral("%1"), QString::number(lacking));
+    QTest::newRow("cut short, the German texts whole") << "file" << cut << "Deutsch" << "";
+    QTest::newRow("a folder") << "folder" << QByteArray() << "English" << unreadable + "This is a folder, not a file.";
+    QTest::newRow("a pipe") << "pipe" << QByteArray() << "English"
+                            << unreadable + "This is a named pipe, not a file; only files are read.";
+    // Told in the language in use, from the program's own texts.
+    QTest::newRow("a pipe, in German") << "pipe" << QByteArray() << "Deutsch"
+                                       << "Die Sprachdatei kann nicht gelesen werden. Velmora zeigt seine eigenen Texte und "
+                                          "l\u00E4sst die Datei, wie sie ist.\n%1: Das ist eine benannte Pipe, keine Datei; "
+                                          "gelesen werden nur Dateien.";
+}
+
+// A damaged language file leaves every text readable: what it lacks comes from the program's own
+// copy (every caption read "Text-Error!" or nothing, without a word). It is told once, in the
+// language in use, and the file stays as it is.
+void TestSettings::damagedLanguageFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, language);
+    QFETCH(QString, report);
+    Sandbox sandbox;
+    SeamRecorder recorder;
+    const QString path = sandbox.resource(QStringLiteral("lang.ini"));
+    putDamaged(path, kind, bytes);
+    const QByteArray before = whatIsAt(path);
+    TProgramSettings settings;
+    settings.SetLanguage(language);
+    CurrentSettings current(settings);
+    QCOMPARE(settings.Language(), language);
+
+    const IniData shipped = IniData::parse(shippedLanguageFile());
+    for (const QString &key : shipped.keys(language))
+        QCOMPARE(languageText(key), shipped.value(language, key));
+    QVERIFY(settings.LanguageList().value().contains(QStringLiteral("Deutsch")));
+    QVERIFY(settings.LanguageList().value().contains(QStringLiteral("English")));
+    QCOMPARE(damagedFilesReport(), report.isEmpty() ? QString() : report.arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(whatIsAt(path), before);
+    QVERIFY(recorder.messages.isEmpty());
 }
 
 void TestSettings::snapshotPinsOnePass()

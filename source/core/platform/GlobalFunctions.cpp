@@ -1,8 +1,9 @@
 #include "GlobalFunctions.h"
 
-#include "IniFile.h"
 #include "QXPlatform.h"
 #include "Seams.h"
+
+#include <QFile>
 
 namespace velmora {
 
@@ -23,6 +24,15 @@ LanguageFileState &languageFileState()
     }
     return state;
 }
+
+const IniData &builtInTexts()
+{
+    static const IniData texts = [] {
+        QFile file(QStringLiteral(":/velmora/lang.ini"));
+        return file.open(QIODevice::ReadOnly) ? IniData::parse(file.readAll()) : IniData();
+    }();
+    return texts;
+}
 } // namespace
 
 LanguageTexts LanguageTexts::current()
@@ -30,7 +40,8 @@ LanguageTexts LanguageTexts::current()
     LanguageFileState &state = languageFileState();
     LanguageTexts texts;
     texts.m_data = state.file->current();
-    if (!texts.m_data) {
+    texts.m_reading = state.file->reading();
+    if (texts.m_reading.state == FileReading::Missing) {
         if (!state.missingReported) {
             state.missingReported = true;
             showMessage(QStringLiteral("Language-file doesnt exist!"));
@@ -43,22 +54,44 @@ LanguageTexts LanguageTexts::current()
 
 QString LanguageTexts::text(const QString &section, const QString &key) const
 {
-    return m_data ? m_data->value(section, key) : QString();
+    return m_data && m_data->hasKey(section, key) ? m_data->value(section, key) : builtInTexts().value(section, key);
 }
 
 bool LanguageTexts::hasSection(const QString &section) const
 {
-    return m_data && m_data->hasSection(section);
+    return (m_data && m_data->hasSection(section)) || builtInTexts().hasSection(section);
 }
 
 bool LanguageTexts::hasKey(const QString &section, const QString &key) const
 {
-    return m_data && m_data->hasKey(section, key);
+    return (m_data && m_data->hasKey(section, key)) || builtInTexts().hasKey(section, key);
 }
 
 QStringList LanguageTexts::sections() const
 {
-    return m_data ? m_data->sections() : QStringList();
+    QStringList names = m_data ? m_data->sections() : QStringList();
+    for (const QString &name : builtInTexts().sections()) {
+        if (!m_data || !m_data->hasSection(name))
+            names.append(name);
+    }
+    return names;
+}
+
+bool LanguageTexts::fileHasSection(const QString &section) const
+{
+    return m_data && m_data->hasSection(section);
+}
+
+QStringList LanguageTexts::keysMissingFromFile(const QString &section) const
+{
+    QStringList missing;
+    if (!m_data)
+        return missing;
+    for (const QString &key : builtInTexts().keys(section)) {
+        if (!m_data->hasKey(section, key))
+            missing.append(key);
+    }
+    return missing;
 }
 
 } // namespace velmora

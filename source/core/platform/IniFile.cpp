@@ -1,5 +1,8 @@
 #include "IniFile.h"
 
+#include "FileSystem.h"
+#include "QXPlatform.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -8,6 +11,8 @@
 #include <sys/stat.h>
 #endif
 
+#include <cerrno>
+
 namespace velmora {
 
 IniData IniData::parse(const QByteArray &bytes)
@@ -15,6 +20,17 @@ IniData IniData::parse(const QByteArray &bytes)
     // The decoder's default flags drop a leading byte-order mark.
     QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
     return parseText(decoder.decode(bytes));
+}
+
+std::optional<QString> IniData::decode(const QByteArray &bytes)
+{
+    // Stateless: a sequence cut short at the end is an error too.
+    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8),
+                           QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError() || text.contains(QChar(0)))
+        return std::nullopt;
+    return text;
 }
 
 IniData IniData::parseText(const QString &text)
@@ -90,6 +106,17 @@ QStringList IniData::sections() const
     return names;
 }
 
+QStringList IniData::keys(const QString &section) const
+{
+    QStringList names;
+    if (const Section *s = findSection(section)) {
+        names.reserve(s->entries.size());
+        for (const Entry &e : s->entries)
+            names.append(e.key);
+    }
+    return names;
+}
+
 void IniData::setValue(const QString &section, const QString &key, const QString &value)
 {
     const QString foldedSection = fold(section);
@@ -136,7 +163,12 @@ CachedIniFile::Stamp CachedIniFile::stampNow() const
 #ifdef Q_OS_UNIX
     // One stat call: this runs on every text lookup, so it stays far below the cost of a parse.
     struct stat st;
-    if (::stat(m_encodedPath.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(m_encodedPath.constData(), &st) != 0) {
+        stamp.statError = errno;
+        return stamp;
+    }
+    stamp.type = st.st_mode & S_IFMT;
+    if (!S_ISREG(st.st_mode))
         return stamp;
     stamp.exists = true;
     stamp.size = st.st_size;
@@ -150,6 +182,11 @@ CachedIniFile::Stamp CachedIniFile::stampNow() const
     stamp.inode = st.st_ino;
 #else
     QFileInfo info(m_path);
+    if (!info.exists()) {
+        stamp.statError = ENOENT;
+        return stamp;
+    }
+    stamp.type = info.isDir() ? 1 : info.isFile() ? 2 : 3;
     stamp.exists = info.isFile();
     if (stamp.exists) {
         stamp.size = info.size();
@@ -167,19 +204,41 @@ std::shared_ptr<const IniData> CachedIniFile::current()
         return m_data;
     m_stamp = now;
     m_loaded = true;
+    // A message on the file, made while it is read, may look at it again: it is unreadable then.
     m_data.reset();
-    if (now.exists) {
-        QFile file(m_path);
-        if (file.open(QIODevice::ReadOnly))
-            m_data = std::make_shared<const IniData>(IniData::parse(file.readAll()));
-    }
+    m_reading = {FileReading::Unreadable, {}};
+    m_data = read(now);
     return m_data;
+}
+
+std::shared_ptr<const IniData> CachedIniFile::read(const Stamp &stamp)
+{
+    // A path that names nothing, or runs through a file, is a file that is not there.
+    if (stamp.statError == ENOENT || stamp.statError == ENOTDIR) {
+        m_reading = {FileReading::Missing, {}};
+        return nullptr;
+    }
+    QByteArray bytes;
+    try {
+        bytes = readRegularFile(m_path, kMaxBytes);
+    } catch (const IoError &error) {
+        m_reading = {FileReading::Unreadable, error.message()};
+        return nullptr;
+    }
+    const std::optional<QString> text = IniData::decode(bytes);
+    if (!text) {
+        m_reading = {FileReading::NotText, {}};
+        return nullptr;
+    }
+    m_reading = {FileReading::Read, {}};
+    return std::make_shared<const IniData>(IniData::parseText(*text));
 }
 
 void CachedIniFile::invalidate()
 {
     m_loaded = false;
     m_data.reset();
+    m_reading = {};
 }
 
 } // namespace velmora

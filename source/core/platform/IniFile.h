@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 namespace velmora {
 
@@ -27,6 +28,9 @@ public:
     // is dropped.
     static IniData parse(const QByteArray &bytes);
     static IniData parseText(const QString &text);
+    // The text of bytes decoded as parse() does; none when they hold a sequence their encoding
+    // does not allow, or a NUL, which no text file holds.
+    static std::optional<QString> decode(const QByteArray &bytes);
 
     bool hasSection(const QString &section) const;
     bool hasKey(const QString &section, const QString &key) const;
@@ -34,6 +38,8 @@ public:
     QString value(const QString &section, const QString &key) const;
     // The section names in file order, as written in the file.
     QStringList sections() const;
+    // The keys of a section in file order, as written in the file.
+    QStringList keys(const QString &section) const;
 
     // Sets a value, adding the section or the key at the end when missing.
     void setValue(const QString &section, const QString &key, const QString &value);
@@ -56,17 +62,35 @@ private:
     QHash<QString, int> m_index; // folded section name -> position in m_sections
 };
 
+// What became of reading a file.
+struct FileReading
+{
+    enum State {
+        Read,
+        Missing,
+        Unreadable, // no regular file, too large, or the system refused it: error says why
+        NotText,    // see IniData::decode
+    };
+    State state = Missing;
+    QString error; // naming the file
+};
+
 // A parsed copy of an INI file that is read again only when the file on disk changed (its size,
-// modification or status-change time), so "read at every use" costs a stat, not a parse.
+// modification or status-change time), so "read at every use" costs a stat, not a parse. Only a
+// regular file of at most kMaxBytes is read, and nothing waits for a writer that never comes.
 class CachedIniFile
 {
 public:
+    static constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
+
     explicit CachedIniFile(QString path);
 
     const QString &path() const { return m_path; }
 
     // The file as it is now: null when it does not exist or cannot be read.
     std::shared_ptr<const IniData> current();
+    // Why the last current() had no data, or Read.
+    const FileReading &reading() const { return m_reading; }
 
     // Forget the parsed copy; the next current() reads the file again.
     void invalidate();
@@ -74,6 +98,8 @@ public:
 private:
     struct Stamp
     {
+        int statError = 0; // errno of a stat that failed
+        unsigned type = 0; // the file type bits of its mode
         bool exists = false;
         qint64 size = -1;
         qint64 modifiedNs = 0;
@@ -82,12 +108,14 @@ private:
         bool operator==(const Stamp &) const = default;
     };
     Stamp stampNow() const;
+    std::shared_ptr<const IniData> read(const Stamp &stamp);
 
     QString m_path;
     QByteArray m_encodedPath;
     Stamp m_stamp;
     bool m_loaded = false;
     std::shared_ptr<const IniData> m_data;
+    FileReading m_reading;
 };
 
 } // namespace velmora

@@ -1,12 +1,18 @@
 #include "ProgramSettings.h"
 
 #include "AtomicWriter.h"
+#include "FileSystem.h"
 #include "QXPlatform.h"
 #include "Seams.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+
+#include <sys/stat.h>
 
 TProgramSettings *Settings = nullptr;
 
@@ -16,6 +22,69 @@ const QString kLanguageKey = QStringLiteral("lang");
 const QString kLastUsedSection = QStringLiteral("LastUsed");
 const QString kLastUsedKey = QStringLiteral("ShownNumber");
 constexpr int kDefaultNumLastUsed = 5;
+
+// What a new settings file holds.
+velmora::IniData defaultSettings()
+{
+    velmora::IniData data;
+    data.setValue(kLanguageSection, kLanguageKey, TQXPlatform::GetLanguage());
+    data.setValue(kLastUsedSection, kLastUsedKey, QString::number(kDefaultNumLastUsed));
+    return data;
+}
+
+// Makes a folder, one level, unless it is there; *reason tells why it could not, naming it.
+bool makeFolder(const QString &folder, QString *reason)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0)
+        return true;
+    *reason = QDir::toNativeSeparators(folder) + QStringLiteral(": ") + qt_error_string(errno);
+    return false;
+}
+
+// Why a file could not be read, naming it: the line under a message. What stands in a file's
+// place is told in the language in use now, not in the one of the reading.
+QString unreadableReason(const velmora::FileReading &reading, const QString &path)
+{
+    if (reading.state == velmora::FileReading::NotText)
+        return QDir::toNativeSeparators(path) + QStringLiteral(": ")
+               + velmora::ownMessage(QStringLiteral("txtReasonNotText"), "The file does not hold text in UTF-8.");
+    const QString notAFile = velmora::notAFileMessage(path);
+    return notAFile.isEmpty() ? reading.error : notAFile;
+}
+
+// What keeps the language file from giving every text of the language, in the user's words;
+// empty when nothing does, or when the file is missing, which has a notice of its own.
+QString languageFileDamage(const QString &language)
+{
+    const auto texts = velmora::LanguageTexts::current();
+    const QString path = TQXPlatform::GetApplicationFolder(QStringLiteral("lang.ini"));
+    const QString file = QDir::toNativeSeparators(path);
+    switch (texts.reading().state) {
+    case velmora::FileReading::Missing:
+        return {};
+    case velmora::FileReading::Read: {
+        const QStringList missing = texts.keysMissingFromFile(language);
+        if (missing.isEmpty())
+            return {};
+        if (!texts.fileHasSection(language))
+            return velmora::ownMessage(QStringLiteral("txtLanguageFileNoSection"),
+                                       "The language file \"%1\" holds no texts for \"%2\". Velmora shows its own texts "
+                                       "and leaves the file as it is.",
+                                       {file, language});
+        return velmora::ownMessage(QStringLiteral("txtLanguageFileTextsMissing"),
+                                   "The language file \"%1\" lacks %2 of the texts for \"%3\". Velmora shows its own "
+                                   "texts in their place and leaves the file as it is.",
+                                   {file, QString::number(missing.size()), language});
+    }
+    default:
+        return velmora::ownMessage(QStringLiteral("txtLanguageFileUnreadable"),
+                                   "The language file cannot be read. Velmora shows its own texts and leaves the file "
+                                   "as it is.")
+               + u'\n' + unreadableReason(texts.reading(), path);
+    }
+}
 } // namespace
 
 TProgramSettings::TProgramSettings()
@@ -23,56 +92,116 @@ TProgramSettings::TProgramSettings()
     , m_ini(m_iniFileName)
 {
     CreateSettingFile();
-    const auto texts = velmora::LanguageTexts::current();
-    if (texts.exists())
-        m_languageList = texts.sections();
+    m_languageList = velmora::LanguageTexts::current().sections();
 }
 
 void TProgramSettings::CreateSettingFile()
 {
     if (QFileInfo::exists(m_iniFileName))
         return;
-    const QFileInfo info(m_iniFileName);
-    QDir().mkdir(info.absolutePath()); // one level, as the data folder is
-    velmora::IniData data;
-    data.setValue(kLanguageSection, kLanguageKey, TQXPlatform::GetLanguage());
-    data.setValue(kLastUsedSection, kLastUsedKey, QString::number(kDefaultNumLastUsed));
-    QString error;
-    // Without the file the program runs on the defaults; nothing the user did is at stake.
-    if (!velmora::AtomicWriter::write(m_iniFileName, data.toBytes(), &error))
-        qWarning().noquote() << "Cannot create the settings file:" << error;
+    // Without the file the program runs on the defaults and says so at start (damage()).
+    if (!createFile(defaultSettings(), &m_createError))
+        qWarning().noquote() << "Cannot create the settings file:" << m_createError;
+}
+
+bool TProgramSettings::createFile(velmora::IniData data, QString *reason)
+{
+    const QString folder = QFileInfo(m_iniFileName).absolutePath();
+    // One level, as the data folder is.
+    if (!makeFolder(folder, reason))
+        return false;
+    const bool written = velmora::AtomicWriter::write(m_iniFileName, data.toBytes(), reason);
     m_ini.invalidate();
+    return written;
+}
+
+std::optional<QString> TProgramSettings::storedLanguage() const
+{
+    const auto data = m_ini.current();
+    if (!data)
+        return std::nullopt;
+    const QString value = data->value(kLanguageSection, kLanguageKey);
+    if (value.size() == 2)
+        return QStringLiteral("English");
+    if (value.isEmpty() || !velmora::LanguageTexts::current().hasSection(value))
+        return std::nullopt;
+    return value;
 }
 
 QString TProgramSettings::Language() const
 {
-    const auto data = m_ini.current();
-    if (!data)
-        return QStringLiteral("Deutsch");
-    const QString value = data->value(kLanguageSection, kLanguageKey);
-    if (value.size() == 2)
-        return QStringLiteral("English");
-    return value;
+    // The program stays readable whatever the file holds, or when it cannot be read at all.
+    return storedLanguage().value_or(TQXPlatform::GetLanguage());
 }
 
-bool TProgramSettings::writeValue(const QString &section, const QString &key, const QString &value)
+bool TProgramSettings::writeValue(const QString &section, const QString &key, const QString &value, QString *reason)
 {
     const auto current = m_ini.current();
-    if (!current)
+    const velmora::FileReading reading = m_ini.reading();
+    if (!current && reading.state != velmora::FileReading::Missing) {
+        // What could not be read may hold what the user wants kept.
+        *reason = unreadableReason(reading, m_iniFileName);
         return false;
-    velmora::IniData data = *current;
+    }
+    velmora::IniData data = current ? *current : defaultSettings();
     data.setValue(section, key, value);
-    QString error;
-    const bool written = velmora::AtomicWriter::write(m_iniFileName, data.toBytes(), &error);
-    m_ini.invalidate();
-    if (!written)
-        velmora::showMessage(error);
-    return written;
+    if (current) {
+        const bool written = velmora::AtomicWriter::write(m_iniFileName, data.toBytes(), reason);
+        m_ini.invalidate();
+        return written;
+    }
+    return createFile(data, reason);
 }
 
 void TProgramSettings::SetLanguage(const QString &language)
 {
-    writeValue(kLanguageSection, kLanguageKey, language.isEmpty() ? QStringLiteral("Deutsch") : language);
+    QString reason;
+    if (!writeValue(kLanguageSection, kLanguageKey, language.isEmpty() ? QStringLiteral("Deutsch") : language, &reason))
+        velmora::showMessage(velmora::ownMessage(QStringLiteral("txtLanguageNotStored"),
+                                                 "The language cannot be stored; Velmora keeps the one it uses.")
+                             + u'\n' + reason);
+}
+
+QString TProgramSettings::createError() const
+{
+    // Made at creation, and gone since.
+    return m_createError.isEmpty() ? QDir::toNativeSeparators(m_iniFileName) + QStringLiteral(": ") + qt_error_string(ENOENT)
+                                   : m_createError;
+}
+
+QString TProgramSettings::damage() const
+{
+    const QString language = Language();
+    const QString folder = QFileInfo(m_iniFileName).absolutePath();
+    const QString file = QDir::toNativeSeparators(m_iniFileName);
+    if (!QFileInfo(folder).isDir())
+        return velmora::ownMessage(QStringLiteral("txtDataFolderMissing"),
+                                   "The folder for the settings, templates and form-mailer addresses cannot be created. "
+                                   "Velmora keeps none of them in this session and uses the language \"%1\".",
+                                   {language})
+               + u'\n' + createError();
+    m_ini.current();
+    const velmora::FileReading reading = m_ini.reading();
+    switch (reading.state) {
+    case velmora::FileReading::Read:
+        if (storedLanguage())
+            return {};
+        return velmora::ownMessage(QStringLiteral("txtSettingsNoLanguage"),
+                                   "The settings file \"%1\" names no language that Velmora knows. Velmora uses the "
+                                   "language \"%2\" and leaves the file as it is until you choose a language under "
+                                   "Settings.",
+                                   {file, language});
+    case velmora::FileReading::Missing:
+        return velmora::ownMessage(QStringLiteral("txtSettingsNotCreated"),
+                                   "The settings file cannot be created. Velmora uses the language \"%1\".", {language})
+               + u'\n' + createError();
+    default:
+        return velmora::ownMessage(QStringLiteral("txtSettingsUnreadable"),
+                                   "The settings file cannot be read. Velmora uses the language \"%1\" and leaves the "
+                                   "file as it is; a language chosen under Settings cannot be stored.",
+                                   {language})
+               + u'\n' + unreadableReason(reading, m_iniFileName);
+    }
 }
 
 int TProgramSettings::NumLastUsed() const
@@ -87,7 +216,9 @@ int TProgramSettings::NumLastUsed() const
 
 void TProgramSettings::SetNumLastUsed(int number)
 {
-    writeValue(kLastUsedSection, kLastUsedKey, QString::number(number));
+    QString reason;
+    if (!writeValue(kLastUsedSection, kLastUsedKey, QString::number(number), &reason))
+        velmora::showMessage(reason);
 }
 
 QString TProgramSettings::LanguageShort() const
@@ -137,6 +268,16 @@ QString languageText(const QString &key)
     if (activeSnapshot)
         return activeSnapshot->text(key);
     return ReadLanguageIniFile(currentLanguage(), key);
+}
+
+QString damagedFilesReport()
+{
+    QStringList paragraphs;
+    if (Settings)
+        paragraphs.append(Settings->damage());
+    paragraphs.append(languageFileDamage(Settings ? Settings->Language() : TQXPlatform::GetLanguage()));
+    paragraphs.removeAll(QString());
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 QString ownMessage(const QString &key, const char *english, const QStringList &args)

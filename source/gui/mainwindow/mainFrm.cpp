@@ -233,12 +233,21 @@ TfrmMain::TfrmMain(QWidget *parent)
 
     m_ui->PageControl1->setCurrentWidget(m_ui->TabSheetFelder);
     QDir().mkdir(TQXPlatform::GetApplicationDataFolder());
-    copyFromResourcesIfMissing(QStringLiteral("vorlagen.xml"));
-    SetTemplates();
+    // Without a data folder there is no list to read; the report at start says why.
+    if (QFileInfo(TQXPlatform::GetApplicationDataFolder()).isDir()) {
+        copyFromResourcesIfMissing(QStringLiteral("vorlagen.xml"));
+        SetTemplates();
+    }
     // The template manager shows the templates there were at start. The other dialogs are
     // built once the window is on screen (createDialogs), or when first needed.
     frmVorlagen = std::make_unique<TfrmVorlagen>();
     SetLanguage();
+    // Once the window is on screen, and readable: which file of the program's own is damaged and
+    // what the program does instead.
+    connect(this, &TfrmMain::firstPainted, this, [] {
+        if (const QString damaged = velmora::damagedFilesReport(); !damaged.isEmpty())
+            TQXMessageBox::MessageDialog(damaged, mtWarning, {mbOK}, 0);
+    }, Qt::QueuedConnection);
 }
 
 void TfrmMain::createDialogs()

@@ -6,6 +6,7 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -19,6 +20,7 @@ namespace {
 // is its value.
 constexpr char kStoredValue[] = "velmoraStoredValue";
 constexpr char kShownValue[] = "velmoraShownValue";
+constexpr char kDesignedWrap[] = "velmoraDesignedWrap";
 
 void remember(QObject *control, const QVariant &stored, const QVariant &shown)
 {
@@ -31,6 +33,29 @@ QVariant storedWhileShown(const QObject *control, const QVariant &shownNow)
 {
     const QVariant shown = control->property(kShownValue);
     return shown.isValid() && shown == shownNow ? control->property(kStoredValue) : QVariant();
+}
+
+// Wraps the memo at any character when it holds a paragraph past the bound, else as designed.
+void wrapForLongParagraph(QPlainTextEdit *memo, bool longParagraph)
+{
+    const auto mode = longParagraph ? QTextOption::WrapAnywhere
+                                    : QTextOption::WrapMode(memo->property(kDesignedWrap).toInt());
+    if (memo->wordWrapMode() != mode)
+        memo->setWordWrapMode(mode);
+}
+
+// Whether a paragraph of the text, as a memo splits it, is longer than the bound.
+bool hasLongParagraph(QStringView text)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == u'\n' || text[i] == u'\r' || text[i] == QChar::ParagraphSeparator) {
+            if (i - start > kLongestWordWrappedParagraph)
+                return true;
+            start = i + 1;
+        }
+    }
+    return false;
 }
 
 bool isDigit(QChar c)
@@ -58,6 +83,35 @@ void setUpInputs(QWidget *root)
         if (QCompleter *completer = combo->completer())
             completer->setCaseSensitivity(Qt::CaseSensitive);
     }
+    for (QPlainTextEdit *memo : root->findChildren<QPlainTextEdit *>())
+        keepLayoutLinear(memo);
+}
+
+void keepLayoutLinear(QPlainTextEdit *memo)
+{
+    if (memo->property(kDesignedWrap).isValid())
+        return;
+    memo->setProperty(kDesignedWrap, int(memo->wordWrapMode()));
+    // Decided before the document lays out what changed: a change within one paragraph is laid
+    // out at once, before any event is processed.
+    QObject::connect(memo->document(), &QTextDocument::contentsChange, memo, [memo](int position, int, int added) {
+        const QTextDocument *document = memo->document();
+        // Only the paragraphs that changed are looked at, unless the whole text was replaced.
+        const bool whole = position == 0 && added >= document->characterCount() - 1;
+        QTextBlock block = whole ? document->begin() : document->findBlock(position);
+        const QTextBlock last = whole ? document->lastBlock() : document->findBlock(position + added);
+        bool tooLong = false;
+        for (; block.isValid(); block = block.next()) {
+            if (block.length() - 1 > kLongestWordWrappedParagraph) { // its length counts its end
+                tooLong = true;
+                break;
+            }
+            if (block == last)
+                break;
+        }
+        if (tooLong || whole)
+            wrapForLongParagraph(memo, tooLong);
+    });
 }
 
 AdditionFilter::AdditionFilter(QLineEdit *edit, Rule rule)
@@ -117,6 +171,9 @@ QString memoText(const QPlainTextEdit *memo)
 
 void setMemoText(QPlainTextEdit *memo, const QString &text)
 {
+    // Decided before the text goes in, or a long one would be laid out twice.
+    if (memo->property(kDesignedWrap).isValid())
+        wrapForLongParagraph(memo, hasLongParagraph(text));
     memo->setPlainText(text);
     remember(memo, text, memo->document()->toRawText());
 }

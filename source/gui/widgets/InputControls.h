@@ -15,10 +15,20 @@ namespace velmora {
 
 // Every line edit below root, those inside editable combo boxes included, holds a text of any
 // length, and an editable combo box never adds what is typed into it to its items (its list is a
-// fixed set of suggestions) nor changes the letter case of what is typed to match an item. Each
+// fixed set of suggestions) nor changes the letter case of what is typed to match an item; every
+// memo lays out a text of any length in time that grows with its length (keepLayoutLinear). Each
 // window calls it on itself right after building its controls, before any value reaches them (a
 // line edit cuts a text longer than its limit when it is set).
 void setUpInputs(QWidget *root);
+
+// A paragraph longer than this is wrapped at any character. Wrapping at word boundaries looks
+// ahead from every line to the next place where a line may break, so a paragraph without one
+// costs the square of its length: a line of 1 MB froze the window for most of a minute.
+inline constexpr qsizetype kLongestWordWrappedParagraph = 10000;
+
+// From now on the memo wraps at any character while it holds a paragraph longer than
+// kLongestWordWrappedParagraph, and as designed otherwise; its text stays as it is.
+void keepLayoutLinear(QPlainTextEdit *memo);
 
 // Judges only what the user adds to a line edit, by a key, a paste, a drop or an input method:
 // deleting always passes, an addition the rule refuses leaves the text as it was, and a text the
