@@ -509,9 +509,11 @@ QString harmless(Kind kind, const QString &text, int index)
         return choices.join(u'#');
     }
     case Kind::Limit: {
+        // A limit with blanks around it is a limit too.
+        const QString number = velmora::withoutBlanks(text).toString();
         bool ok = false;
-        text.toInt(&ok, 10);
-        if (ok && digits.match(text).hasMatch())
+        number.toInt(&ok, 10);
+        if (ok && digits.match(number).hasMatch())
             return text;
         break;
     }

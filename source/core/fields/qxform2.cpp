@@ -342,14 +342,15 @@ void TFormField::writeInt(XmlElement &node, const QString &name, int value)
     node.addChild(name, QString::number(value));
 }
 
-namespace {
+namespace velmora {
 
+namespace {
 bool isBlank(QChar c)
 {
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
+} // namespace
 
-// The text without the blanks around it (space, tab, line and page breaks), as a number is read.
 QStringView withoutBlanks(const QString &text)
 {
     QStringView view(text);
@@ -359,6 +360,12 @@ QStringView withoutBlanks(const QString &text)
         view.chop(1);
     return view;
 }
+
+} // namespace velmora
+
+namespace {
+
+using velmora::withoutBlanks;
 
 bool isAsciiDigit(QChar c)
 {

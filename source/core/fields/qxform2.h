@@ -51,6 +51,9 @@ QString cssStringBody(const QString &text);
 // dollar sign are escaped, so no text can end the literal or name a variable in it.
 QString phpStringBody(const QString &text);
 
+// The text without the blanks around it (space, tab, line and page breaks), as a number is read.
+QStringView withoutBlanks(const QString &text);
+
 // Whether c may stand at position in a name of the name rule.
 bool fitsNameRule(char16_t c, qsizetype position);
 // Whether the name follows the name rule of the field dialogs (a letter or "_", then letters,

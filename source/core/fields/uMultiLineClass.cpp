@@ -2,19 +2,20 @@
 
 #include "uSingleLineClass.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 using velmora::CRLF;
 using velmora::XmlElement;
 
 QString TMehrzField::limit() const
 {
-    // Anchored: "$" alone would also match before a final line feed.
-    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
+    // Blanks around the number are dropped, as for every number of a project.
+    const QStringView text = velmora::withoutBlanks(maxLaenge);
+    const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     bool ok = false;
-    const int value = maxLaenge.toInt(&ok, 10);
+    const int value = text.toInt(&ok, 10);
     // Written back in decimal: a script reads a leading zero as an octal number.
-    return ok && digits.match(maxLaenge).hasMatch() ? QString::number(value) : QString();
+    return digits && ok ? QString::number(value) : QString();
 }
 
 QString TMehrzField::GenCode(bool bCSS) const

@@ -32,7 +32,8 @@ public:
 private:
     // The row with content between the text area's tags and afterCounter after the counter box.
     QString row(bool bCSS, const QString &content, const QString &afterCounter) const;
-    // The limit in decimal, or an empty text when maxLaenge is no whole number.
+    // The limit in decimal, or an empty text when maxLaenge is no whole number (blanks around it
+    // allowed).
     QString limit() const;
     // The name of the counter box: "anzeige_" and the Name.
     QString counterName() const;
