@@ -90,6 +90,8 @@ private Q_SLOTS:
     void replacementOrder();
     void conditionalPlaceholders_data();
     void conditionalPlaceholders();
+    void alignment_data();
+    void alignment();
     void settingsInAttributes();
     void escapedTextsCarryNoPlaceholder();
     void tableWidth_data();
@@ -289,7 +291,6 @@ void TestGenerator::conditionalPlaceholders_data()
     QTest::newRow("captcha") << "<!-- CAPTCHA -->";
     QTest::newRow("captcha refresh") << "<!-- JSCAPTCHAREFRESH -->";
     QTest::newRow("calendar") << "<!-- JSCAL -->";
-    QTest::newRow("alignment") << "<!-- AUSRICHTUNG -->";
 }
 
 void TestGenerator::conditionalPlaceholders()
@@ -300,7 +301,6 @@ void TestGenerator::conditionalPlaceholders()
     m_settings.chkResetButton = false;
     m_settings.chkPrintButton = false;
     m_settings.chkCaptcha = false;
-    m_settings.cboTabAusrichtung = -1;
     m_settings.edtTitel.clear();
     m_settings.memoEinleitung.clear();
     const QString page = TGenHTML(m_settings, m_ext, m_fields).GenCode();
@@ -308,6 +308,32 @@ void TestGenerator::conditionalPlaceholders()
     QVERIFY(!page.contains(QStringLiteral("FORMTITLE_")));
     QVERIFY(!page.contains(QStringLiteral("EINLEITUNGTEXT_")));
     QVERIFY(!page.contains(QStringLiteral("<h1>")));
+}
+
+void TestGenerator::alignment_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("0") << 0 << "center";
+    QTest::newRow("1") << 1 << "right";
+    QTest::newRow("2") << 2 << "left";
+    // From an edited file: the index is kept as it was read, the page takes the first item.
+    QTest::newRow("beyond the items") << 7 << "center";
+    QTest::newRow("negative") << -1 << "center";
+}
+
+// The table and the heading stand where the alignment says; no index leaves its placeholder
+// in their class.
+void TestGenerator::alignment()
+{
+    QFETCH(int, index);
+    QFETCH(QString, place);
+    m_settings.cboTabAusrichtung = index;
+    m_settings.edtFormTitel = QStringLiteral("Heading");
+    const QString page = TGenHTML(m_settings, m_ext, m_fields).GenCode();
+    QVERIFY(!page.contains(QStringLiteral("AUSRICHTUNG")));
+    QCOMPARE(page.count(QStringLiteral("class=\"qxheading align-") + place + u'"'), 1);
+    QCOMPARE(page.count(QStringLiteral("class=\"qxform align-") + place + u'"'), 1);
 }
 
 void TestGenerator::settingsInAttributes()

@@ -378,11 +378,12 @@ void TestProjectFile::readRules_data()
     QTest::newRow("alignment 2") << "cboTabAusrichtung" << QByteArray("2") << "2";
     QTest::newRow("alignment word") << "cboTabAusrichtung" << QByteArray("left") << "0";
     QTest::newRow("alignment missing") << "cboTabAusrichtung" << missing << "0";
-    QTest::newRow("alignment beyond the items") << "cboTabAusrichtung" << QByteArray("7") << "-1";
+    QTest::newRow("alignment beyond the items kept") << "cboTabAusrichtung" << QByteArray("7") << "7";
+    QTest::newRow("alignment negative kept") << "cboTabAusrichtung" << QByteArray("-1") << "-1";
     QTest::newRow("upload format 0") << "cboUploadFormat" << QByteArray("0") << "0";
     QTest::newRow("upload format missing") << "cboUploadFormat" << missing << "0";
     QTest::newRow("upload format word fails") << "cboUploadFormat" << QByteArray("PHP") << fails;
-    QTest::newRow("upload format beyond the items") << "cboUploadFormat" << QByteArray("5") << "-1";
+    QTest::newRow("upload format beyond the items kept") << "cboUploadFormat" << QByteArray("5") << "5";
     QTest::newRow("date format 9") << "CalendarDesign_cboDateFormat" << QByteArray("9") << "9";
     QTest::newRow("date format with blanks") << "CalendarDesign_cboDateFormat" << QByteArray(" 3\n") << "3";
     QTest::newRow("date format word fails") << "CalendarDesign_cboDateFormat" << QByteArray("x") << fails;

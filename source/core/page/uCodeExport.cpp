@@ -316,9 +316,10 @@ velmora::PageText TCodeExport::fillCommonPlaceholders(const QString &templateNam
     put("<!-- RETURNTOSENDER -->", QStringLiteral("<input type=\"hidden\" name=\"ReturnToSender\" value=\"")
                                        + flagText(s.chkAbsender) + QStringLiteral("\">") + CRLF);
     putAttribute("<!-- BEITE -->", tableWidth(s.edtTabWidth));
+    // An index beyond the items (from an edited file, kept as it was read) takes the first one.
     const QStringList &alignments = TMainSettings::tabAlignmentItems();
-    if (s.cboTabAusrichtung >= 0 && s.cboTabAusrichtung < alignments.size())
-        put("<!-- AUSRICHTUNG -->", alignments.at(s.cboTabAusrichtung));
+    const bool alignmentNamed = s.cboTabAusrichtung >= 0 && s.cboTabAusrichtung < alignments.size();
+    put("<!-- AUSRICHTUNG -->", alignments.at(alignmentNamed ? s.cboTabAusrichtung : 0));
     put("<!-- FORMTITLE -->", s.edtFormTitel);
     put("<!-- EINLEITUNGTEXT -->", s.memoEinleitung);
     if (s.memoEinleitung.isEmpty())
