@@ -19,6 +19,8 @@ private Q_SLOTS:
     void encodings();
     void refusedDocuments_data();
     void refusedDocuments();
+    void documentTypesWithoutDeclarations_data();
+    void documentTypesWithoutDeclarations();
     void deepestDocumentRoundTrip();
     void lineFeedPairs_data();
     void lineFeedPairs();
@@ -178,6 +180,9 @@ void TestXml::refusedDocuments_data()
                                         << ownDeclarations;
     QTest::newRow("entity that makes attributes")
         << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY e \"<b x='1' y='2'/>\">]><a>&e;</a>") << ownDeclarations;
+    QTest::newRow("a declaration after blanks") << QByteArray("<!DOCTYPE a [ \n<!ENTITY e \"x\">]><a>&e;</a>")
+                                                << QStringLiteral("Line 1: The document declares a document type with "
+                                                                  "declarations of its own; it is not read.");
     QTest::newRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"X-KLINGON\"?><a/>")
                                       << QStringLiteral("The encoding \"X-KLINGON\" is not supported.");
     QTest::newRow("not well-formed") << QByteArray("<a>\n</b>") << QStringLiteral("Line 2, column 4: Opening and ending tag mismatch.");
@@ -194,6 +199,23 @@ void TestXml::refusedDocuments()
         message = error.message();
     }
     QCOMPARE(message, reason);
+}
+
+void TestXml::documentTypesWithoutDeclarations_data()
+{
+    QTest::addColumn<QByteArray>("documentType");
+    QTest::newRow("name only") << QByteArray("<!DOCTYPE xml>");
+    QTest::newRow("empty internal subset") << QByteArray("<!DOCTYPE xml []>");
+    QTest::newRow("internal subset of blanks") << QByteArray("<!DOCTYPE xml [ \r\n\t]>");
+}
+
+// A document type that declares nothing costs the reader nothing: the document reads.
+void TestXml::documentTypesWithoutDeclarations()
+{
+    QFETCH(QByteArray, documentType);
+    const XmlElement root = XmlElement::parse("<?xml version=\"1.0\"?>\n" + documentType + "\n<xml><a>x</a></xml>");
+    QCOMPARE(root.name(), QStringLiteral("xml"));
+    QCOMPARE(root.child(QStringLiteral("a"))->text(), QStringLiteral("x"));
 }
 
 // At the limits a document reads, and every pass over the tree (copy, write, read again,

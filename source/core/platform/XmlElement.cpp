@@ -285,6 +285,14 @@ private:
                                              {QString::number(XmlElement::kMaxAttributes)}));
                     j = close;
                 } else if (declaration && c == u'[') {
+                    // An empty internal subset declares nothing.
+                    qsizetype k = j + 1;
+                    while (k < text.size() && (text.at(k) == u' ' || text.at(k) == u'\t' || text.at(k) == u'\r' || text.at(k) == u'\n'))
+                        ++k;
+                    if (k < text.size() && text.at(k) == u']') {
+                        j = k;
+                        continue;
+                    }
                     refuse(i, ownMessage(QStringLiteral("txtXmlOwnDeclarations"),
                                          "The document declares a document type with declarations of its own; it is not read."));
                 }
