@@ -789,8 +789,8 @@ void TestGenerator::oversizedPage()
     } catch (const PageTooLargeError &error) {
         message = error.message();
     }
-    QCOMPARE(message, QStringLiteral("The page would be larger than 64 MB and was not generated: a text of the project holds \"%1\" "
-                                     "too often.").arg(placeholder));
+    QCOMPARE(message, QStringLiteral("The page would hold more than 67,108,864 characters and was not generated: a text of the "
+                                     "project holds \"%1\" too often.").arg(placeholder));
 }
 
 QTEST_GUILESS_MAIN(TestGenerator)

@@ -202,7 +202,7 @@ void TestMainCommands::generatorErrorReachesTheUser_data()
     QTest::addColumn<QString>("reason"); // a part of the error's text
     for (const char *command : {"tab", "export", "preview", "copy"}) {
         QTest::addRow("%s, missing template", command) << command << "template" << "template.htm";
-        QTest::addRow("%s, page too large", command) << command << "size" << "larger than 64 MB";
+        QTest::addRow("%s, page too large", command) << command << "size" << "more than 67,108,864 characters";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "uMultiLineClass.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -107,8 +108,9 @@ void TCodeExport::replacePlaceholder(velmora::PageText &page, const QString &pla
     const qint64 length = qint64(page.size()) + qint64(positions.size()) * (qint64(value.size()) - qint64(placeholder.size()));
     if (length > kMaxPageLength)
         throw velmora::PageTooLargeError(velmora::ownMessage(
-            QStringLiteral("txtPageTooLarge"), "The page would be larger than %1 MB and was not generated: a text of the project holds \"%2\" too often.",
-            {QString::number(kMaxPageLength / (1024 * 1024)), placeholder}));
+            QStringLiteral("txtPageTooLarge"),
+            "The page would hold more than %1 characters and was not generated: a text of the project holds \"%2\" too often.",
+            {QLocale(velmora::languageCode(velmora::currentLanguage())).toString(kMaxPageLength), placeholder}));
     page.replaceAt(positions, placeholder.size(), value);
 }
 
