@@ -318,19 +318,26 @@ void TestXml::unwritableText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("path");
-    QTest::newRow("plain") << "a\tb\r\nc" << "";
-    QTest::newRow("bell") << QStringLiteral("a\u0007b") << "xml/FileContent/edtTitel";
-    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << "xml/FileContent/edtTitel";
-    QTest::newRow("pair") << "𝄞" << "";
+    QTest::addColumn<QString>("character"); // the one named
+    const QString title = QStringLiteral("xml/FileContent/edtTitel");
+    QTest::newRow("plain") << "a\tb\r\nc" << "" << "";
+    QTest::newRow("bell") << QStringLiteral("a\u0007b") << title << "U+0007";
+    QTest::newRow("lone high surrogate") << QStringLiteral("a") + QChar(0xD800) << title << "U+D800";
+    QTest::newRow("lone low surrogate") << QString(QChar(0xDC01)) + QStringLiteral("b") << title << "U+DC01";
+    QTest::newRow("not a character") << QStringLiteral("\uFFFE") << title << "U+FFFE";
+    QTest::newRow("pair") << "𝄞" << "" << "";
 }
 
 void TestXml::unwritableText()
 {
     QFETCH(QString, text);
     QFETCH(QString, path);
+    QFETCH(QString, character);
     XmlElement root(QStringLiteral("xml"));
     root.addChild(QStringLiteral("FileContent")).addChild(QStringLiteral("edtTitel"), text);
-    QCOMPARE(root.findUnwritableText(), path);
+    QString named;
+    QCOMPARE(root.findUnwritableText(&named), path);
+    QCOMPARE(named, character);
 }
 
 void TestXml::boolText_data()

@@ -320,17 +320,18 @@ public:
         const bool fieldNode = openElements().back() == u"ItemList";
         if (fieldNode)
             ++m_fields;
-        const QString where = element.findUnwritableText();
+        QString character;
+        const QString where = element.findUnwritableText(&character);
         if (where.isEmpty()) {
             XmlWriter::element(element);
         } else if (fieldNode) {
             const XmlElement *name = element.child(QStringLiteral("name"));
-            throw velmora::WriteError(QStringLiteral("Field %1 (\"%2\") holds a control character that cannot be saved, in \"%3\".")
+            throw velmora::WriteError(QStringLiteral("Field %1 (\"%2\") holds the character %3, which cannot be saved, in \"%4\".")
                                           .arg(m_fields)
-                                          .arg(name ? name->text() : QString(), where));
+                                          .arg(name ? name->text() : QString(), character, where));
         } else {
-            throw velmora::WriteError(
-                QStringLiteral("The setting \"%1\" holds a control character that cannot be saved.").arg(element.name()));
+            throw velmora::WriteError(QStringLiteral("The setting \"%1\" holds the character %2, which cannot be saved.")
+                                          .arg(element.name(), character));
         }
     }
 
