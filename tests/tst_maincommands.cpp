@@ -14,8 +14,11 @@
 #include "uSimpleCheckboxClass.h"
 #include "uSingleLineClass.h"
 #include "uZwFieldClass.h"
+#include "ExtendedSettings.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QMimeData>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -37,6 +40,8 @@
 using namespace velmora;
 using velmora::test::child;
 using velmora::test::field;
+using velmora::test::kDefaultTitle;
+using velmora::test::whileOpen;
 using velmora::test::Fixture;
 
 namespace {
@@ -100,6 +105,8 @@ private Q_SLOTS:
 
     void htmlTabShowsTheNewPage_data();
     void htmlTabShowsTheNewPage();
+    void htmlTabFollowsTheProject_data();
+    void htmlTabFollowsTheProject();
     void generatorErrorReachesTheUser_data();
     void generatorErrorReachesTheUser();
     void exportWritesThePage_data();
@@ -192,6 +199,73 @@ void TestMainCommands::htmlTabShowsTheNewPage()
     QVERIFY(!memoText(window.get()).contains(QStringLiteral("<b>E-Mail</b>")));
     QVERIFY(memoText(window.get()).contains(QStringLiteral("Your address")));
     QVERIFY(memoText(window.get()).contains(QStringLiteral("<title>Write to us</title>")));
+    QVERIFY(errorsShown().isEmpty());
+}
+
+void TestMainCommands::htmlTabFollowsTheProject_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("File > New") << "new";
+    QTest::newRow("File > Open") << "open";
+    QTest::newRow("drop") << "drop";
+    QTest::newRow("extended settings") << "extended";
+}
+
+// While the tab "HTML Code" is the current one, the project can change under it from the menu
+// or by a drop: the tab then shows the page of the project as it is now, and that is what
+// Ctrl+A and Ctrl+C on it copy.
+void TestMainCommands::htmlTabFollowsTheProject()
+{
+    QFETCH(QString, way);
+    Fixture fixture(QStringLiteral("English"), true);
+    std::vector<std::unique_ptr<TFormField>> many;
+    for (int i = 1; i <= 200; ++i)
+        many.push_back(field(std::make_unique<TEinzField>(), QStringLiteral("old%1").arg(i), QStringLiteral("Old %1").arg(i)));
+    const QString before = fixture.project(QStringLiteral("before.qxf"), QStringLiteral("Before"), std::move(many));
+    const QString after = fixture.project(QStringLiteral("after.qxf"), QStringLiteral("After"), contactFields());
+    auto window = fixture.shownWindow();
+    window->OpenFile(before);
+    clickTab(window.get(), "tsHTML");
+    QVERIFY(memoText(window.get()).contains(QStringLiteral("name=\"old200\"")));
+
+    ModalSeam::reset();
+    ModalSeam::setNextAnswer(ModalAnswer::Button2); // do not save the project before
+    QString title = QStringLiteral("After");
+    if (way == u"new") {
+        child<QAction>(window.get(), "Neu1")->trigger();
+        title = kDefaultTitle;
+    } else if (way == u"open") {
+        ModalSeam::setNextFileName(after);
+        child<QAction>(window.get(), "ffnen1")->trigger();
+    } else if (way == u"drop") {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(after)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &drop);
+        QTRY_COMPARE(window->Project().strSavePath, after);
+    } else {
+        title = QStringLiteral("Before");
+        whileOpen<TfrmErwEinstellungen>([&] { child<QAction>(window.get(), "ErweiterteFormulareinstellungen1")->trigger(); },
+                                        [](TfrmErwEinstellungen *dialog) {
+                                            child<QCheckBox>(dialog, "chkEmptyFields")->setChecked(true);
+                                            child<QPushButton>(dialog, "Button1")->click();
+                                        });
+    }
+    QCOMPARE(child<QTabWidget>(window.get(), "PageControl1")->currentWidget()->objectName(), QStringLiteral("tsHTML"));
+    const QString shown = memoText(window.get());
+    QVERIFY(shown.contains(QStringLiteral("<title>%1</title>").arg(title)));
+    if (way == u"extended")
+        QVERIFY(shown.contains(QStringLiteral("name=\"settings_hideemptyfields\" value=\"-1\"")));
+    else
+        QVERIFY(!shown.contains(QStringLiteral("old200")));
+
+    auto *memo = child<QPlainTextEdit>(window.get(), "memoHtml");
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), shown);
     QVERIFY(errorsShown().isEmpty());
 }
 

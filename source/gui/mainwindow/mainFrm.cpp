@@ -485,6 +485,7 @@ void TfrmMain::FileNew()
     setStatusText(QString());
     showProject();
     UpDateGrid();
+    refreshHtmlTab();
 }
 
 void TfrmMain::OpenFile(const QString &path)
@@ -507,6 +508,7 @@ void TfrmMain::OpenFile(const QString &path)
     setStatusText(path);
     showProject();
     UpDateGrid();
+    refreshHtmlTab();
 }
 
 bool TfrmMain::FileSave(const QString &path)
@@ -933,8 +935,10 @@ void TfrmMain::btErwEinstellungenClick()
         frmErwEinstellungen = std::make_unique<TfrmErwEinstellungen>();
     frmErwEinstellungen->UpdateFormPosition();
     frmErwEinstellungen->loadFrom(m_project.ExtSettings);
-    if (frmErwEinstellungen->exec() == QDialog::Accepted)
+    if (frmErwEinstellungen->exec() == QDialog::Accepted) {
         frmErwEinstellungen->saveTo(m_project.ExtSettings);
+        refreshHtmlTab();
+    }
 }
 
 void TfrmMain::mnProgramSettingsClick()
@@ -963,6 +967,17 @@ QString TfrmMain::GenerateHTML()
     const QString page = velmora::generatePage(m_project);
     m_ui->memoHtml->setPlainText(page);
     return page;
+}
+
+bool TfrmMain::htmlTabShown() const
+{
+    return m_ui->PageControl1->currentWidget() == m_ui->tsHTML;
+}
+
+void TfrmMain::refreshHtmlTab()
+{
+    if (htmlTabShown())
+        tsHTMLClick();
 }
 
 std::optional<QString> TfrmMain::generateOrReport()

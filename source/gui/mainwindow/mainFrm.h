@@ -154,6 +154,10 @@ private:
     void HandleMacSpecial();
     void TimerLGTimer();
     void setStatusText(const QString &text);
+    // Whether the tab "HTML Code" is the current one; refreshHtmlTab() then shows the page of the
+    // project as it is now, after the project changed under it.
+    bool htmlTabShown() const;
+    void refreshHtmlTab();
     void showStatusMessage(const QString &text);
     void updateStylePanels();
     void processOpenRequests();
