@@ -107,6 +107,8 @@ private Q_SLOTS:
     void htmlTabShowsTheNewPage();
     void htmlTabFollowsTheProject_data();
     void htmlTabFollowsTheProject();
+    void hiddenHtmlTabIsLeftAlone_data();
+    void hiddenHtmlTabIsLeftAlone();
     void generatorErrorReachesTheUser_data();
     void generatorErrorReachesTheUser();
     void exportWritesThePage_data();
@@ -269,6 +271,38 @@ void TestMainCommands::htmlTabFollowsTheProject()
     QVERIFY(errorsShown().isEmpty());
 }
 
+void TestMainCommands::hiddenHtmlTabIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("export") << "export";
+    QTest::newRow("preview") << "preview";
+    QTest::newRow("copy") << "copy";
+}
+
+// The page commands make the page without putting it on a tab nobody looks at: that took
+// longer than making and writing the page. The tab makes it anew when it comes up.
+void TestMainCommands::hiddenHtmlTabIsLeftAlone()
+{
+    QFETCH(QString, command);
+    Fixture fixture(QStringLiteral("English"), true);
+    auto window = fixture.shownWindow();
+    window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("first"), QStringLiteral("First")));
+    ModalSeam::setNextFileName(fixture.home(QStringLiteral("page.html")));
+    if (command == u"export")
+        child<QAction>(window.get(), "HTMLExport1")->trigger();
+    else if (command == u"preview")
+        child<QToolButton>(window.get(), "SpeedButtonPreview")->click();
+    else
+        child<QAction>(window.get(), "Quelltextkopieren1")->trigger();
+    QVERIFY(fixture.seams.opened.size() + QFile::exists(fixture.home(QStringLiteral("page.html")))
+                + !QGuiApplication::clipboard()->text().isEmpty()
+            == 1);
+    QCOMPARE(memoText(window.get()), QString());
+    clickTab(window.get(), "tsHTML");
+    QVERIFY(memoText(window.get()).contains(QStringLiteral("name=\"first\"")));
+    QVERIFY(errorsShown().isEmpty());
+}
+
 void TestMainCommands::generatorErrorReachesTheUser_data()
 {
     QTest::addColumn<QString>("command");
@@ -345,6 +379,7 @@ void TestMainCommands::exportWritesThePage()
     window->Project().ExtSettings.encoding = encoding;
     window->Project().MainSettings.memoEinleitung = QStringLiteral("one\rtwo");
     window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("ort"), QStringLiteral("Straße ä")));
+    clickTab(window.get(), "tsHTML");
     const QString path = fixture.home(QStringLiteral("export.html"));
     ModalSeam::setNextFileName(path);
     child<QAction>(window.get(), "HTMLExport1")->trigger();
@@ -355,7 +390,8 @@ void TestMainCommands::exportWritesThePage()
     QVERIFY(bytes.contains("Stra\xC3\x9F" "e \xC3\xA4"));
     QVERIFY(bytes.contains("one\ntwo"));
     QVERIFY(bytes.contains("value=\"" + encoding.toLatin1() + "\""));
-    // Exactly the page the tab shows, line by line (its last line is ended too).
+    // Exactly the page the tab shows when it is the current one, line by line (its last line is
+    // ended too).
     QVERIFY(memoText(window.get()).endsWith(QStringLiteral("</html>\n")));
     QCOMPARE(QString::fromUtf8(bytes.mid(3)), memoText(window.get()));
     QCOMPARE(window->Project().LastExportPath, path);
@@ -417,6 +453,7 @@ void TestMainCommands::previewWritesAndOpensTheTemporaryPage()
     QVERIFY(QFile::link(victim, planted));
     auto window = fixture.shownWindow();
     window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("first"), QStringLiteral("First")));
+    clickTab(window.get(), "tsHTML");
     child<QToolButton>(window.get(), "SpeedButtonPreview")->click();
     QCOMPARE(fixture.seams.opened, QStringList{previewFolder() + QStringLiteral("/tempqxform.htm")});
     QCOMPARE(velmora::test::readFile(victim), QByteArray("the user's own file"));
@@ -453,6 +490,7 @@ void TestMainCommands::copyPutsThePageOnTheClipboard()
     Fixture fixture(QStringLiteral("Deutsch"), true);
     auto window = fixture.shownWindow();
     window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("ort"), QStringLiteral("Ort ä\u00A0€")));
+    clickTab(window.get(), "tsHTML");
     child<QAction>(window.get(), "Quelltextkopieren1")->trigger();
 
     const QString copied = QGuiApplication::clipboard()->text();
@@ -460,7 +498,7 @@ void TestMainCommands::copyPutsThePageOnTheClipboard()
     QVERIFY(copied.contains(QStringLiteral("\r\n")));
     QVERIFY(copied.startsWith(QStringLiteral("<!DOCTYPE html>")));
     QVERIFY(copied.endsWith(QStringLiteral("</html>\r\n")));
-    // The tab shows the same page.
+    // The current tab shows the same page.
     QCOMPARE(memoText(window.get()), QString(copied).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\u00A0', u' '));
 
     QCOMPARE(ModalSeam::shown().size(), 1);

@@ -965,7 +965,10 @@ void TfrmMain::actInfoExecute()
 QString TfrmMain::GenerateHTML()
 {
     const QString page = velmora::generatePage(m_project);
-    m_ui->memoHtml->setPlainText(page);
+    // Only a tab that is looked at is filled: a large page takes longer to show than to make,
+    // and the tab makes its page anew whenever it comes up.
+    if (htmlTabShown())
+        m_ui->memoHtml->setPlainText(page);
     return page;
 }
 

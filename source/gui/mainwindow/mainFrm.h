@@ -105,8 +105,9 @@ public:
     void btErwEinstellungenClick();
 
     // Page output. GenerateHTML makes the page from the project, shows it on the tab
-    // "HTML Code" and returns it; it throws what the generator throws. The commands tell the
-    // user of a generator error and then write, open and copy nothing.
+    // "HTML Code" when that tab is the current one, and returns it; it throws what the generator
+    // throws. The commands tell the user of a generator error and then write, open and copy
+    // nothing.
     QString GenerateHTML();
     void tsHTMLClick();
     void actHTMLExecute();
