@@ -434,9 +434,9 @@ void TfrmMain::FormShow()
 
 void TfrmMain::HandleMacSpecial()
 {
-    // The menus are blank until the first pass of the language timer gives them their texts.
-    for (QMenu *menu : std::initializer_list<QMenu *>{m_ui->Datei1, m_ui->Bearbeiten1, m_ui->Export1, m_ui->Einstellungen1, m_ui->Hilfe1})
-        menu->setTitle(QString());
+    // The menus keep the captions the language gave them, and the first menu takes the product's
+    // name now: the first paint shows the menu bar as it stays, and no timer pass moves the window.
+    TimerLGTimer();
     TimerLG->start();
     m_ui->mnuNewVersionCheck->setVisible(false);
 }
