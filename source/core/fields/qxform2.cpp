@@ -1,5 +1,6 @@
 #include "qxform2.h"
 
+#include "PageControls.h"
 #include "ProgramSettings.h"
 #include "XmlFile.h"
 
@@ -231,9 +232,28 @@ QString TFormField::clearOnFocus()
     return QStringLiteral(" onfocus=\"if (this.value == this.defaultValue) this.value = '';\"");
 }
 
-QString TFormField::controlRef() const
+QString TFormField::controlRef(const QString &form) const
 {
-    return velmora::scriptControl(QStringLiteral("document.QXFORM"), Name);
+    const QString id = controlId();
+    return id.isEmpty() ? velmora::scriptControl(form, Name) : velmora::elementById(id);
+}
+
+QString TFormField::controlId() const
+{
+    const velmora::PageControls *page = velmora::PageControls::current();
+    return page ? page->id(*this) : QString();
+}
+
+QString TFormField::idAttribute() const
+{
+    const QString id = controlId();
+    return id.isEmpty() ? QString() : QStringLiteral(" id=\"") + id + u'"';
+}
+
+QString TFormField::scriptId() const
+{
+    const QString id = controlId();
+    return id.isEmpty() ? velmora::scriptName(Name) : id;
 }
 
 QString TFormField::nameAttribute() const

@@ -131,8 +131,17 @@ public:
     // that what the visitor typed survives a second visit of the control.
     static QString clearOnFocus();
 
-    // How scripts reach the control: scriptControl() in document.QXFORM.
-    QString controlRef() const;
+    // How scripts reach the control: scriptControl() in the form the expression form stands for,
+    // or, in a page whose PageControls gave the control an id, that element.
+    QString controlRef(const QString &form = QStringLiteral("document.QXFORM")) const;
+    // The id PageControls gave the control of the page being made, or an empty text.
+    QString controlId() const;
+    // ` id="..."` with that id for the control's tag, or nothing.
+    QString idAttribute() const;
+    // The part of script identifiers and element ids named after the field: the scriptName() of
+    // the Name, or the control's id when it has one, so that two fields of one name keep theirs
+    // apart.
+    QString scriptId() const;
     // The Name in a name attribute.
     QString nameAttribute() const;
     // The alert text of the check: Meldung, or the language text keyBefore, a blank, the
