@@ -50,7 +50,7 @@ void TestLangFile::messageKeys_data()
         "txtXmlErrorAt", "txtXmlRefusedAt", "txtXmlTooDeep", "txtXmlTooManyAttributes", "txtXmlOwnDeclarations",
         "txtXmlEncoding", "txtXmlNoElement", "txtElementMissing", "txtElementInvalid", "txtFieldKindUnknown",
         "txtNotThisProgram", "txtInField", "txtFolderNotWritable", "txtPageTooLarge", "txtWebAddressesOnly",
-        "txtFormMailersUnreadable", "txtPreviewFolder",
+        "txtFormMailersUnreadable", "txtPreviewFolder", "txtMainFrmTemplateRenamed",
     };
     for (const QString &key : keys)
         QTest::newRow(qPrintable(key)) << key;

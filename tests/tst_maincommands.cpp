@@ -514,17 +514,28 @@ void TestMainCommands::fieldAsTemplateThenInsert_data()
     QTest::addColumn<int>("kind"); // 0 single-line with markup, 1 check-box list
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("message"); // in the status bar after "Field as template"
-    QTest::newRow("single-line") << 0 << "English" << "The field \"email\" was saved as a template.";
-    QTest::newRow("check-box list with items") << 1 << "Deutsch"
-                                               << QStringLiteral("Das Feld \u201Etopics\u201C wurde als Vorlage gespeichert.");
+    QTest::addColumn<QString>("renamed"); // in the status bar after the first "Insert"
+    QTest::addColumn<QStringList>("names"); // of the inserted field, then its items
+    QTest::newRow("single-line") << 0 << "English" << "The field \"email\" was saved as a template."
+                                 << QStringLiteral("Names already taken were given the next free ones: email \u2192 email2")
+                                 << QStringList{"email2"};
+    QTest::newRow("check-box list with items")
+        << 1 << "Deutsch" << QStringLiteral("Das Feld \u201Etopics\u201C wurde als Vorlage gespeichert.")
+        << QStringLiteral("Bereits vergebene Namen erhielten den n\u00E4chsten freien: topics \u2192 topics2, news \u2192 news2, "
+                          "offers \u2192 offers2")
+        << QStringList{"topics2", "news2", "offers2"};
 }
 
-// "Field as template" and "Insert" give a second field like the first, with the same name.
+// "Field as template" and "Insert" give a second field like the first; where a name is taken it
+// gets the next free one (the name and 2, 3, ...), and the status bar says so: two controls of
+// one name would share their posted values.
 void TestMainCommands::fieldAsTemplateThenInsert()
 {
     QFETCH(int, kind);
     QFETCH(QString, language);
     QFETCH(QString, message);
+    QFETCH(QString, renamed);
+    QFETCH(QStringList, names);
     Fixture fixture(language);
     auto window = fixture.shownWindow();
     if (kind == 0) {
@@ -562,21 +573,29 @@ void TestMainCommands::fieldAsTemplateThenInsert()
     templates->setCurrentIndex(0);
     insert->click();
     QCOMPARE(window->ListField().count(), 2);
+    QCOMPARE(window->statusBar()->currentMessage(), renamed);
     const TFormField &copy = window->ListField().at(1);
     const TFormField &original = window->ListField().at(0);
     QCOMPARE(copy.typ(), original.typ());
-    QCOMPARE(copy.Name, original.Name);
+    QCOMPARE(copy.Name, names.first());
     QCOMPARE(copy.Beschriftung, original.Beschriftung);
     QCOMPARE(copy.Pflicht, original.Pflicht);
     QCOMPARE(copy.Meldung, original.Meldung);
     if (kind == 1) {
         const auto &items = static_cast<const TCheckBoxList &>(copy).ListCheckboxes;
         QCOMPARE(items.size(), size_t(2));
-        QCOMPARE(items.at(1)->Name, QStringLiteral("offers"));
+        QCOMPARE(items.at(0)->Name, names.at(1));
+        QCOMPARE(items.at(1)->Name, names.at(2));
         QCOMPARE(items.at(1)->Beschriftung, QStringLiteral("OFFERS"));
     }
+    // Once more: the next free name, and the grid shows it.
+    templates->setCurrentIndex(0);
+    insert->click();
+    QCOMPARE(window->ListField().at(2).Name, QString(names.first()).replace(u'2', u'3'));
+    QCOMPARE(child<QTableWidget>(window.get(), "ItemList")->item(2, 0)->text(), window->ListField().at(2).Name);
+    QVERIFY(window->statusBar()->currentMessage().endsWith(QString(names.last()).replace(u'2', u'3')));
     auto *grid = child<QTableWidget>(window.get(), "ItemList");
-    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->rowCount(), 3);
     QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("E-Mail"));
 
     // The template is a copy: it does not follow the field, and can be saved again.

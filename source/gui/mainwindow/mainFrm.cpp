@@ -866,13 +866,24 @@ void TfrmMain::sbVorlageClick()
     if (index < 0)
         return;
     Busy busy(this);
+    QList<std::pair<QString, QString>> renamed;
     try {
-        m_project.ListField.append(velmora::readTemplate(velmora::templateFilePath(), index));
+        std::unique_ptr<TFormField> field = velmora::readTemplate(velmora::templateFilePath(), index);
+        // Names stay unique, as the field dialogs keep them: two controls of one name would share
+        // their posted values.
+        renamed = m_project.ListField.giveFreeNames(*field);
+        m_project.ListField.append(std::move(field));
     } catch (const std::exception &error) {
         velmora::reportError(error);
         return;
     }
     UpDateGrid();
+    if (!renamed.isEmpty()) {
+        QStringList changes;
+        for (const auto &[taken, free] : std::as_const(renamed))
+            changes.append(taken + QStringLiteral(" \u2192 ") + free);
+        showStatusMessage(velmora::languageText(QStringLiteral("txtMainFrmTemplateRenamed")).arg(changes.join(QStringLiteral(", "))));
+    }
 }
 
 void TfrmMain::mnuVorlageClick()
