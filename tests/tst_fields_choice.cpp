@@ -419,8 +419,8 @@ void TestFieldsChoice::radioCookie_data()
     QTest::newRow("group")
         << "size" << "S#M"
         // Only an index of a button that is there: a stale one must not stop the later restores.
-        << "    isize = GetCookie(\"size\");\r\nif (isize != \"\" && document.QXFORM.size[isize])   "
-           "document.QXFORM.size[isize].checked  = true;\r\n\r\n"
+        << "    i$size = GetCookie(\"size\");\r\nif (i$size != \"\" && document.QXFORM.size[i$size])   "
+           "document.QXFORM.size[i$size].checked  = true;\r\n\r\n"
         << "    for (i = 0;  i < document.QXFORM.size.length;  i++)\r\n"
            "\t\t{\r\n"
            "\t\t  if (document.QXFORM.size[i].checked)\r\n"
@@ -432,7 +432,7 @@ void TestFieldsChoice::radioCookie_data()
            "\r\n";
     QTest::newRow("one button")
         << "size" << "S"
-        << "    isize = GetCookie(\"size\");\r\nif (isize == \"0\")   document.QXFORM.size.checked  = true;\r\n\r\n"
+        << "    i$size = GetCookie(\"size\");\r\nif (i$size == \"0\")   document.QXFORM.size.checked  = true;\r\n\r\n"
         << "    if (document.QXFORM.size.checked)\r\n"
            "\t\t  {\r\n"
            "\t\t      cookie_size = 'size=0';\r\n"
@@ -440,7 +440,7 @@ void TestFieldsChoice::radioCookie_data()
            "\t\t  }\r\n"
            "\r\n";
     QTest::newRow("no button") << "size" << "" << "" << "";
-    // "i" and the name would be the keyword "if".
+    // "i" and the name would be the keyword "if"; "i$" begins no word of the script language.
     QTest::newRow("group named f")
         << "f" << "S#M"
         << "    i$f = GetCookie(\"f\");\r\nif (i$f != \"\" && document.QXFORM.f[i$f])   document.QXFORM.f[i$f].checked  = true;\r\n\r\n"

@@ -606,8 +606,9 @@ void TestFieldsText::scriptLength_data()
     QTest::newRow("leading zero read as decimal") << t << "010" << false << script(QStringLiteral("10"), false);
     QTest::newRow("fraction") << t << "2.5" << true << "";
     QTest::newRow("negative") << t << "-5" << true << "";
-    QTest::newRow("blank around") << t << " 200" << true << "";
-    QTest::newRow("line feed after") << t << "200\n" << true << "";
+    QTest::newRow("blank around") << t << " 200\t" << true << script(QStringLiteral("200"), true);
+    QTest::newRow("line feed after") << t << "500\n" << true << script(QStringLiteral("500"), true);
+    QTest::newRow("only blanks") << t << " \r\n" << true << "";
     QTest::newRow("letters") << t << "abc" << true << "";
     QTest::newRow("too large") << t << "99999999999" << true << "";
     // The function, the variable and the two controls of a name that is no plain name.

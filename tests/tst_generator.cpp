@@ -8,6 +8,8 @@
 #include "uHTMLGen.h"
 #include "uMainSettings.h"
 #include "uMultiLineClass.h"
+#include "uRadioButtonClass.h"
+#include "uSimpleCheckboxClass.h"
 #include "uSingleLineClass.h"
 #include "uZwFieldClass.h"
 
@@ -91,12 +93,16 @@ private Q_SLOTS:
     void replacementOrder();
     void conditionalPlaceholders_data();
     void conditionalPlaceholders();
+    void alignment_data();
+    void alignment();
     void settingsInAttributes();
     void escapedTextsCarryNoPlaceholder();
     void tableWidth_data();
     void tableWidth();
     void mailTextLineEnds();
     void fieldRowsAndValidation();
+    void controlsReachedByName_data();
+    void controlsReachedByName();
     void errorPages();
     void collectedFieldCode();
 
@@ -292,7 +298,6 @@ void TestGenerator::conditionalPlaceholders_data()
     QTest::newRow("captcha") << "<!-- CAPTCHA -->";
     QTest::newRow("captcha refresh") << "<!-- JSCAPTCHAREFRESH -->";
     QTest::newRow("calendar") << "<!-- JSCAL -->";
-    QTest::newRow("alignment") << "<!-- AUSRICHTUNG -->";
 }
 
 void TestGenerator::conditionalPlaceholders()
@@ -303,7 +308,6 @@ void TestGenerator::conditionalPlaceholders()
     m_settings.chkResetButton = false;
     m_settings.chkPrintButton = false;
     m_settings.chkCaptcha = false;
-    m_settings.cboTabAusrichtung = -1;
     m_settings.edtTitel.clear();
     m_settings.memoEinleitung.clear();
     const QString page = TGenHTML(m_settings, m_ext, m_fields).GenCode();
@@ -311,6 +315,32 @@ void TestGenerator::conditionalPlaceholders()
     QVERIFY(!page.contains(QStringLiteral("FORMTITLE_")));
     QVERIFY(!page.contains(QStringLiteral("EINLEITUNGTEXT_")));
     QVERIFY(!page.contains(QStringLiteral("<h1>")));
+}
+
+void TestGenerator::alignment_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("0") << 0 << "center";
+    QTest::newRow("1") << 1 << "right";
+    QTest::newRow("2") << 2 << "left";
+    // From an edited file: the index is kept as it was read, the page takes the first item.
+    QTest::newRow("beyond the items") << 7 << "center";
+    QTest::newRow("negative") << -1 << "center";
+}
+
+// The table and the heading stand where the alignment says; no index leaves its placeholder
+// in their class.
+void TestGenerator::alignment()
+{
+    QFETCH(int, index);
+    QFETCH(QString, place);
+    m_settings.cboTabAusrichtung = index;
+    m_settings.edtFormTitel = QStringLiteral("Heading");
+    const QString page = TGenHTML(m_settings, m_ext, m_fields).GenCode();
+    QVERIFY(!page.contains(QStringLiteral("AUSRICHTUNG")));
+    QCOMPARE(page.count(QStringLiteral("class=\"qxheading align-") + place + u'"'), 1);
+    QCOMPARE(page.count(QStringLiteral("class=\"qxform align-") + place + u'"'), 1);
 }
 
 void TestGenerator::settingsInAttributes()
@@ -428,6 +458,102 @@ void TestGenerator::fieldRowsAndValidation()
                             "check a\r\ncheck c\r\n return(true); }\r\n//-->\r\n</script>\r\n"));
     m_settings.cboStandardFeld = true;
     QCOMPARE(TGenHTML(m_settings, m_ext, fields).GenerateFieldRows(), QStringLiteral("row a\r\nrow b\r\nrow c\r\n"));
+}
+
+void TestGenerator::controlsReachedByName_data()
+{
+    QTest::addColumn<QStringList>("fields"); // kind:name, kinds t (text), a (text area with counter), r (radio), l (list item)
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("names of their own")
+        << QStringList{"t:first", "t:e-mail", "a:text", "r:size"}
+        << QStringList{"if(document.QXFORM.first.value", "document.QXFORM.elements[\"e-mail\"].value",
+                       "window.document.QXFORM.anzeige_text.value", "document.QXFORM.size.length"}
+        << QStringList{" id=\"qxfield", "getElementById(\"qxfield", "qxRadios(\""};
+    QTest::newRow("one name twice")
+        << QStringList{"t:first", "t:first"}
+        << QStringList{"name=\"first\" id=\"qxfield1\"", "name=\"first\" id=\"qxfield2\"",
+                       "if(document.getElementById(\"qxfield1\").value", "if(document.getElementById(\"qxfield2\").value",
+                       "cookie_first = 'first=' + escape(document.getElementById(\"qxfield2\").value)"}
+        << QStringList{"document.QXFORM.first"};
+    QTest::newRow("empty name") << QStringList{"t:"} << QStringList{"name=\"\" id=\"qxfield1\""}
+                                << QStringList{"elements[\"\"]"};
+    QTest::newRow("elements beside a name that is no plain name")
+        << QStringList{"t:elements", "t:e-mail", "t:plain"}
+        << QStringList{"if(document.QXFORM.elements.value", "if(document.getElementById(\"qxfield1\").value",
+                       "if(document.QXFORM.plain.value"}
+        << QStringList{"elements[\"e-mail\"]"};
+    QTest::newRow("a name of the page's own controls") << QStringList{"t:settings_subject", "t:print"}
+                                                       << QStringList{"id=\"qxfield1\"", "id=\"qxfield2\""}
+                                                       << QStringList{"document.QXFORM.print"};
+    QTest::newRow("the name of a counter box") << QStringList{"a:text", "t:anzeige_text"}
+                                               << QStringList{"document.getElementById(\"qxfield1\").value = 20-",
+                                                              "name=\"anzeige_text\" id=\"qxfield1\" type=\"text\"",
+                                                              "name=\"anzeige_text\" id=\"qxfield2\" value"}
+                                               << QStringList{"document.QXFORM.anzeige_text"};
+    // Ids are no names of the page, where form[name] would find them as well.
+    QTest::newRow("names like the ids") << QStringList{"t:qxfield1", "t:x", "t:x"}
+                                        << QStringList{"document.QXFORM.qxfield1.value", "id=\"qxfield2\"", "id=\"qxfield3\""}
+                                        << QStringList{"id=\"qxfield1\""};
+    QTest::newRow("radio buttons and a list item of one name")
+        << QStringList{"r:size", "l:size"}
+        << QStringList{"for (i = 0;  i < qxRadios(\"size\").length;  i++)", "if (qxRadios(\"size\")[ i ].checked)",
+                       "name=\"size\" id=\"qxfield2\" value", "if (document.getElementById(\"qxfield2\").checked)"}
+        << QStringList{"document.QXFORM.size"};
+}
+
+// A control is reached through its name while the name is its own; a name that is empty, given
+// twice, the name of another control of the page, or no plain name beside a control named
+// "elements" gives the control an id of its own, and a radio group is found by its name. The
+// names the form posts stay as they are.
+void TestGenerator::controlsReachedByName()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    std::unique_ptr<TCheckBoxList> list;
+    for (const QString &spec : fields) {
+        const QString name = spec.mid(2);
+        std::unique_ptr<TFormField> field;
+        switch (spec.at(0).unicode()) {
+        case u'a': {
+            auto area = std::make_unique<TMehrzField>();
+            area->maxLaenge = QStringLiteral("20");
+            area->zeichenAnzeige = true;
+            field = std::move(area);
+            break;
+        }
+        case u'r': {
+            auto radio = std::make_unique<TRadioField>();
+            radio->Felder = QStringLiteral("S#M");
+            field = std::move(radio);
+            break;
+        }
+        case u'l': {
+            auto item = std::make_unique<TCheckBoxFieldSimple>();
+            item->Name = name;
+            item->Pflicht = true;
+            item->Cookie = true;
+            list = std::make_unique<TCheckBoxList>();
+            list->ListCheckboxes.push_back(std::move(item));
+            m_fields.append(std::move(list));
+            continue;
+        }
+        default:
+            field = std::make_unique<TEinzField>();
+        }
+        field->Name = name;
+        field->Pflicht = true;
+        field->Cookie = true;
+        m_fields.append(std::move(field));
+    }
+    const QString page = TGenHTML(m_settings, m_ext, m_fields).GenCode();
+    for (const QString &text : present)
+        QVERIFY2(page.contains(text), qPrintable(text));
+    for (const QString &text : absent)
+        QVERIFY2(!page.contains(text), qPrintable(text));
+    // Outside a page, a field is reached by its name.
+    QVERIFY(m_fields.at(0).controlId().isEmpty());
 }
 
 void TestGenerator::errorPages()
@@ -766,8 +892,8 @@ void TestGenerator::oversizedPage()
     } catch (const PageTooLargeError &error) {
         message = error.message();
     }
-    QCOMPARE(message, QStringLiteral("The page would be larger than 64 MB and was not generated: a text of the project holds \"%1\" "
-                                     "too often.").arg(placeholder));
+    QCOMPARE(message, QStringLiteral("The page would hold more than 67,108,864 characters and was not generated: a text of the "
+                                     "project holds \"%1\" too often.").arg(placeholder));
 }
 
 void TestGenerator::oversizedTexts_data()

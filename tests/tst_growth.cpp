@@ -111,10 +111,12 @@ void TestGrowth::linear_data()
     QTest::newRow("memo lines read from a file") << Work([](int n) {
         QCOMPARE(velmora::withCrLfLineEnds(QStringLiteral("\n").repeated(n)).size(), 2 * n);
     }) << 200000 << false;
-    // The text control's paragraphs as CR LF; also the mail text's line breaks in the page.
+    // The text control's paragraphs as CR LF; also the mail text's line breaks in the page. A
+    // million lines at least: QString::replace() copies the text once for every 1,024 places it
+    // fills, and below that its copies hide in the linear work (about 25 times for ten times the lines).
     QTest::newRow("memo lines from the text control") << Work([](int n) {
         QCOMPARE(velmora::replacedAll(QStringLiteral("\u2029").repeated(n), u"\u2029", u"\r\n").size(), 2 * n);
-    }) << 100000 << false;
+    }) << 1000000 << false;
     // A caption holding the placeholders of later steps many times over: each step works on the
     // many pieces the step before left.
     QTest::newRow("placeholders in a caption") << Work([](int n) {

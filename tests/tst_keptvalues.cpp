@@ -134,8 +134,10 @@ TProject projectOf(const QString &value)
         if (auto *text = std::get_if<QString TMainSettings::*>(&setting.member))
             project.MainSettings.*(*text) = value;
     }
-    project.MainSettings.cboTabAusrichtung = 2;
-    project.MainSettings.cboUploadFormat = 1;
+    // With numbers out of range, the choices name no item of their lists either.
+    const bool outOfRange = value == u"12000";
+    project.MainSettings.cboTabAusrichtung = outOfRange ? 7 : 2;
+    project.MainSettings.cboUploadFormat = outOfRange ? 5 : 1;
     TExtSettings &ext = project.ExtSettings;
     for (QString *text : {&ext.HTMLExportFileName, &ext.encoding, &ext.ProjectSettings.author, &ext.ProjectSettings.comment,
                           &ext.ProjectSettings.title, &ext.ProjectSettings.company, &ext.ProjectSettings.url,

@@ -61,6 +61,7 @@ void TestLangFile::messageKeys_data()
         "txtLanguageNotStored", "txtDataFolderMissing", "txtSettingsNoLanguage", "txtSettingsNotCreated",
         "txtSettingsUnreadable", "txtLanguageFileNoSection", "txtLanguageFileTextsMissing", "txtLanguageFileUnreadable",
         "txtReasonNotText",
+        "txtMainFrmTemplateRenamed",
     };
     for (const QString &key : keys)
         QTest::newRow(qPrintable(key)) << key;

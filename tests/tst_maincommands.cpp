@@ -15,8 +15,11 @@
 #include "uSimpleCheckboxClass.h"
 #include "uSingleLineClass.h"
 #include "uZwFieldClass.h"
+#include "ExtendedSettings.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QMimeData>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -39,6 +42,8 @@
 using namespace velmora;
 using velmora::test::child;
 using velmora::test::field;
+using velmora::test::kDefaultTitle;
+using velmora::test::whileOpen;
 using velmora::test::Fixture;
 
 namespace {
@@ -102,6 +107,10 @@ private Q_SLOTS:
 
     void htmlTabShowsTheNewPage_data();
     void htmlTabShowsTheNewPage();
+    void htmlTabFollowsTheProject_data();
+    void htmlTabFollowsTheProject();
+    void hiddenHtmlTabIsLeftAlone_data();
+    void hiddenHtmlTabIsLeftAlone();
     void generatorErrorReachesTheUser_data();
     void generatorErrorReachesTheUser();
     void exportWritesThePage_data();
@@ -199,6 +208,105 @@ void TestMainCommands::htmlTabShowsTheNewPage()
     QVERIFY(errorsShown().isEmpty());
 }
 
+void TestMainCommands::htmlTabFollowsTheProject_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("File > New") << "new";
+    QTest::newRow("File > Open") << "open";
+    QTest::newRow("drop") << "drop";
+    QTest::newRow("extended settings") << "extended";
+}
+
+// While the tab "HTML Code" is the current one, the project can change under it from the menu
+// or by a drop: the tab then shows the page of the project as it is now, and that is what
+// Ctrl+A and Ctrl+C on it copy.
+void TestMainCommands::htmlTabFollowsTheProject()
+{
+    QFETCH(QString, way);
+    Fixture fixture(QStringLiteral("English"), true);
+    std::vector<std::unique_ptr<TFormField>> many;
+    for (int i = 1; i <= 200; ++i)
+        many.push_back(field(std::make_unique<TEinzField>(), QStringLiteral("old%1").arg(i), QStringLiteral("Old %1").arg(i)));
+    const QString before = fixture.project(QStringLiteral("before.qxf"), QStringLiteral("Before"), std::move(many));
+    const QString after = fixture.project(QStringLiteral("after.qxf"), QStringLiteral("After"), contactFields());
+    auto window = fixture.shownWindow();
+    window->OpenFile(before);
+    clickTab(window.get(), "tsHTML");
+    QVERIFY(memoText(window.get()).contains(QStringLiteral("name=\"old200\"")));
+
+    ModalSeam::reset();
+    ModalSeam::setNextAnswer(ModalAnswer::Button2); // do not save the project before
+    QString title = QStringLiteral("After");
+    if (way == u"new") {
+        child<QAction>(window.get(), "Neu1")->trigger();
+        title = kDefaultTitle;
+    } else if (way == u"open") {
+        ModalSeam::setNextFileName(after);
+        child<QAction>(window.get(), "ffnen1")->trigger();
+    } else if (way == u"drop") {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(after)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &drop);
+        QTRY_COMPARE(window->Project().strSavePath, after);
+    } else {
+        title = QStringLiteral("Before");
+        whileOpen<TfrmErwEinstellungen>([&] { child<QAction>(window.get(), "ErweiterteFormulareinstellungen1")->trigger(); },
+                                        [](TfrmErwEinstellungen *dialog) {
+                                            child<QCheckBox>(dialog, "chkEmptyFields")->setChecked(true);
+                                            child<QPushButton>(dialog, "Button1")->click();
+                                        });
+    }
+    QCOMPARE(child<QTabWidget>(window.get(), "PageControl1")->currentWidget()->objectName(), QStringLiteral("tsHTML"));
+    const QString shown = memoText(window.get());
+    QVERIFY(shown.contains(QStringLiteral("<title>%1</title>").arg(title)));
+    if (way == u"extended")
+        QVERIFY(shown.contains(QStringLiteral("name=\"settings_hideemptyfields\" value=\"-1\"")));
+    else
+        QVERIFY(!shown.contains(QStringLiteral("old200")));
+
+    auto *memo = child<QPlainTextEdit>(window.get(), "memoHtml");
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+    QVERIFY(errorsShown().isEmpty());
+}
+
+void TestMainCommands::hiddenHtmlTabIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("export") << "export";
+    QTest::newRow("preview") << "preview";
+    QTest::newRow("copy") << "copy";
+}
+
+// The page commands make the page without putting it on a tab nobody looks at: that took
+// longer than making and writing the page. The tab makes it anew when it comes up.
+void TestMainCommands::hiddenHtmlTabIsLeftAlone()
+{
+    QFETCH(QString, command);
+    Fixture fixture(QStringLiteral("English"), true);
+    auto window = fixture.shownWindow();
+    window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("first"), QStringLiteral("First")));
+    ModalSeam::setNextFileName(fixture.home(QStringLiteral("page.html")));
+    if (command == u"export")
+        child<QAction>(window.get(), "HTMLExport1")->trigger();
+    else if (command == u"preview")
+        child<QToolButton>(window.get(), "SpeedButtonPreview")->click();
+    else
+        child<QAction>(window.get(), "Quelltextkopieren1")->trigger();
+    QVERIFY(fixture.seams.opened.size() + QFile::exists(fixture.home(QStringLiteral("page.html")))
+                + !QGuiApplication::clipboard()->text().isEmpty()
+            == 1);
+    QCOMPARE(memoText(window.get()), QString());
+    clickTab(window.get(), "tsHTML");
+    QVERIFY(memoText(window.get()).contains(QStringLiteral("name=\"first\"")));
+    QVERIFY(errorsShown().isEmpty());
+}
+
 void TestMainCommands::generatorErrorReachesTheUser_data()
 {
     QTest::addColumn<QString>("command");
@@ -206,7 +314,7 @@ void TestMainCommands::generatorErrorReachesTheUser_data()
     QTest::addColumn<QString>("reason"); // a part of the error's text
     for (const char *command : {"tab", "export", "preview", "copy"}) {
         QTest::addRow("%s, missing template", command) << command << "template" << "template.htm";
-        QTest::addRow("%s, page too large", command) << command << "size" << "larger than 64 MB";
+        QTest::addRow("%s, page too large", command) << command << "size" << "more than 67,108,864 characters";
     }
 }
 
@@ -275,6 +383,7 @@ void TestMainCommands::exportWritesThePage()
     window->Project().ExtSettings.encoding = encoding;
     window->Project().MainSettings.memoEinleitung = QStringLiteral("one\rtwo");
     window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("ort"), QStringLiteral("Straße ä")));
+    clickTab(window.get(), "tsHTML");
     const QString path = fixture.home(QStringLiteral("export.html"));
     ModalSeam::setNextFileName(path);
     child<QAction>(window.get(), "HTMLExport1")->trigger();
@@ -285,7 +394,8 @@ void TestMainCommands::exportWritesThePage()
     QVERIFY(bytes.contains("Stra\xC3\x9F" "e \xC3\xA4"));
     QVERIFY(bytes.contains("one\ntwo"));
     QVERIFY(bytes.contains("value=\"" + encoding.toLatin1() + "\""));
-    // Exactly the page the tab shows, line by line (its last line is ended too).
+    // Exactly the page the tab shows when it is the current one, line by line (its last line is
+    // ended too).
     QVERIFY(memoText(window.get()).endsWith(QStringLiteral("</html>\n")));
     QCOMPARE(QString::fromUtf8(bytes.mid(3)), memoText(window.get()));
     QCOMPARE(window->Project().LastExportPath, path);
@@ -391,6 +501,7 @@ void TestMainCommands::previewWritesAndOpensTheTemporaryPage()
     QVERIFY(QFile::link(victim, planted));
     auto window = fixture.shownWindow();
     window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("first"), QStringLiteral("First")));
+    clickTab(window.get(), "tsHTML");
     child<QToolButton>(window.get(), "SpeedButtonPreview")->click();
     QCOMPARE(fixture.seams.opened, QStringList{previewFolder() + QStringLiteral("/tempqxform.htm")});
     QCOMPARE(velmora::test::readFile(victim), QByteArray("the user's own file"));
@@ -427,6 +538,7 @@ void TestMainCommands::copyPutsThePageOnTheClipboard()
     Fixture fixture(QStringLiteral("Deutsch"), true);
     auto window = fixture.shownWindow();
     window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("ort"), QStringLiteral("Ort ä\u00A0€")));
+    clickTab(window.get(), "tsHTML");
     child<QAction>(window.get(), "Quelltextkopieren1")->trigger();
 
     const QString copied = QGuiApplication::clipboard()->text();
@@ -434,7 +546,7 @@ void TestMainCommands::copyPutsThePageOnTheClipboard()
     QVERIFY(copied.contains(QStringLiteral("\r\n")));
     QVERIFY(copied.startsWith(QStringLiteral("<!DOCTYPE html>")));
     QVERIFY(copied.endsWith(QStringLiteral("</html>\r\n")));
-    // The tab shows the same page.
+    // The current tab shows the same page.
     QCOMPARE(memoText(window.get()), QString(copied).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\u00A0', u' '));
 
     // Told in the status bar, as an export is: no box to close.
@@ -449,17 +561,28 @@ void TestMainCommands::fieldAsTemplateThenInsert_data()
     QTest::addColumn<int>("kind"); // 0 single-line with markup, 1 check-box list
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("message"); // in the status bar after "Field as template"
-    QTest::newRow("single-line") << 0 << "English" << "The field \"email\" was saved as a template.";
-    QTest::newRow("check-box list with items") << 1 << "Deutsch"
-                                               << QStringLiteral("Das Feld \u201Etopics\u201C wurde als Vorlage gespeichert.");
+    QTest::addColumn<QString>("renamed"); // in the status bar after the first "Insert"
+    QTest::addColumn<QStringList>("names"); // of the inserted field, then its items
+    QTest::newRow("single-line") << 0 << "English" << "The field \"email\" was saved as a template."
+                                 << QStringLiteral("Names already taken were given the next free ones: email \u2192 email2")
+                                 << QStringList{"email2"};
+    QTest::newRow("check-box list with items")
+        << 1 << "Deutsch" << QStringLiteral("Das Feld \u201Etopics\u201C wurde als Vorlage gespeichert.")
+        << QStringLiteral("Bereits vergebene Namen erhielten den n\u00E4chsten freien: topics \u2192 topics2, news \u2192 news2, "
+                          "offers \u2192 offers2")
+        << QStringList{"topics2", "news2", "offers2"};
 }
 
-// "Field as template" and "Insert" give a second field like the first, with the same name.
+// "Field as template" and "Insert" give a second field like the first; where a name is taken it
+// gets the next free one (the name and 2, 3, ...), and the status bar says so: two controls of
+// one name would share their posted values.
 void TestMainCommands::fieldAsTemplateThenInsert()
 {
     QFETCH(int, kind);
     QFETCH(QString, language);
     QFETCH(QString, message);
+    QFETCH(QString, renamed);
+    QFETCH(QStringList, names);
     Fixture fixture(language);
     auto window = fixture.shownWindow();
     if (kind == 0) {
@@ -497,21 +620,29 @@ void TestMainCommands::fieldAsTemplateThenInsert()
     templates->setCurrentIndex(0);
     insert->click();
     QCOMPARE(window->ListField().count(), 2);
+    QCOMPARE(window->statusBar()->currentMessage(), renamed);
     const TFormField &copy = window->ListField().at(1);
     const TFormField &original = window->ListField().at(0);
     QCOMPARE(copy.typ(), original.typ());
-    QCOMPARE(copy.Name, original.Name);
+    QCOMPARE(copy.Name, names.first());
     QCOMPARE(copy.Beschriftung, original.Beschriftung);
     QCOMPARE(copy.Pflicht, original.Pflicht);
     QCOMPARE(copy.Meldung, original.Meldung);
     if (kind == 1) {
         const auto &items = static_cast<const TCheckBoxList &>(copy).ListCheckboxes;
         QCOMPARE(items.size(), size_t(2));
-        QCOMPARE(items.at(1)->Name, QStringLiteral("offers"));
+        QCOMPARE(items.at(0)->Name, names.at(1));
+        QCOMPARE(items.at(1)->Name, names.at(2));
         QCOMPARE(items.at(1)->Beschriftung, QStringLiteral("OFFERS"));
     }
+    // Once more: the next free name, and the grid shows it.
+    templates->setCurrentIndex(0);
+    insert->click();
+    QCOMPARE(window->ListField().at(2).Name, QString(names.first()).replace(u'2', u'3'));
+    QCOMPARE(child<QTableWidget>(window.get(), "ItemList")->item(2, 0)->text(), window->ListField().at(2).Name);
+    QVERIFY(window->statusBar()->currentMessage().endsWith(QString(names.last()).replace(u'2', u'3')));
     auto *grid = child<QTableWidget>(window.get(), "ItemList");
-    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->rowCount(), 3);
     QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("E-Mail"));
 
     // The template is a copy: it does not follow the field, and can be saved again.

@@ -162,6 +162,8 @@ private Q_SLOTS:
     void everySettingHasItsControl();
 
     void menusAfterFirstTick();
+    void firstPaintShowsTheWindowAsItStays_data();
+    void firstPaintShowsTheWindowAsItStays();
     void languageChangeReachesEveryWindow();
     void otherWindowsAfterTheFirstPaint();
     void everyCaptionHasText();
@@ -940,6 +942,51 @@ void TestMainWindow::menusAfterFirstTick()
     QCOMPARE(plain(child<QAction>(window.get(), "Quelltextkopieren1")->text()), child<QAction>(window.get(), "actCopyHtml")->text());
     QCOMPARE(child<QAction>(window.get(), "actCopyHtml")->text(), velmora::languageText("0"));
     QCOMPARE(plain(child<QAction>(window.get(), "Quelltextkopieren1")->text()), QStringLiteral("Copy HTML Code"));
+}
+
+void TestMainWindow::firstPaintShowsTheWindowAsItStays_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "English";
+    QTest::newRow("Deutsch") << "Deutsch";
+}
+
+// The first paint shows the window as it stays: the menu bar with every menu's caption, and no
+// pass of the language timer afterwards moves or changes anything.
+void TestMainWindow::firstPaintShowsTheWindowAsItStays()
+{
+    QFETCH(QString, language);
+    Fixture fixture(language);
+    TfrmMain window;
+    auto *bar = child<QMenuBar>(&window, "MainMenu1");
+    QStringList captions;
+    QRect content;
+    QRect barPlace;
+    const auto look = [&] {
+        QStringList shown;
+        for (const QAction *menu : bar->actions())
+            shown.append(menu->isVisible() ? menu->text() : QString());
+        return shown;
+    };
+    connect(&window, &TfrmMain::firstPainted, this, [&] {
+        captions = look();
+        content = window.centralWidget()->geometry();
+        barPlace = bar->geometry();
+    });
+    window.show();
+    QTRY_VERIFY(!content.isNull());
+    QCOMPARE(captions.size(), 5);
+    for (const QString &caption : std::as_const(captions))
+        QVERIFY2(!caption.isEmpty(), qPrintable(captions.join(u'|')));
+    QVERIFY(bar->isVisible());
+    QVERIFY(barPlace.height() > 0);
+    QVERIFY(content.top() >= barPlace.bottom());
+
+    // Three passes of the language timer.
+    QTest::qWait(500);
+    QCOMPARE(look(), captions);
+    QCOMPARE(bar->geometry(), barPlace);
+    QCOMPARE(window.centralWidget()->geometry(), content);
 }
 
 void TestMainWindow::languageChangeReachesEveryWindow()

@@ -63,6 +63,9 @@ void TestPageFile::bytes_data()
     QTest::newRow("empty page") << QString() << QByteArray();
     QTest::newRow("one line break") << QStringLiteral("\r\n") << QByteArray("\n");
     QTest::newRow("UTF-8") << QStringLiteral("ä € \U0001F600") << QByteArray("\xC3\xA4 \xE2\x82\xAC \xF0\x9F\x98\x80\n");
+    QTest::newRow("line ends among UTF-8") << QStringLiteral("ä\r\n€\r\U0001F600\r") << QByteArray("\xC3\xA4\n\xE2\x82\xAC\n\xF0\x9F\x98\x80\n");
+    QTest::newRow("lone surrogates") << QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("\r\nb") + QChar(0xD800)
+                                     << QByteArray("a?\nb?\n");
 }
 
 void TestPageFile::bytes()

@@ -393,11 +393,12 @@ void TestProjectFile::readRules_data()
     QTest::newRow("alignment 2") << "cboTabAusrichtung" << QByteArray("2") << "2";
     QTest::newRow("alignment word") << "cboTabAusrichtung" << QByteArray("left") << "0";
     QTest::newRow("alignment missing") << "cboTabAusrichtung" << missing << "0";
-    QTest::newRow("alignment beyond the items") << "cboTabAusrichtung" << QByteArray("7") << "-1";
+    QTest::newRow("alignment beyond the items kept") << "cboTabAusrichtung" << QByteArray("7") << "7";
+    QTest::newRow("alignment negative kept") << "cboTabAusrichtung" << QByteArray("-1") << "-1";
     QTest::newRow("upload format 0") << "cboUploadFormat" << QByteArray("0") << "0";
     QTest::newRow("upload format missing") << "cboUploadFormat" << missing << "0";
     QTest::newRow("upload format word fails") << "cboUploadFormat" << QByteArray("PHP") << fails;
-    QTest::newRow("upload format beyond the items") << "cboUploadFormat" << QByteArray("5") << "-1";
+    QTest::newRow("upload format beyond the items kept") << "cboUploadFormat" << QByteArray("5") << "5";
     QTest::newRow("date format 9") << "CalendarDesign_cboDateFormat" << QByteArray("9") << "9";
     QTest::newRow("date format with blanks") << "CalendarDesign_cboDateFormat" << QByteArray(" 3\n") << "3";
     QTest::newRow("date format word fails") << "CalendarDesign_cboDateFormat" << QByteArray("x") << fails;
@@ -567,9 +568,11 @@ void TestProjectFile::failedSave_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("reason"); // a part of the message
-    QTest::newRow("control character in a setting") << "setting" << "\"edtTitel\"";
-    QTest::newRow("control character in a field") << "field" << "\"nachricht\"";
-    QTest::newRow("control character in a list item") << "item" << "ItemList/forms/beschriftung";
+    QTest::newRow("control character in a setting")
+        << "setting" << "The setting \"edtTitel\" holds the character U+0007, which cannot be saved.";
+    QTest::newRow("control character in a field") << "field" << "(\"nachricht\") holds the character U+001B, which";
+    QTest::newRow("control character in a list item") << "item" << "U+0001, which cannot be saved, in \"forms/ItemList/forms/beschriftung\"";
+    QTest::newRow("lone surrogate in a field") << "surrogate" << "holds the character U+DC00, which cannot be saved";
     QTest::newRow("disk full part-way") << "limit" << "rewrite.qxf";
     QTest::newRow("folder not writable, file writable")
         << "read-only" << QStringLiteral("The folder \"@\" is not writable, so \"@/rewrite.qxf\" cannot be saved there.");
@@ -597,6 +600,8 @@ void TestProjectFile::failedSave()
         project.MainSettings.edtTitel = QStringLiteral("a\u0007b");
     else if (failure == u"field")
         project.ListField.at(2).Meldung = QStringLiteral("\u001B[0m");
+    else if (failure == u"surrogate")
+        project.ListField.at(2).Beschriftung = QStringLiteral("a") + QChar(0xDC00);
     else if (failure == u"item")
         dynamic_cast<TCheckBoxList &>(project.ListField.at(8)).ListCheckboxes[1]->Beschriftung = QStringLiteral("\u0001");
     else if (failure == u"no folder")

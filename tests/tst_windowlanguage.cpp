@@ -4,6 +4,7 @@
 #include "FieldEditor.h"
 #include "FormHelper.h"
 #include "GuiTestSupport.h"
+#include "Localisation.h"
 #include "MainWindowSupport.h"
 #include "ModalSeam.h"
 #include "ProgramSets.h"
@@ -190,7 +191,12 @@ void TestWindowLanguage::everyWindowInTheLanguage()
     velmora::createWindows();
     frmMain->show();
     QTRY_VERIFY(frmHelp && AboutBox && frmSplash && frmProgramSet);
-    QTRY_VERIFY(!frmMain->findChild<QMenu *>(QStringLiteral("Datei1"))->title().isEmpty());
+    // The windows made after the main window reached the screen take their texts at the next
+    // pass of the language timer.
+    auto *timer = frmMain->findChild<velmora::LanguageTimer *>(QStringLiteral("TimerLG"));
+    QVERIFY(timer);
+    QSignalSpy applied(timer, &velmora::LanguageTimer::languageApplied);
+    QVERIFY(applied.wait());
 
     // The windows made for one use.
     TProjectSettings properties;

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void encodings();
     void refusedDocuments_data();
     void refusedDocuments();
+    void documentTypesWithoutDeclarations_data();
+    void documentTypesWithoutDeclarations();
     void deepestDocumentRoundTrip();
     void lineFeedPairs_data();
     void lineFeedPairs();
@@ -184,6 +186,9 @@ void TestXml::refusedDocuments_data()
                                         << ownDeclarations;
     QTest::newRow("entity that makes attributes")
         << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY e \"<b x='1' y='2'/>\">]><a>&e;</a>") << ownDeclarations;
+    QTest::newRow("a declaration after blanks") << QByteArray("<!DOCTYPE a [ \n<!ENTITY e \"x\">]><a>&e;</a>")
+                                                << QStringLiteral("Line 1: The document declares a document type with "
+                                                                  "declarations of its own; it is not read.");
     QTest::newRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"X-KLINGON\"?><a/>")
                                       << QStringLiteral("The encoding \"X-KLINGON\" is not supported.");
     QTest::newRow("not well-formed") << QByteArray("<a>\n</b>") << QStringLiteral("Line 2, column 4: Opening and ending tag mismatch.");
@@ -227,6 +232,23 @@ void TestXml::refusedDocuments()
         message = error.message();
     }
     QCOMPARE(message, reason);
+}
+
+void TestXml::documentTypesWithoutDeclarations_data()
+{
+    QTest::addColumn<QByteArray>("documentType");
+    QTest::newRow("name only") << QByteArray("<!DOCTYPE xml>");
+    QTest::newRow("empty internal subset") << QByteArray("<!DOCTYPE xml []>");
+    QTest::newRow("internal subset of blanks") << QByteArray("<!DOCTYPE xml [ \r\n\t]>");
+}
+
+// A document type that declares nothing costs the reader nothing: the document reads.
+void TestXml::documentTypesWithoutDeclarations()
+{
+    QFETCH(QByteArray, documentType);
+    const XmlElement root = XmlElement::parse("<?xml version=\"1.0\"?>\n" + documentType + "\n<xml><a>x</a></xml>");
+    QCOMPARE(root.name(), QStringLiteral("xml"));
+    QCOMPARE(root.child(QStringLiteral("a"))->text(), QStringLiteral("x"));
 }
 
 // At the limits a document reads, and every pass over the tree (copy, write, read again,
@@ -329,19 +351,26 @@ void TestXml::unwritableText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("path");
-    QTest::newRow("plain") << "a\tb\r\nc" << "";
-    QTest::newRow("bell") << QStringLiteral("a\u0007b") << "xml/FileContent/edtTitel";
-    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << "xml/FileContent/edtTitel";
-    QTest::newRow("pair") << "𝄞" << "";
+    QTest::addColumn<QString>("character"); // the one named
+    const QString title = QStringLiteral("xml/FileContent/edtTitel");
+    QTest::newRow("plain") << "a\tb\r\nc" << "" << "";
+    QTest::newRow("bell") << QStringLiteral("a\u0007b") << title << "U+0007";
+    QTest::newRow("lone high surrogate") << QStringLiteral("a") + QChar(0xD800) << title << "U+D800";
+    QTest::newRow("lone low surrogate") << QString(QChar(0xDC01)) + QStringLiteral("b") << title << "U+DC01";
+    QTest::newRow("not a character") << QStringLiteral("\uFFFE") << title << "U+FFFE";
+    QTest::newRow("pair") << "𝄞" << "" << "";
 }
 
 void TestXml::unwritableText()
 {
     QFETCH(QString, text);
     QFETCH(QString, path);
+    QFETCH(QString, character);
     XmlElement root(QStringLiteral("xml"));
     root.addChild(QStringLiteral("FileContent")).addChild(QStringLiteral("edtTitel"), text);
-    QCOMPARE(root.findUnwritableText(), path);
+    QString named;
+    QCOMPARE(root.findUnwritableText(&named), path);
+    QCOMPARE(named, character);
 }
 
 void TestXml::boolText_data()

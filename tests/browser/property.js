@@ -5,6 +5,12 @@
 //   - the element tree (elements and their attribute names) equals the twin's,
 //   - every script and handler has the twin's tokens (strings, names, numbers count as one
 //     kind each), so no text can add code, even code that compiles.
+// A third page (fixed rows and every sixteenth random case) holds the case's names (members of the
+// form, the page's functions, script words, names given twice, empty names) in a project of plain
+// texts; Chromium runs it and checks that
+//   - it loads without a script error,
+//   - filled in, its form is sent, and no check or cookie code fails,
+//   - each mandatory field spoiled alone stops the form with one alert, the focus on that field.
 //   node property.js PROPERTYWRITER [--seed=N] [--cases=N] [--case=N]
 // The seed and the number of random cases also come from VELMORA_PROPERTY_SEED and
 // VELMORA_PROPERTY_CASES; --case=N checks random case N of the seed alone.
@@ -195,6 +201,121 @@ function installChecker() {
   });
 }
 
+// Runs in the page: loads each case's behaviour page into a frame, fills its form, spoils each
+// mandatory field in turn and submits.
+function installBehaviour() {
+  const errorHook = '<script>window.__errors = []; window.addEventListener("error", function (e) {' +
+                    ' window.__errors.push(String(e.message)); });</' + 'script>';
+  // A frame of its own, written into rather than navigated: its scripts run as the page is
+  // written, with the checker's address (so that cookies are kept).
+  function load(html) {
+    const frame = document.createElement('iframe');
+    frame.style.cssText = 'width: 1px; height: 1px';
+    document.body.appendChild(frame);
+    const doc = frame.contentDocument;
+    doc.open();
+    doc.write(html.replace('<head>', '<head>' + errorHook));
+    doc.close();
+    return frame;
+  }
+
+  function run(win, plan) {
+    const problems = [];
+    const doc = win.document;
+    const errors = win.__errors;
+    const alerts = [];
+    win.alert = (text) => { alerts.push(String(text)); };
+    if (errors.length)
+      problems.push(`the page does not load cleanly: ${errors.join('; ')}`);
+    const form = doc.getElementById('QXFORM');
+    const rows = Array.from(doc.querySelectorAll('table.qxform > tbody > tr')).filter((tr) => !tr.querySelector('div.qxintro'));
+    const fields = plan.map((field, i) => Object.assign({}, field, {
+      controls: rows[i] ? Array.from(rows[i].querySelectorAll('input, select, textarea')) : [],
+    }));
+    const fill = (f) => {
+      const c = f.controls;
+      if (f.kind === 'text')
+        c[0].value = f.check === 1 ? 'a@b.de' : f.check === 2 ? '12' : f.check === 3 ? 'x'.repeat(Math.max(1, f.minimum)) : 'x';
+      else if (f.kind === 'choice')
+        c[0].selectedIndex = f.first;
+      else if (f.kind === 'radio')
+        c[0].checked = true;
+      else if (f.kind === 'boxes')
+        c.forEach((box) => { box.checked = true; });
+      else if (f.kind === 'file') {
+        const files = new win.DataTransfer();
+        files.items.add(new win.File(['x'], 'x.txt'));
+        c[0].files = files.files;
+      }
+    };
+    // A submission as the browser makes it; whether the page stopped it, and what it showed.
+    const submit = () => {
+      alerts.length = 0;
+      errors.length = 0;
+      const event = new win.SubmitEvent('submit', { bubbles: true, cancelable: true });
+      win.EventTarget.prototype.dispatchEvent.call(form, event);
+      return { stopped: event.defaultPrevented, alerts: alerts.slice(), errors: errors.slice() };
+    };
+    const said = (r) => `${r.stopped ? 'stopped' : 'sent'}, alerts ${JSON.stringify(r.alerts)}` +
+                        (r.errors.length ? `, errors: ${r.errors.join('; ')}` : '');
+    const where = (f, i) => `field ${i + 1} (${f.kind}${f.controls[0] ? ' "' + f.controls[0].getAttribute('name') + '"' : ''})`;
+    if (fields.some((f) => f.kind !== 'none' && !f.controls.length))
+      problems.push('a field row has no control');
+    fields.forEach(fill);
+    const filled = submit();
+    if (filled.stopped || filled.alerts.length || filled.errors.length)
+      problems.push(`the filled form is not sent cleanly: ${said(filled)}`);
+
+    // Each spoil: what it does, and the control that then has the focus (none for a group).
+    fields.forEach((f, i) => {
+      const spoils = [];
+      const c = f.controls;
+      if (f.mandatory && f.kind === 'text' && !(f.check === 3 && f.minimum <= 0))
+        spoils.push([() => { c[0].value = ''; }, c[0]]);
+      if (f.mandatory && f.kind === 'file')
+        spoils.push([() => { c[0].value = ''; }, c[0]]);
+      if (f.mandatory && f.kind === 'choice')
+        spoils.push([() => { c[0].selectedIndex = f.first - 1; }, c[0]]);
+      if (f.mandatory && f.kind === 'radio') {
+        // The browser's group: every radio button of the form with that name.
+        const group = Array.from(doc.getElementsByName(c[0].getAttribute('name')))
+          .filter((b) => b.type === 'radio' && b.form === form);
+        spoils.push([() => { group.forEach((b) => { b.checked = false; }); }, null]);
+      }
+      if (f.kind === 'boxes') {
+        if (f.mandatory && c.length)
+          spoils.push([() => { c.forEach((box) => { box.checked = false; }); }, null]);
+        (f.items || []).forEach((mandatory, k) => {
+          if (mandatory && c[k])
+            spoils.push([() => { c[k].checked = false; }, c[k]]);
+        });
+      }
+      spoils.forEach(([spoil, focus], k) => {
+        fields.forEach(fill);
+        spoil();
+        const r = submit();
+        if (!r.stopped || r.alerts.length !== 1 || r.errors.length)
+          problems.push(`${where(f, i)}, spoiled${spoils.length > 1 ? ' (' + (k + 1) + ')' : ''}, does not stop the form with one alert: ${said(r)}`);
+        else if (focus && doc.activeElement !== focus)
+          problems.push(`${where(f, i)}, spoiled: the focus is on ${doc.activeElement && doc.activeElement.getAttribute('name')}`);
+      });
+    });
+    return problems;
+  }
+
+  window.checkBehaviour = (batch) => batch.filter((c) => c.behaviour).map((c) => {
+    const frame = load(c.behaviour);
+    let problems;
+    try {
+      problems = run(frame.contentWindow, c.plan);
+    } catch (error) {
+      problems = [`the behaviour check failed: ${error && error.stack || error}`];
+    }
+    frame.remove();
+    return { name: c.name, problems };
+  });
+}
+
 // The cases the writer makes, in batches.
 async function* batches(writerArgs, size) {
   const child = spawn(writer, writerArgs, { stdio: ['ignore', 'pipe', 'inherit'] });
@@ -222,10 +343,20 @@ async function main() {
                                           args: ['--no-sandbox', '--disable-gpu'] });
   const page = await browser.newPage();
   await page.evaluate(installChecker);
+  // The pages run in a tab of their own, beside the parsing: a site of its own has a process of
+  // its own. Its address keeps the cookies of the frames it writes; nothing leaves the machine.
+  const runner = await browser.newPage();
+  await runner.route('**/*', (route) => (route.request().url().startsWith('http://velmora.test/')
+    ? route.fulfill({ status: 200, contentType: 'text/html', body: '<!DOCTYPE html><html><body></body></html>' })
+    : route.abort()));
+  await runner.goto('http://velmora.test/');
+  await runner.evaluate(installBehaviour);
   // A page far beyond any twin's size had texts filled into it again and again; the writer gives
   // only its length, and it is reported, not handed to the browser.
   const megabytes = (length) => (length / 1024 / 1024).toFixed(1);
   const check = async (batch) => {
+    const running = runner.evaluate((b) => window.checkBehaviour(b),
+                                    batch.map((c) => ({ name: c.name, behaviour: c.behaviour, plan: c.plan })));
     const big = batch.filter((c) => c.hostile.length < c.hostileLength || c.harmless.length < c.harmlessLength);
     const results = big.map((c) => ({ name: c.name, value: c.value,
       problems: [`the page has ${megabytes(c.hostileLength)} MB, its twin ${megabytes(c.harmlessLength)} MB`] }));
@@ -235,6 +366,8 @@ async function main() {
     for (const group of [rest.filter((c) => !large(c)), ...rest.filter(large).map((c) => [c])])
       if (group.length)
         results.push(...await page.evaluate((b) => window.checkCases(b), group));
+    for (const { name, problems } of await running)
+      results.find((r) => r.name === name).problems.push(...problems);
     return results;
   };
   const short = (text) => (text.length > 300 ? text.substring(0, 300) + '...' : text);

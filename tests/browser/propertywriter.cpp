@@ -1,11 +1,17 @@
 // Writes the cases of the page property test (property.js): projects whose texts are random and
 // hostile, each with its twin, the same project with harmless texts. Raw page texts (captions,
 // text after a control, titles, introduction, closing text) hold the same text in both twins, so
-// any difference between the two pages comes from a text that should have stayed text.
+// any difference between the two pages comes from a text that should have stayed text. Names are
+// drawn to meet what the scripts use (members of the form, the page's functions, script words, the
+// page's own controls), each other (one name twice) and nothing (an empty name); the twin keeps
+// such a name as it is, and gives a name that is no plain name one of the same sort, the same for
+// the same name. A third page, the case's names in a project of plain texts, comes with the plan
+// of its fields, so that the browser can fill it, spoil each mandatory field and submit.
 //   propertywriter SEED COUNT            the fixed rows, then COUNT random cases
 //   propertywriter SEED COUNT --case=N   only random case N
 //   propertywriter SEED COUNT --explain=N  case N once per hostile text, with only that one hostile
-// Each case is one line of JSON: {"name", "hostile", "harmless"} and, when explained, "value".
+// Each case is one line of JSON: {"name", "hostile", "harmless", "behaviour", "plan"} and, when
+// explained, "value".
 #include "PageWriting.h"
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
@@ -28,6 +34,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -131,6 +139,54 @@ QString randomText(QRandomGenerator &rng, bool raw)
     for (int i = 0; i < pieces; ++i)
         text += piece();
     return text;
+}
+
+// Names that meet what the page's scripts use: members of the form and of its list of controls,
+// the page's functions and variables, words of the script language (alone and as the index
+// variable "i" + name makes them) and the names of the page's own controls.
+const QStringList &scriptWords()
+{
+    static const QStringList words{
+        QStringLiteral("elements"), QStringLiteral("length"), QStringLiteral("item"), QStringLiteral("namedItem"),
+        QStringLiteral("name"), QStringLiteral("action"), QStringLiteral("method"), QStringLiteral("style"),
+        QStringLiteral("submit"), QStringLiteral("reset"), QStringLiteral("id"), QStringLiteral("target"),
+        QStringLiteral("onsubmit"), QStringLiteral("requestSubmit"), QStringLiteral("addEventListener"),
+        QStringLiteral("ownerDocument"), QStringLiteral("__proto__"), QStringLiteral("constructor"),
+        QStringLiteral("toString"), QStringLiteral("valueOf"), QStringLiteral("SendQXForm"), QStringLiteral("chkFormular"),
+        QStringLiteral("SetCookies"), QStringLiteral("GetCookie"), QStringLiteral("str_replace"), QStringLiteral("window"),
+        QStringLiteral("document"), QStringLiteral("alert"), QStringLiteral("escape"), QStringLiteral("isNaN"),
+        QStringLiteral("sNaN"), QStringLiteral("Option"), QStringLiteral("i"), QStringLiteral("QXFORM"),
+        QStringLiteral("in"), QStringLiteral("if"), QStringLiteral("import"), QStringLiteral("instanceof"),
+        QStringLiteral("f"), QStringLiteral("n"), QStringLiteral("mport"), QStringLiteral("nstanceof"),
+        QStringLiteral("for"), QStringLiteral("var"), QStringLiteral("new"), QStringLiteral("this"),
+        QStringLiteral("function"), QStringLiteral("return"), QStringLiteral("class"), QStringLiteral("let"),
+        QStringLiteral("null"), QStringLiteral("undefined"), QStringLiteral("settings_subject"),
+        QStringLiteral("settings_formid"), QStringLiteral("ReturnToSender"), QStringLiteral("captcha_answer"),
+        QStringLiteral("captcha_image"), QStringLiteral("next"), QStringLiteral("print"),
+    };
+    return words;
+}
+
+// A name for a field: a hostile text, no name at all, a word the scripts use, or the name of
+// another control of the page (a field of the skeleton, its counter box, its calendar button).
+QString randomName(QRandomGenerator &rng)
+{
+    const int kind = int(rng.bounded(100));
+    if (kind < 40)
+        return randomText(rng, false);
+    if (kind < 48)
+        return {};
+    if (kind < 76)
+        return scriptWords().at(rng.bounded(int(scriptWords().size())));
+    const QString other = QStringLiteral("f%1").arg(rng.bounded(12));
+    switch (rng.bounded(5)) {
+    case 0:
+        return QStringLiteral("anzeige_") + other;
+    case 1:
+        return other + QStringLiteral("_Cal_trigger");
+    default:
+        return other;
+    }
 }
 
 // ---- Projects -------------------------------------------------------------------------------
@@ -481,7 +537,9 @@ const Member *findMember(const QString &path)
     return nullptr;
 }
 
-QString harmless(Kind kind, const QString &text, int index)
+// The harmless text for a member's text; names holds the names given so far, so that a name
+// that stands twice gets the same twin both times.
+QString harmless(Kind kind, const QString &text, int index, QHash<QString, QString> &names)
 {
     // Anchored: "$" alone would also match before a final line feed.
     static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
@@ -490,18 +548,23 @@ QString harmless(Kind kind, const QString &text, int index)
     switch (kind) {
     case Kind::Raw:
         return text;
-    case Kind::Name:
-        // The same sort of name, so that the scripts reach the control, and the counter box named
+    case Kind::Name: {
+        // An empty or a plain name holds no code: it stays, with what it meets. Any other gets
+        // one of the same sort, so that the scripts reach the control, and the counter box named
         // after it, the same way.
-        if (text.isEmpty())
+        if (text.isEmpty() || isPlainName(text))
             return text;
-        if (isPlainName(text))
-            return QStringLiteral("h%1").arg(index);
-        if (digits.match(text).hasMatch())
-            return QString::number(9000 + index);
-        if (isPlainName(QStringLiteral("anzeige_") + text))
-            return QStringLiteral("9h%1").arg(index);
-        return QStringLiteral("h-%1").arg(index);
+        QString &twin = names[text];
+        if (twin.isEmpty()) {
+            if (digits.match(text).hasMatch())
+                twin = QString::number(9000 + index);
+            else if (isPlainName(QStringLiteral("anzeige_") + text))
+                twin = QStringLiteral("9h%1").arg(index);
+            else
+                twin = QStringLiteral("h-%1").arg(index);
+        }
+        return twin;
+    }
     case Kind::Choices: {
         QStringList choices;
         for (qsizetype i = 0; i < velmora::splitChoices(text).size(); ++i)
@@ -509,9 +572,11 @@ QString harmless(Kind kind, const QString &text, int index)
         return choices.join(u'#');
     }
     case Kind::Limit: {
+        // A limit with blanks around it is a limit too.
+        const QString number = velmora::withoutBlanks(text).toString();
         bool ok = false;
-        text.toInt(&ok, 10);
-        if (ok && digits.match(text).hasMatch())
+        number.toInt(&ok, 10);
+        if (ok && digits.match(number).hasMatch())
             return text;
         break;
     }
@@ -546,6 +611,9 @@ struct Case
     QString language = QStringLiteral("Harmless");
     QString twinLanguage = QStringLiteral("Harmless");
     bool explained = false;                                 // only texts.front() is hostile
+    // With the behaviour page: a browser takes far longer to run a page than to parse it, so
+    // only every sixteenth random case has one.
+    bool behaviour = true;
 };
 
 // A failure the test once found, kept as a row of its own: the member and its text, in a project
@@ -555,6 +623,9 @@ struct FixedRow
     const char *name;
     const char *member; // a member path, or "lang." and a language key
     QString text;
+    const char *secondMember = nullptr; // a second member path and its text, when two meet
+    QString secondText = {};
+    int checkKind = 1; // the single-line field's check
 };
 
 const std::vector<FixedRow> &fixedRows()
@@ -600,6 +671,17 @@ const std::vector<FixedRow> &fixedRows()
         {"limit and a line feed", "mehrz.maxLaenge", QStringLiteral("2\n")},
         {"alert text with line and paragraph separators", "einz.Meldung", QStringLiteral("a\u2028b\u2029c")},
         {"text area default ending the text area", "mehrz.Vorgabewert", QStringLiteral("</textarea><b>")},
+        {"a field named elements beside a name that is no plain name", "einz.Name", QStringLiteral("elements"),
+         "drop.Name", QStringLiteral("e-mail")},
+        {"two fields with one name", "einz.Name", QStringLiteral("f2")},
+        {"two check boxes with one name", "item2.Name", QStringLiteral("f6")},
+        {"a check box and radio buttons with one name", "box.Name", QStringLiteral("x"), "radio.Name", QStringLiteral("x")},
+        {"a field named like a control of the page", "pass.Name", QStringLiteral("settings_subject")},
+        {"a field named like the counter box of a text area", "einz.Name", QStringLiteral("anzeige_f3")},
+        {"a field named like the submit function", "box.Name", QStringLiteral("SendQXForm")},
+        {"radio buttons whose index variable is isNaN, beside a number check", "radio.Name", QStringLiteral("sNaN"),
+         nullptr, {}, 2},
+        {"radio buttons named import", "radio.Name", QStringLiteral("import")},
     };
     return rows;
 }
@@ -609,6 +691,7 @@ Case fixedCase(const FixedRow &row)
     Case c;
     c.name = QStringLiteral("fixed: ") + QLatin1String(row.name);
     c.flags = fixedFlags();
+    c.flags.checkKind = row.checkKind;
     const QString member = QLatin1String(row.member);
     if (member.startsWith(u"lang.")) {
         c.language = QStringLiteral("Fixed ") + member.mid(5);
@@ -616,6 +699,12 @@ Case fixedCase(const FixedRow &row)
         c.texts.push_back({m, row.text});
     } else {
         c.name += QStringLiteral(" (unknown member ") + member + u')';
+    }
+    if (row.secondMember) {
+        if (const Member *m = findMember(QLatin1String(row.secondMember)))
+            c.texts.push_back({m, row.secondText});
+        else
+            c.name += QStringLiteral(" (unknown member ") + QLatin1String(row.secondMember) + u')';
     }
     return c;
 }
@@ -631,6 +720,7 @@ Case randomCase(quint32 seed, int index)
     QRandomGenerator rng = caseRandom(seed, quint32(index));
     Case c;
     c.name = QStringLiteral("random %1").arg(index);
+    c.behaviour = index % 16 == 0;
     c.flags = randomFlags(rng);
     // Both pages in the hostile language: switching costs a write of the settings file. The
     // language texts meet the harmless ones in the fixed rows.
@@ -640,22 +730,98 @@ Case randomCase(quint32 seed, int index)
     const int share = 10 + int(rng.bounded(60));
     for (const Member &member : members())
         if (int(rng.bounded(100)) < share)
-            c.texts.push_back({&member, randomText(rng, member.kind == Kind::Raw)});
+            c.texts.push_back({&member, member.kind == Kind::Name ? randomName(rng) : randomText(rng, member.kind == Kind::Raw)});
     return c;
 }
 
 // The page of the case, hostile or as its harmless twin.
-QString page(const Case &c, bool hostile)
+enum class Page {
+    Hostile,
+    Twin,
+    Behaviour, // the twin's names, every other text plain: a page the browser fills and submits
+};
+
+// The project of a page of the case.
+void build(Project &p, const Case &c, Page which)
 {
-    Project p;
     buildSkeleton(p, c.flags);
     int index = 0;
-    for (const auto &[member, text] : c.texts)
-        member->set(p, hostile ? text : harmless(member->kind, text, index++));
-    const QString language = hostile ? c.language : c.twinLanguage;
+    QHash<QString, QString> names;
+    for (const auto &[member, text] : c.texts) {
+        if (which == Page::Hostile) {
+            member->set(p, text);
+            continue;
+        }
+        const QString twin = harmless(member->kind, text, index++, names);
+        if (which == Page::Twin || member->kind == Kind::Name)
+            member->set(p, twin);
+        else if (member->kind == Kind::Raw)
+            member->set(p, QStringLiteral("Text"));
+        else if (member->kind != Kind::Choices)
+            member->set(p, twin.isEmpty() || twin == u"x" ? twin : QStringLiteral("x"));
+    }
+    if (which == Page::Behaviour) {
+        // Every check can be met; the page asks nothing of the network.
+        if (p.roles.radio)
+            p.roles.radio->Felder = QStringLiteral("c0#c1#c2");
+        if (p.roles.drop)
+            p.roles.drop->Felder = QStringLiteral("c0#c1#c2");
+        p.s.cboFormMailer = QStringLiteral("data:,");
+        p.s.edtBGPicture.clear();
+    }
+}
+
+QString page(const Case &c, Page which)
+{
+    Project p;
+    build(p, c, which);
+    const QString language = which == Page::Hostile ? c.language : which == Page::Twin ? c.twinLanguage : QStringLiteral("Harmless");
     if (Settings->Language() != language)
         Settings->SetLanguage(language);
     return TGenHTML(p.s, p.ext, p.fields).GenCode();
+}
+
+// The fields of the behaviour page in the order of their rows: what kind each is, whether it is
+// mandatory, and what its check asks.
+QJsonArray plan(const Case &c)
+{
+    Project p;
+    build(p, c, Page::Behaviour);
+    QJsonArray rows;
+    for (const auto &field : p.fields) {
+        QJsonObject row{{QStringLiteral("mandatory"), field->Pflicht}};
+        const TFormField *f = field.get();
+        if (const auto *cal = dynamic_cast<const TCalField *>(f)) {
+            row.insert(QStringLiteral("kind"), QStringLiteral("text"));
+        } else if (const auto *einz = dynamic_cast<const TEinzField *>(f)) {
+            row.insert(QStringLiteral("kind"), QStringLiteral("text"));
+            row.insert(QStringLiteral("check"), einz->PflichtFeldTyp);
+            row.insert(QStringLiteral("minimum"), einz->MinPflichtLaenge);
+        } else if (dynamic_cast<const TPassField *>(f) || dynamic_cast<const TMehrzField *>(f)) {
+            row.insert(QStringLiteral("kind"), QStringLiteral("text"));
+        } else if (const auto *drop = dynamic_cast<const TDropDownField *>(f)) {
+            row.insert(QStringLiteral("kind"), QStringLiteral("choice"));
+            row.insert(QStringLiteral("first"), drop->Groesse == u"0" || drop->Groesse == u"1" ? 1 : 0);
+        } else if (dynamic_cast<const TRadioField *>(f)) {
+            row.insert(QStringLiteral("kind"), QStringLiteral("radio"));
+        } else if (const auto *list = dynamic_cast<const TCheckBoxList *>(f)) {
+            QJsonArray items;
+            for (const auto &item : list->ListCheckboxes)
+                items.append(item->Pflicht);
+            row.insert(QStringLiteral("kind"), QStringLiteral("boxes"));
+            row.insert(QStringLiteral("items"), items);
+        } else if (dynamic_cast<const TCheckBoxField *>(f)) {
+            row.insert(QStringLiteral("kind"), QStringLiteral("boxes"));
+            row.insert(QStringLiteral("mandatory"), false);
+            row.insert(QStringLiteral("items"), QJsonArray{field->Pflicht});
+        } else if (dynamic_cast<const TFileField *>(f)) {
+            row.insert(QStringLiteral("kind"), QStringLiteral("file"));
+        } else {
+            row.insert(QStringLiteral("kind"), QStringLiteral("none"));
+        }
+        rows.append(row);
+    }
+    return rows;
 }
 
 bool writeCase(const Case &c)
@@ -663,11 +829,15 @@ bool writeCase(const Case &c)
     // A page this large had texts filled into it again and again; its size tells enough.
     constexpr qsizetype tooLarge = 32 * 1024 * 1024;
     QJsonObject line{{QStringLiteral("name"), c.name}};
-    for (const bool hostile : {true, false}) {
-        const QString text = page(c, hostile);
-        const QString key = hostile ? QStringLiteral("hostile") : QStringLiteral("harmless");
+    for (const Page which : {Page::Hostile, Page::Twin}) {
+        const QString text = page(c, which);
+        const QString key = which == Page::Hostile ? QStringLiteral("hostile") : QStringLiteral("harmless");
         line.insert(key, text.size() > tooLarge ? QString() : text);
         line.insert(key + QStringLiteral("Length"), double(text.size()));
+    }
+    if (c.behaviour) {
+        line.insert(QStringLiteral("behaviour"), page(c, Page::Behaviour));
+        line.insert(QStringLiteral("plan"), plan(c));
     }
     if (c.explained)
         line.insert(QStringLiteral("value"), c.texts.front().second);
@@ -789,7 +959,8 @@ int main(int argc, char **argv)
     bool ok = true;
     try {
         if (only >= 0 && explain) {
-            const Case full = randomCase(seed, only);
+            Case full = randomCase(seed, only);
+            full.behaviour = true;
             for (const auto &text : full.texts) {
                 Case single = full;
                 single.name = QStringLiteral("random %1, only %2").arg(only).arg(text.first->path);
@@ -804,7 +975,9 @@ int main(int argc, char **argv)
             language.texts.clear();
             ok = ok && writeCase(language);
         } else if (only >= 0) {
-            ok = writeCase(randomCase(seed, only));
+            Case c = randomCase(seed, only);
+            c.behaviour = true;
+            ok = writeCase(c);
         } else {
             for (const FixedRow &row : fixedRows())
                 ok = ok && writeCase(fixedCase(row));

@@ -1,5 +1,6 @@
 #include "qxform2.h"
 
+#include "PageControls.h"
 #include "ProgramSettings.h"
 #include "XmlFile.h"
 
@@ -231,9 +232,28 @@ QString TFormField::clearOnFocus()
     return QStringLiteral(" onfocus=\"if (this.value == this.defaultValue) this.value = '';\"");
 }
 
-QString TFormField::controlRef() const
+QString TFormField::controlRef(const QString &form) const
 {
-    return velmora::scriptControl(QStringLiteral("document.QXFORM"), Name);
+    const QString id = controlId();
+    return id.isEmpty() ? velmora::scriptControl(form, Name) : velmora::elementById(id);
+}
+
+QString TFormField::controlId() const
+{
+    const velmora::PageControls *page = velmora::PageControls::current();
+    return page ? page->id(*this) : QString();
+}
+
+QString TFormField::idAttribute() const
+{
+    const QString id = controlId();
+    return id.isEmpty() ? QString() : QStringLiteral(" id=\"") + id + u'"';
+}
+
+QString TFormField::scriptId() const
+{
+    const QString id = controlId();
+    return id.isEmpty() ? velmora::scriptName(Name) : id;
 }
 
 QString TFormField::nameAttribute() const
@@ -342,14 +362,15 @@ void TFormField::writeInt(XmlElement &node, const QString &name, int value)
     node.addChild(name, QString::number(value));
 }
 
-namespace {
+namespace velmora {
 
+namespace {
 bool isBlank(QChar c)
 {
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
+} // namespace
 
-// The text without the blanks around it (space, tab, line and page breaks), as a number is read.
 QStringView withoutBlanks(const QString &text)
 {
     QStringView view(text);
@@ -359,6 +380,12 @@ QStringView withoutBlanks(const QString &text)
         view.chop(1);
     return view;
 }
+
+} // namespace velmora
+
+namespace {
+
+using velmora::withoutBlanks;
 
 bool isAsciiDigit(QChar c)
 {

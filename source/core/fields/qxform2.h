@@ -51,6 +51,9 @@ QString cssStringBody(const QString &text);
 // dollar sign are escaped, so no text can end the literal or name a variable in it.
 QString phpStringBody(const QString &text);
 
+// The text without the blanks around it (space, tab, line and page breaks), as a number is read.
+QStringView withoutBlanks(const QString &text);
+
 // Whether c may stand at position in a name of the name rule.
 bool fitsNameRule(char16_t c, qsizetype position);
 // Whether the name follows the name rule of the field dialogs (a letter or "_", then letters,
@@ -128,8 +131,17 @@ public:
     // that what the visitor typed survives a second visit of the control.
     static QString clearOnFocus();
 
-    // How scripts reach the control: scriptControl() in document.QXFORM.
-    QString controlRef() const;
+    // How scripts reach the control: scriptControl() in the form the expression form stands for,
+    // or, in a page whose PageControls gave the control an id, that element.
+    QString controlRef(const QString &form = QStringLiteral("document.QXFORM")) const;
+    // The id PageControls gave the control of the page being made, or an empty text.
+    QString controlId() const;
+    // ` id="..."` with that id for the control's tag, or nothing.
+    QString idAttribute() const;
+    // The part of script identifiers and element ids named after the field: the scriptName() of
+    // the Name, or the control's id when it has one, so that two fields of one name keep theirs
+    // apart.
+    QString scriptId() const;
     // The Name in a name attribute.
     QString nameAttribute() const;
     // The alert text of the check: Meldung, or the language text keyBefore, a blank, the

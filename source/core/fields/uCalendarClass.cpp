@@ -15,11 +15,11 @@ void TCalField::GenCalJS(QString &code) const
 {
     // The pop-up and its callback are page variables named after the field; DynCal finds the
     // callback by its name.
-    const QString id = velmora::scriptName(Name);
+    const QString id = scriptId();
     code += QStringLiteral("\t<script language=\"JavaScript\" type=\"text/javascript\">") + CRLF
             + QStringLiteral("    <!--") + CRLF
             + QStringLiteral("\t    function ") + id + QStringLiteral("_Callback(date, month, year) {") + CRLF
-            + QStringLiteral("\t        ") + velmora::scriptControl(QStringLiteral("document.forms['QXFORM']"), Name)
+            + QStringLiteral("\t        ") + controlRef(QStringLiteral("document.forms['QXFORM']"))
             + QStringLiteral(".value = formatDate(date, month, year);") + CRLF
             + QStringLiteral("\t        ") + id + QStringLiteral("_Cal.toggleCal();") + CRLF
             + QStringLiteral("\t    }") + CRLF

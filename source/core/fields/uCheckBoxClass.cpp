@@ -11,7 +11,8 @@ TCheckBoxField::TCheckBoxField()
 
 QString TCheckBoxField::boxTag(bool bCSS, bool php) const
 {
-    QString tag = QStringLiteral("<input type=\"Checkbox\" name=\"") + nameAttribute() + QStringLiteral("\" value=\"")
+    QString tag = QStringLiteral("<input type=\"Checkbox\" name=\"") + nameAttribute() + u'"' + idAttribute()
+                  + QStringLiteral(" value=\"")
                   + velmora::attributeValue(Vorgabewert) + u'"';
     if (bCSS)
         tag += QStringLiteral(" class=\"field\"");

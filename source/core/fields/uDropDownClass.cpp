@@ -69,7 +69,7 @@ QString TDropDownField::GenCodePHP(bool bCSS) const
 
 QString TDropDownField::row(bool bCSS, bool php) const
 {
-    QString code = rowHead() + QStringLiteral("<select name=\"") + nameAttribute() + QStringLiteral("\" size=\"")
+    QString code = rowHead() + QStringLiteral("<select name=\"") + nameAttribute() + u'"' + idAttribute() + QStringLiteral(" size=\"")
                    + velmora::attributeValue(Groesse) + u'"';
     if (bCSS)
         code += QStringLiteral(" class=\"field\"");

@@ -2,6 +2,8 @@
 
 #include "uCheckBoxListClass.h"
 
+#include <QSet>
+
 #include <utility>
 
 void TFieldList::append(std::unique_ptr<TFormField> field)
@@ -34,6 +36,31 @@ int TFieldList::GetFieldNr(const QString &name) const
         }
     }
     return result;
+}
+
+QList<std::pair<QString, QString>> TFieldList::giveFreeNames(TFormField &field) const
+{
+    QList<std::pair<QString, QString>> renamed;
+    QSet<QString> given;
+    const auto taken = [&](const QString &name) { return given.contains(name) || GetFieldNr(name) >= 0; };
+    const auto makeFree = [&](QString &name) {
+        if (!name.isEmpty() && taken(name)) {
+            QString free;
+            int number = 2;
+            do
+                free = name + QString::number(number++);
+            while (taken(free));
+            renamed.append({name, free});
+            name = free;
+        }
+        given.insert(name);
+    };
+    makeFree(field.Name);
+    if (auto *list = dynamic_cast<TCheckBoxList *>(&field)) {
+        for (auto &item : list->ListCheckboxes)
+            makeFree(item->Name);
+    }
+    return renamed;
 }
 
 bool TFieldList::ContainsCalendarField() const

@@ -37,7 +37,8 @@ QString TFileField::GenFormCheckPHP() const
 
 QString TFileField::control(bool bCSS) const
 {
-    return rowHead() + QStringLiteral("<input type=\"file\" name=\"") + nameAttribute() + QStringLiteral("\" value=\"")
+    return rowHead() + QStringLiteral("<input type=\"file\" name=\"") + nameAttribute() + u'"' + idAttribute()
+           + QStringLiteral(" value=\"")
            + velmora::attributeValue(Vorgabewert) + QStringLiteral("\" size=\"") + velmora::attributeValue(Groesse) + u'"'
            + cssClass(bCSS) + QStringLiteral("> ") + BeschriftungNach;
 }

@@ -1,20 +1,22 @@
 #include "uMultiLineClass.h"
 
+#include "PageControls.h"
 #include "uSingleLineClass.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 using velmora::CRLF;
 using velmora::XmlElement;
 
 QString TMehrzField::limit() const
 {
-    // Anchored: "$" alone would also match before a final line feed.
-    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
+    // Blanks around the number are dropped, as for every number of a project.
+    const QStringView text = velmora::withoutBlanks(maxLaenge);
+    const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     bool ok = false;
-    const int value = maxLaenge.toInt(&ok, 10);
+    const int value = text.toInt(&ok, 10);
     // Written back in decimal: a script reads a leading zero as an octal number.
-    return ok && digits.match(maxLaenge).hasMatch() ? QString::number(value) : QString();
+    return digits && ok ? QString::number(value) : QString();
 }
 
 QString TMehrzField::GenCode(bool bCSS) const
@@ -41,15 +43,17 @@ QString TMehrzField::GenFormCheckPHP() const
 
 QString TMehrzField::row(bool bCSS, const QString &content, const QString &afterCounter) const
 {
-    QString code = rowHead() + QStringLiteral("<textarea name=\"") + nameAttribute() + QStringLiteral("\" cols=\"")
+    QString code = rowHead() + QStringLiteral("<textarea name=\"") + nameAttribute() + u'"' + idAttribute() + QStringLiteral(" cols=\"")
                    + velmora::attributeValue(Breite) + QStringLiteral("\" rows=\"") + velmora::attributeValue(Hoehe) + u'"'
                    + cssClass(bCSS) + (VorgabeLoeschen ? clearOnFocus() : QString());
     if (!limit().isEmpty())
-        code += QStringLiteral(" onkeyup=\"javascript:zaehle_") + velmora::scriptName(Name) + QStringLiteral("()\" ");
+        code += QStringLiteral(" onkeyup=\"javascript:zaehle_") + scriptId() + QStringLiteral("()\" ");
     code += u'>' + content + QStringLiteral("</textarea> ") + BeschriftungNach;
     if (zeichenAnzeige) {
-        code += QStringLiteral("<br><input name=\"") + velmora::exactAttributeValue(counterName())
-                + QStringLiteral("\" type=\"text\" size=\"8\" readonly value=\"") + velmora::attributeValue(maxLaenge) + u'"'
+        const QString counterId = counterControlId();
+        code += QStringLiteral("<br><input name=\"") + velmora::exactAttributeValue(counterName()) + u'"'
+                + (counterId.isEmpty() ? QString() : QStringLiteral(" id=\"") + counterId + u'"')
+                + QStringLiteral(" type=\"text\" size=\"8\" readonly value=\"") + velmora::attributeValue(maxLaenge) + u'"'
                 + cssClass(bCSS) + QStringLiteral("> ") + zeichenAnzeigeText;
     }
     return code + afterCounter + rowEnd();
@@ -60,19 +64,27 @@ QString TMehrzField::counterName() const
     return QStringLiteral("anzeige_") + Name;
 }
 
+QString TMehrzField::counterControlId() const
+{
+    const velmora::PageControls *page = velmora::PageControls::current();
+    return page ? page->id(*this, true) : QString();
+}
+
 QString TMehrzField::GenScriptLength() const
 {
     const QString max = limit();
     if (max.isEmpty())
         return {};
     const QString form = QStringLiteral("window.document.QXFORM");
-    const QString value = velmora::scriptControl(form, Name) + QStringLiteral(".value");
-    const QString id = velmora::scriptName(Name);
+    const QString value = controlRef(form) + QStringLiteral(".value");
+    const QString id = scriptId();
+    const QString counterId = counterControlId();
     // The last accepted text, one per field: a text over the limit goes back to it, or is cut
     // when nothing was accepted yet (a long default, a paste before the first key).
     const QString accepted = QStringLiteral("formfeld_") + id;
     // The counter follows the text in both branches, so that it is right after a cut too.
-    const QString counter = zeichenAnzeige ? QStringLiteral(" \t\t") + velmora::scriptControl(form, counterName())
+    const QString counterRef = counterId.isEmpty() ? velmora::scriptControl(form, counterName()) : velmora::elementById(counterId);
+    const QString counter = zeichenAnzeige ? QStringLiteral(" \t\t") + counterRef
                                                  + QStringLiteral(".value = ") + max + u'-' + value
                                                  + QStringLiteral(".length;") + CRLF
                                            : QString();

@@ -17,8 +17,10 @@ public:
 
     QString GenCode(bool bCSS) const override;
     QString GenScript() const override;
-    // The limiter script zaehle_<scriptName>; empty unless maxLaenge is a whole number.
+    // The limiter script zaehle_<scriptId>; empty unless maxLaenge is a whole number.
     QString GenScriptLength() const;
+    // The name of the counter box: "anzeige_" and the Name.
+    QString counterName() const;
     QString GenSetCookieValues() const override;
     QString GenSetCookie() const override;
     QString GenCodePHP(bool bCSS) const override;
@@ -32,8 +34,9 @@ public:
 private:
     // The row with content between the text area's tags and afterCounter after the counter box.
     QString row(bool bCSS, const QString &content, const QString &afterCounter) const;
-    // The limit in decimal, or an empty text when maxLaenge is no whole number.
+    // The limit in decimal, or an empty text when maxLaenge is no whole number (blanks around it
+    // allowed).
     QString limit() const;
-    // The name of the counter box: "anzeige_" and the Name.
-    QString counterName() const;
+    // The id PageControls gave the counter box, or an empty text.
+    QString counterControlId() const;
 };

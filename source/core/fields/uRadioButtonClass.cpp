@@ -6,21 +6,30 @@ using velmora::CRLF;
 using velmora::XmlElement;
 
 namespace {
-// The variable that holds the restored index: "i" and the scriptName(), unless that is a word of
-// the script language (a group named "f" or "n" would give "if" or "in").
+// The variable that holds the restored index: "i$" and the scriptName(). No word of the script
+// language and no variable of the page begins so ("i" alone would make "if" of a group named
+// "f", and "isNaN" of one named "sNaN").
 QString indexVariable(const QString &name)
 {
-    static const QStringList reserved{QStringLiteral("if"), QStringLiteral("in"), QStringLiteral("instanceof"),
-                                      QStringLiteral("import"), QStringLiteral("implements"),
-                                      QStringLiteral("interface")};
-    const QString index = u'i' + velmora::scriptName(name);
-    return reserved.contains(index) ? QStringLiteral("i$") + velmora::scriptName(name) : index;
+    return QStringLiteral("i$") + velmora::scriptName(name);
 }
 } // namespace
 
 // A group of one button is a single element in the script, not a list with a length, and a
 // group without buttons is no element at all; the check and the cookie code are written for
 // the number of buttons the group has.
+
+QString TRadioField::groupRef() const
+{
+    if (controlId().isEmpty())
+        return controlRef();
+    return QStringLiteral("qxRadios(\"") + velmora::jsStringBody(Name) + QStringLiteral("\")");
+}
+
+bool TRadioField::groupIsList(qsizetype buttons) const
+{
+    return buttons > 1 || (buttons == 1 && !controlId().isEmpty());
+}
 
 QString TRadioField::GenCode(bool bCSS) const
 {
@@ -58,10 +67,10 @@ QString TRadioField::GenScript() const
 {
     const qsizetype buttons = velmora::splitChoices(Felder).size();
     QString script = QStringLiteral("var Option = false;") + CRLF;
-    if (buttons > 1) {
-        script += QStringLiteral("for (i = 0;  i < ") + controlRef() + QStringLiteral(".length;  i++)") + CRLF
+    if (groupIsList(buttons)) {
+        script += QStringLiteral("for (i = 0;  i < ") + groupRef() + QStringLiteral(".length;  i++)") + CRLF
                   + QStringLiteral("  {") + CRLF
-                  + QStringLiteral("    if (") + controlRef() + QStringLiteral("[ i ].checked)") + CRLF
+                  + QStringLiteral("    if (") + groupRef() + QStringLiteral("[ i ].checked)") + CRLF
                   + QStringLiteral("        Option = true;") + CRLF
                   + QStringLiteral("  }") + CRLF;
     } else if (buttons == 1) {
@@ -79,11 +88,12 @@ QString TRadioField::GenSetCookieValues() const
     if (buttons == 0)
         return {};
     const QString index = indexVariable(Name);
+    const bool list = groupIsList(buttons);
     // Only a button that is still there: after buttons were removed the stored index may point
     // past the last one, and the restore must not stop the restores after it.
-    const QString button = controlRef() + (buttons > 1 ? u'[' + index + u']' : QString());
-    const QString test = buttons > 1 ? QString(index + QStringLiteral(" != \"\" && ") + button)
-                                     : QString(index + QStringLiteral(" == \"0\""));
+    const QString button = groupRef() + (list ? u'[' + index + u']' : QString());
+    const QString test = list ? QString(index + QStringLiteral(" != \"\" && ") + button)
+                              : QString(index + QStringLiteral(" == \"0\""));
     return QStringLiteral("    ") + index + QStringLiteral(" = ") + cookieGet() + u';' + CRLF
            + QStringLiteral("if (") + test + QStringLiteral(")   ") + button + QStringLiteral(".checked  = true;")
            + CRLF + CRLF;
@@ -95,16 +105,17 @@ QString TRadioField::GenSetCookie() const
     if (buttons == 0)
         return {};
     const QString tabs = QStringLiteral("\t\t");
+    const bool list = groupIsList(buttons);
     const QString store = tabs + QStringLiteral("      ") + cookieVariable() + QStringLiteral(" = '") + cookieName()
-                          + (buttons > 1 ? QStringLiteral("=' + i;") : QStringLiteral("=0';")) + CRLF
+                          + (list ? QStringLiteral("=' + i;") : QStringLiteral("=0';")) + CRLF
                           + tabs + QStringLiteral("      document.cookie = ") + cookieVariable() + u';' + CRLF;
-    if (buttons == 1) {
+    if (!list) {
         return QStringLiteral("    if (") + controlRef() + QStringLiteral(".checked)") + CRLF
                + tabs + QStringLiteral("  {") + CRLF + store + tabs + QStringLiteral("  }") + CRLF + CRLF;
     }
-    return QStringLiteral("    for (i = 0;  i < ") + controlRef() + QStringLiteral(".length;  i++)") + CRLF
+    return QStringLiteral("    for (i = 0;  i < ") + groupRef() + QStringLiteral(".length;  i++)") + CRLF
            + tabs + u'{' + CRLF
-           + tabs + QStringLiteral("  if (") + controlRef() + QStringLiteral("[i].checked)") + CRLF
+           + tabs + QStringLiteral("  if (") + groupRef() + QStringLiteral("[i].checked)") + CRLF
            + tabs + QStringLiteral("  {") + CRLF + store + tabs + QStringLiteral("  }") + CRLF
            + tabs + u'}' + CRLF + CRLF;
 }

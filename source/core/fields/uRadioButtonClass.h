@@ -25,4 +25,9 @@ public:
 private:
     // The row; php lets the script mark the posted choice and print the error text.
     QString row(bool bCSS, bool php) const;
+    // How the scripts reach the buttons: controlRef() while the name is the group's own, else
+    // every radio button of the form with that name, the browser's group, as a list.
+    QString groupRef() const;
+    // Whether groupRef() is a list: more than one button, or buttons found by their name.
+    bool groupIsList(qsizetype buttons) const;
 };

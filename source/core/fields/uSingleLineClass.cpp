@@ -9,7 +9,7 @@ QString lineInputRow(const TFormField &field, const QString &type, const QString
                      const QString &maxLength, bool bCSS, bool clearOnFocus)
 {
     return field.rowHead() + QStringLiteral("<input type=\"") + type + QStringLiteral("\" name=\"") + field.nameAttribute()
-           + QStringLiteral("\" value=\"") + valueMarkup + QStringLiteral("\" size=\"") + attributeValue(size)
+           + u'"' + field.idAttribute() + QStringLiteral(" value=\"") + valueMarkup + QStringLiteral("\" size=\"") + attributeValue(size)
            + QStringLiteral("\" maxlength=\"") + attributeValue(maxLength) + u'"' + TFormField::cssClass(bCSS)
            + (clearOnFocus ? TFormField::clearOnFocus() : QString()) + QStringLiteral("> ") + field.BeschriftungNach;
 }

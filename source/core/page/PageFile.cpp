@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <cstring>
+
 namespace velmora {
 
 QString generatePage(const TProject &project)
@@ -17,22 +19,30 @@ QString generatePage(const TProject &project)
 
 QByteArray pageFileBytes(const QString &page)
 {
-    QString text;
-    text.reserve(page.size() + 1);
-    for (qsizetype i = 0; i < page.size(); ++i) {
-        const QChar c = page.at(i);
-        if (c == u'\r') {
-            text.append(u'\n');
-            if (i + 1 < page.size() && page.at(i + 1) == u'\n')
-                ++i;
-        } else {
-            text.append(c);
-        }
+    // The text in UTF-8 at once, then copied behind the byte-order mark in runs from line end to
+    // line end: CR LF and a lone CR become LF, as both are bytes of their own in UTF-8.
+    const QByteArray utf8 = page.toUtf8();
+    QByteArray bytes(3 + utf8.size() + 1, Qt::Uninitialized);
+    std::memcpy(bytes.data(), "\xEF\xBB\xBF", 3);
+    char *const text = bytes.data() + 3;
+    char *out = text;
+    const char *in = utf8.constData();
+    const char *const end = in + utf8.size();
+    while (in < end) {
+        const auto *cr = static_cast<const char *>(std::memchr(in, '\r', size_t(end - in)));
+        const char *const stop = cr ? cr : end;
+        std::memcpy(out, in, size_t(stop - in));
+        out += stop - in;
+        if (!cr)
+            break;
+        *out++ = '\n';
+        in = cr + 1 < end && cr[1] == '\n' ? cr + 2 : cr + 1;
     }
     // The last line is ended too; an empty page has no line at all.
-    if (!text.isEmpty() && !text.endsWith(u'\n'))
-        text.append(u'\n');
-    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    if (out > text && out[-1] != '\n')
+        *out++ = '\n';
+    bytes.truncate(out - bytes.constData());
+    return bytes;
 }
 
 bool writePageFile(const QString &path, const QString &page, QString *error)

@@ -10,6 +10,7 @@
 #include "uMultiLineClass.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -113,8 +114,9 @@ void TCodeExport::replacePlaceholder(velmora::PageText &page, const QString &pla
             {QString::number(length), QString::number(kMaxPageLength)}));
     if (length > kMaxPageLength)
         throw velmora::PageTooLargeError(velmora::ownMessage(
-            QStringLiteral("txtPageTooLarge"), "The page would be larger than %1 MB and was not generated: a text of the project holds \"%2\" too often.",
-            {QString::number(kMaxPageLength / (1024 * 1024)), placeholder}));
+            QStringLiteral("txtPageTooLarge"),
+            "The page would hold more than %1 characters and was not generated: a text of the project holds \"%2\" too often.",
+            {QLocale(velmora::languageCode(velmora::currentLanguage())).toString(kMaxPageLength), placeholder}));
     page.replaceAt(positions, placeholder.size(), value);
 }
 
@@ -322,9 +324,10 @@ velmora::PageText TCodeExport::fillCommonPlaceholders(const QString &templateNam
     put("<!-- RETURNTOSENDER -->", QStringLiteral("<input type=\"hidden\" name=\"ReturnToSender\" value=\"")
                                        + flagText(s.chkAbsender) + QStringLiteral("\">") + CRLF);
     putAttribute("<!-- BEITE -->", tableWidth(s.edtTabWidth));
+    // An index beyond the items (from an edited file, kept as it was read) takes the first one.
     const QStringList &alignments = TMainSettings::tabAlignmentItems();
-    if (s.cboTabAusrichtung >= 0 && s.cboTabAusrichtung < alignments.size())
-        put("<!-- AUSRICHTUNG -->", alignments.at(s.cboTabAusrichtung));
+    const bool alignmentNamed = s.cboTabAusrichtung >= 0 && s.cboTabAusrichtung < alignments.size();
+    put("<!-- AUSRICHTUNG -->", alignments.at(alignmentNamed ? s.cboTabAusrichtung : 0));
     put("<!-- FORMTITLE -->", s.edtFormTitel);
     put("<!-- EINLEITUNGTEXT -->", s.memoEinleitung);
     if (s.memoEinleitung.isEmpty())

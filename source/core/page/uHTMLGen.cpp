@@ -1,6 +1,7 @@
 #include "uHTMLGen.h"
 
 #include "GlobalFunctions.h"
+#include "PageControls.h"
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
 #include "uCheckBoxListClass.h"
@@ -9,9 +10,28 @@
 
 using velmora::CRLF;
 
+namespace {
+// The names and ids the page itself gives to controls and elements of the form: its hidden
+// values, the captcha's image and answer, the reset and print buttons.
+const QStringList &pageNames()
+{
+    static const QStringList names{
+        QStringLiteral("settings_formid"), QStringLiteral("settings_captcha"), QStringLiteral("settings_cryptmail"),
+        QStringLiteral("settings_recipient"), QStringLiteral("settings_recipient1"), QStringLiteral("settings_recipient2"),
+        QStringLiteral("settings_subject"), QStringLiteral("settings_thankyou"), QStringLiteral("settings_mailtext"),
+        QStringLiteral("settings_mailformat"), QStringLiteral("settings_copyfields"), QStringLiteral("settings_ip"),
+        QStringLiteral("settings_hideemptyfields"), QStringLiteral("settings_encoding"), QStringLiteral("ReturnToSender"),
+        QStringLiteral("settings_error_iplock"), QStringLiteral("settings_error_fileerror"),
+        QStringLiteral("settings_error_captcha"), QStringLiteral("captcha_answer"), QStringLiteral("captcha_image"),
+        QStringLiteral("next"), QStringLiteral("print")};
+    return names;
+}
+} // namespace
+
 QString TGenHTML::GenCode()
 {
     const velmora::ScopedLanguageSnapshot snapshot;
+    const velmora::PageControls controls(m_fields, pageNames());
     return GenCodeFromTemplate(QStringLiteral("template.htm"));
 }
 

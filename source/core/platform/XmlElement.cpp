@@ -403,6 +403,14 @@ private:
                                              {QString::number(XmlElement::kMaxAttributes)}));
                     j = close;
                 } else if (declaration && c == u'[') {
+                    // An empty internal subset declares nothing.
+                    qsizetype k = j + 1;
+                    while (k < text.size() && (text.at(k) == u' ' || text.at(k) == u'\t' || text.at(k) == u'\r' || text.at(k) == u'\n'))
+                        ++k;
+                    if (k < text.size() && text.at(k) == u']') {
+                        j = k;
+                        continue;
+                    }
                     refuse(i, ownMessage(QStringLiteral("txtXmlOwnDeclarations"),
                                          "The document declares a document type with declarations of its own; it is not read."));
                 }
@@ -619,10 +627,12 @@ void appendElement(QString &out, const XmlElement &element, int depth)
     out += u'>';
 }
 
-bool isWritable(const QString &text)
+// Whether XML carries the text; otherwise *character is the first code unit it cannot carry.
+bool isWritable(const QString &text, char16_t *character)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
+        *character = c;
         if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
             return false;
         if (c == 0xFFFE || c == 0xFFFF)
@@ -640,13 +650,13 @@ bool isWritable(const QString &text)
 
 // The chain of elements down to the first one that holds text XML cannot carry, the root
 // first; empty when there is none. Paths are built only for the one that is found.
-bool findUnwritable(const XmlElement &element, QStringList &chain)
+bool findUnwritable(const XmlElement &element, QStringList &chain, char16_t *character)
 {
-    bool bad = !isWritable(element.name()) || !isWritable(element.text());
+    bool bad = !isWritable(element.name(), character) || !isWritable(element.text(), character);
     for (const auto &[name, value] : element.attributes())
-        bad = bad || !isWritable(name) || !isWritable(value);
+        bad = bad || !isWritable(name, character) || !isWritable(value, character);
     for (int i = 0; !bad && i < element.childCount(); ++i)
-        bad = findUnwritable(element.childAt(i), chain);
+        bad = findUnwritable(element.childAt(i), chain, character);
     if (bad)
         chain.prepend(element.name());
     return bad;
@@ -660,10 +670,13 @@ QByteArray XmlElement::toDocument() const
     return writer.finish();
 }
 
-QString XmlElement::findUnwritableText() const
+QString XmlElement::findUnwritableText(QString *character) const
 {
     QStringList chain;
-    findUnwritable(*this, chain);
+    char16_t unit = 0;
+    findUnwritable(*this, chain, &unit);
+    if (character && !chain.isEmpty())
+        *character = QStringLiteral("U+%1").arg(uint(unit), 4, 16, QLatin1Char('0')).toUpper();
     return chain.join(u'/');
 }
 

@@ -98,8 +98,9 @@ public:
 
     // The path ("xml/FileContent/edtTitel") of the first element whose name or text holds a
     // character that XML cannot carry (control characters other than tab, CR and LF, lone
-    // surrogates), or an empty text when there is none.
-    QString findUnwritableText() const;
+    // surrogates, U+FFFE and U+FFFF), or an empty text when there is none; *character then
+    // names that character ("U+0007").
+    QString findUnwritableText(QString *character = nullptr) const;
 
 private:
     friend class XmlParser;

@@ -32,11 +32,12 @@ XmlElement readXmlFile(const QString &path)
 
 void writeXmlFile(const QString &path, const XmlElement &root)
 {
-    const QString unwritable = root.findUnwritableText();
+    QString character;
+    const QString unwritable = root.findUnwritableText(&character);
     if (!unwritable.isEmpty())
         throw WriteError(ownMessage(QStringLiteral("txtXmlControlCharacter"),
-                                    "%1: the element \"%2\" holds a control character that cannot be saved.",
-                                    {QDir::toNativeSeparators(path), unwritable}));
+                                    "%1: the element \"%2\" holds the character %3, which cannot be saved.",
+                                    {QDir::toNativeSeparators(path), unwritable, character}));
     writeDocument(path, root.toDocument());
 }
 

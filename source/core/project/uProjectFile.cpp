@@ -34,7 +34,6 @@ enum class Rule {
     FlagKeptWhenMissing, // missing or not a Boolean: unchanged
     MailFormat,          // "html", "plain", "xml" exactly; anything else: unchanged
     Alignment,           // missing: 0; not an integer: 0
-    Index,               // missing: 0; not an integer: the load fails
     Integer,             // missing: 0; not an integer: the load fails
     MailerAddress,       // missing or empty: the first suggested address
 };
@@ -126,7 +125,7 @@ const std::vector<ProjectSetting> &projectSettings()
         main("edtFolder");
         main("edtDateiname");
         main("chkPassiv", R::Flag);
-        main("cboUploadFormat", R::Index);
+        main("cboUploadFormat", R::Integer);
         main("chkCaptcha", R::FlagKeptOnError);
         main("edtCaptchaText1");
         main("memoMailtext");
@@ -180,12 +179,6 @@ QString valueText(const ProjectSetting &setting, const TMainSettings &settings, 
     throw ContentError(velmora::invalidValueText(element, text));
 }
 
-// An index that names no item leaves the choice without a selection, as its combo box would.
-int itemIndex(int index, int itemCount)
-{
-    return index >= 0 && index < itemCount ? index : -1;
-}
-
 void readSetting(const ProjectSetting &setting, const XmlElement &content, TMainSettings &settings, TExtSettings &ext,
                  TExtSettings &extDefaults)
 {
@@ -224,16 +217,17 @@ void readSetting(const ProjectSetting &setting, const XmlElement &content, TMain
     }
     case Rule::Alignment: {
         const int index = TFormField::textToInt(GetXML(name, content, QStringLiteral("0")), &ok);
-        *std::get<int *>(ref) = ok ? itemIndex(index, int(TMainSettings::tabAlignmentItems().size())) : 0;
+        // An index that names no item is kept as it is, so that saving writes back what was read:
+        // its combo box shows no choice, and the page takes the first alignment.
+        *std::get<int *>(ref) = ok ? index : 0;
         break;
     }
-    case Rule::Index:
     case Rule::Integer: {
         const QString text = GetXML(name, content, QStringLiteral("0"));
         const int number = TFormField::textToInt(text, &ok);
         if (!ok)
             notConvertible(name, text);
-        *std::get<int *>(ref) = setting.rule == Rule::Index ? itemIndex(number, int(TMainSettings::uploadFormatItems().size())) : number;
+        *std::get<int *>(ref) = number;
         break;
     }
     case Rule::MailerAddress: {
@@ -326,19 +320,20 @@ public:
         const bool fieldNode = openElements().back() == u"ItemList";
         if (fieldNode)
             ++m_fields;
-        const QString where = element.findUnwritableText();
+        QString character;
+        const QString where = element.findUnwritableText(&character);
         if (where.isEmpty()) {
             XmlWriter::element(element);
         } else if (fieldNode) {
             const XmlElement *name = element.child(QStringLiteral("name"));
             throw velmora::WriteError(velmora::ownMessage(
                 QStringLiteral("txtFieldControlCharacter"),
-                "Field %1 (\"%2\") holds a control character that cannot be saved, in \"%3\".",
-                {QString::number(m_fields), name ? name->text() : QString(), where}));
+                "Field %1 (\"%2\") holds the character %3, which cannot be saved, in \"%4\".",
+                {QString::number(m_fields), name ? name->text() : QString(), character, where}));
         } else {
             throw velmora::WriteError(velmora::ownMessage(QStringLiteral("txtSettingControlCharacter"),
-                                                          "The setting \"%1\" holds a control character that cannot be saved.",
-                                                          {element.name()}));
+                                                          "The setting \"%1\" holds the character %2, which cannot be saved.",
+                                                          {element.name(), character}));
         }
     }
 

@@ -483,9 +483,9 @@ void TfrmMain::FormShow()
 
 void TfrmMain::HandleMacSpecial()
 {
-    // The menus are blank until the first pass of the language timer gives them their texts.
-    for (QMenu *menu : std::initializer_list<QMenu *>{m_ui->Datei1, m_ui->Bearbeiten1, m_ui->Export1, m_ui->Einstellungen1, m_ui->Hilfe1})
-        menu->setTitle(QString());
+    // The menus keep the captions the language gave them, and the first menu takes the product's
+    // name now: the first paint shows the menu bar as it stays, and no timer pass moves the window.
+    TimerLGTimer();
     TimerLG->start();
     m_ui->mnuNewVersionCheck->setVisible(false);
 }
@@ -540,6 +540,7 @@ void TfrmMain::FileNew()
     setStatusText(QString());
     showProject();
     UpDateGrid();
+    refreshHtmlTab();
 }
 
 void TfrmMain::OpenFile(const QString &path)
@@ -569,6 +570,7 @@ void TfrmMain::OpenFile(const QString &path)
     setStatusText(path);
     showProject();
     UpDateGrid();
+    refreshHtmlTab();
 }
 
 bool TfrmMain::FileSave(const QString &path)
@@ -928,13 +930,24 @@ void TfrmMain::sbVorlageClick()
     if (index < 0)
         return;
     Busy busy(this);
+    QList<std::pair<QString, QString>> renamed;
     try {
-        m_project.ListField.append(velmora::readTemplate(velmora::templateFilePath(), index));
+        std::unique_ptr<TFormField> field = velmora::readTemplate(velmora::templateFilePath(), index);
+        // Names stay unique, as the field dialogs keep them: two controls of one name would share
+        // their posted values.
+        renamed = m_project.ListField.giveFreeNames(*field);
+        m_project.ListField.append(std::move(field));
     } catch (const std::exception &error) {
         velmora::reportError(error);
         return;
     }
     UpDateGrid();
+    if (!renamed.isEmpty()) {
+        QStringList changes;
+        for (const auto &[taken, free] : std::as_const(renamed))
+            changes.append(taken + QStringLiteral(" \u2192 ") + free);
+        showStatusMessage(velmora::languageText(QStringLiteral("txtMainFrmTemplateRenamed")).arg(changes.join(QStringLiteral(", "))));
+    }
 }
 
 void TfrmMain::mnuVorlageClick()
@@ -997,8 +1010,10 @@ void TfrmMain::btErwEinstellungenClick()
         frmErwEinstellungen = std::make_unique<TfrmErwEinstellungen>();
     frmErwEinstellungen->UpdateFormPosition();
     frmErwEinstellungen->loadFrom(m_project.ExtSettings);
-    if (frmErwEinstellungen->exec() == QDialog::Accepted)
+    if (frmErwEinstellungen->exec() == QDialog::Accepted) {
         frmErwEinstellungen->saveTo(m_project.ExtSettings);
+        refreshHtmlTab();
+    }
 }
 
 void TfrmMain::mnProgramSettingsClick()
@@ -1025,8 +1040,22 @@ void TfrmMain::actInfoExecute()
 QString TfrmMain::GenerateHTML()
 {
     const QString page = velmora::generatePage(m_project);
-    m_ui->memoHtml->setPlainText(page);
+    // Only a tab that is looked at is filled: a large page takes longer to show than to make,
+    // and the tab makes its page anew whenever it comes up.
+    if (htmlTabShown())
+        m_ui->memoHtml->setPlainText(page);
     return page;
+}
+
+bool TfrmMain::htmlTabShown() const
+{
+    return m_ui->PageControl1->currentWidget() == m_ui->tsHTML;
+}
+
+void TfrmMain::refreshHtmlTab()
+{
+    if (htmlTabShown())
+        tsHTMLClick();
 }
 
 std::optional<QString> TfrmMain::generateOrReport()

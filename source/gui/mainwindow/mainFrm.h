@@ -105,8 +105,9 @@ public:
     void btErwEinstellungenClick();
 
     // Page output. GenerateHTML makes the page from the project, shows it on the tab
-    // "HTML Code" and returns it; it throws what the generator throws. The commands tell the
-    // user of a generator error and then write, open and copy nothing.
+    // "HTML Code" when that tab is the current one, and returns it; it throws what the generator
+    // throws. The commands tell the user of a generator error and then write, open and copy
+    // nothing.
     QString GenerateHTML();
     void tsHTMLClick();
     void actHTMLExecute();
@@ -155,6 +156,10 @@ private:
     void TimerLGTimer();
     void setStatusText(const QString &text);
     void showUntitled();
+    // Whether the tab "HTML Code" is the current one; refreshHtmlTab() then shows the page of the
+    // project as it is now, after the project changed under it.
+    bool htmlTabShown() const;
+    void refreshHtmlTab();
     void showStatusMessage(const QString &text);
     void updateStylePanels();
     void processOpenRequests();
