@@ -12,7 +12,7 @@ BUILD_DIR=${BUILD_DIR:-build}
 BUILD_TYPE=Release
 BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
                 qt6-translations-l10n fonts-dejavu-core)
-TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth chromium nodejs default-jre-headless)
+TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth chromium nodejs default-jre-headless locales)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -75,6 +75,21 @@ run_fuzz() {
     [ "${executed:-0}" -ge 20000 ]
 }
 
+# The German passes need the C library's German locale too: without it the library keeps
+# writing "1.5" where a German system writes "1,5", and a fault of that kind hides. A machine
+# that lacks it gets it compiled into the build folder, for these runs only.
+german() {
+    if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+        local folder
+        folder="$(cd "$BUILD_DIR" && pwd)/locale"
+        if [ ! -d "$folder/de_DE.UTF-8" ]; then
+            mkdir -p "$folder" && localedef -c -i de_DE -f UTF-8 "$folder/de_DE.UTF-8" || return 1
+        fi
+        set -- env LOCPATH="$folder" "$@"
+    fi
+    LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de "$@"
+}
+
 # Every unit, GUI and browser test again, built by clang (Debug) with the address and
 # undefined-behaviour sanitizers in a folder of its own: a memory error, a leak or undefined
 # behaviour fails the test that shows it, and so does code that only gcc compiles.
@@ -99,17 +114,17 @@ run_tests() {
     # The tests pin their own locale; run them again in German so that any dependence on the
     # machine's language shows at once.
     echo "== Unit and GUI tests again, on a German system"
-    LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de \
-        ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" -L 'unit|gui' || failed=1
+    german ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" -L 'unit|gui' || failed=1
     run_sanitized_tests || failed=1
     run_fuzz || failed=1
     # The benchmarks print their figures and keep them in $BUILD_DIR/bench/figures/*.json; a slow
-    # or busy machine fails nothing, only a benchmark that breaks does.
-    echo "== Benchmarks (smoke run)"
+    # or busy machine fails nothing, only a benchmark that breaks does. They run on a German
+    # system: every figure a child hands to its parent must be written and read the same way.
+    echo "== Benchmarks (smoke run, on a German system)"
     for bench in "$BUILD_DIR"/bench/bench_*; do
         [ -f "$bench" ] && [ -x "$bench" ] || continue
         echo "-- $(basename "$bench")"
-        "$bench" --benchmark_min_time=0.05 --benchmark_color=false || failed=1
+        german "$bench" --benchmark_min_time=0.05 --benchmark_color=false || failed=1
     done
     return $failed
 }
