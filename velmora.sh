@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Set up, build, start or test Velmora on a Debian 12 machine.
 #   ./velmora.sh run    install what is missing, build, start the program
-#   ./velmora.sh test   install what is missing, build, run every test (unit, GUI, browser,
-#                       fuzz run, benchmarks' smoke run)
+#   ./velmora.sh test   install what is missing, build, run every test (unit, GUI, browser, the
+#                       same under clang's sanitizers, fuzz run, benchmarks' smoke run)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_DIR=${BUILD_DIR:-build}
+# The type a packager builds: code optimised as it ships, so that a fault only -O3 shows (a
+# template that is not emitted, say) fails here too. The sanitizer pass builds Debug with clang.
+BUILD_TYPE=Release
 BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
                 qt6-translations-l10n fonts-dejavu-core)
-TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth chromium nodejs default-jre-headless)
+TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth chromium nodejs default-jre-headless locales)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -80,6 +83,38 @@ run_fuzz() {
     [ "${executed:-0}" -ge 20000 ]
 }
 
+# The German passes need the C library's German locale too: without it the library keeps
+# writing "1.5" where a German system writes "1,5", and a fault of that kind hides. A machine
+# that lacks it gets it compiled into the build folder, for these runs only.
+german() {
+    if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+        local folder
+        folder="$(cd "$BUILD_DIR" && pwd)/locale"
+        if [ ! -d "$folder/de_DE.UTF-8" ]; then
+            mkdir -p "$folder" && localedef -c -i de_DE -f UTF-8 "$folder/de_DE.UTF-8" || return 1
+        fi
+        set -- env LOCPATH="$folder" "$@"
+    fi
+    LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de "$@"
+}
+
+# Every unit, GUI and browser test again, built by clang (Debug) with the address and
+# undefined-behaviour sanitizers in a folder of its own: a memory error, a leak or undefined
+# behaviour fails the test that shows it, and so does code that only gcc compiles.
+run_sanitized_tests() {
+    local dir="$BUILD_DIR/sanitize" flags="-fsanitize=address,undefined -fno-omit-frame-pointer"
+    echo "== Unit, GUI and browser tests under the address and undefined-behaviour sanitizers (clang, Debug)"
+    CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_BUILD_BENCH=OFF \
+        -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null || return 1
+    cmake --build "$dir" -j"$(nproc)" || return 1
+    # Every report ends the process with an error; the suppressions name only leaks inside
+    # system libraries, each with its reason.
+    ASAN_OPTIONS=detect_leaks=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/leaks.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -L 'unit|gui|browser'
+}
+
 run_tests() {
     local failed=0
     echo "== Unit, GUI and browser tests"
@@ -87,16 +122,17 @@ run_tests() {
     # The tests pin their own locale; run them again in German so that any dependence on the
     # machine's language shows at once.
     echo "== Unit and GUI tests again, on a German system"
-    LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de \
-        ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" -L 'unit|gui' || failed=1
+    german ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" -L 'unit|gui' || failed=1
+    run_sanitized_tests || failed=1
     run_fuzz || failed=1
     # The benchmarks print their figures and keep them in $BUILD_DIR/bench/figures/*.json; a slow
-    # or busy machine fails nothing, only a benchmark that breaks does.
-    echo "== Benchmarks (smoke run)"
+    # or busy machine fails nothing, only a benchmark that breaks does. They run on a German
+    # system: every figure a child hands to its parent must be written and read the same way.
+    echo "== Benchmarks (smoke run, on a German system)"
     for bench in "$BUILD_DIR"/bench/bench_*; do
         [ -f "$bench" ] && [ -x "$bench" ] || continue
         echo "-- $(basename "$bench")"
-        "$bench" --benchmark_min_time=0.05 --benchmark_color=false || failed=1
+        german "$bench" --benchmark_min_time=0.05 --benchmark_color=false || failed=1
     done
     return $failed
 }
@@ -104,13 +140,13 @@ run_tests() {
 case "${1:-}" in
     run)
         install_packages "${BUILD_PACKAGES[@]}"
-        build_program RelWithDebInfo
+        build_program "$BUILD_TYPE"
         exec "$BUILD_DIR/bin/velmora"
         ;;
     test)
         install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
         install_node_modules
-        build RelWithDebInfo
+        build "$BUILD_TYPE"
         run_tests
         ;;
     *)

@@ -2,6 +2,7 @@
 // (10,000 fields against 1,000, fastest run of each) and the 1,000-field page against writing the
 // same number of bytes to a file. The figures are printed and kept; tst_growth guards the growth.
 #include "BenchFigures.h"
+#include "BenchRun.h"
 #include "ProgramSettings.h"
 #include "QXPlatform.h"
 #include "SampleForms.h"
@@ -53,8 +54,10 @@ void BM_WriteSameBytes(benchmark::State &state)
         // flush it first, which is not what writing costs.
         QFile::remove(g_scratchFile);
         QFile file(g_scratchFile);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            state.SkipWithError("cannot write the scratch file");
+            return;
+        }
         file.close();
     }
 }
@@ -72,11 +75,13 @@ public:
     {
     }
     std::map<std::string, double> times;
+    bool errors = false;
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration)
+            errors = errors || run.error_occurred;
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
             double &best = times[run.run_name.str()];
             best = best > 0 ? std::min(best, run.GetAdjustedRealTime()) : run.GetAdjustedRealTime();
@@ -108,7 +113,10 @@ int main(int argc, char **argv)
                              "captcha/captcha_refresh.js"}) {
         const QString target = resources.filePath(QString::fromLatin1(name));
         QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(QStringLiteral(VELMORA_RESOURCES "/") + QString::fromLatin1(name), target);
+        if (!QFile::copy(QStringLiteral(VELMORA_RESOURCES "/") + QString::fromLatin1(name), target)) {
+            std::fprintf(stderr, "bench_generator: FAILED: cannot copy %s\n", name);
+            return 1;
+        }
     }
     TQXPlatform::setApplicationFolderOverride(resources.path());
     QDir().mkpath(TQXPlatform::GetApplicationDataFolder());
@@ -117,18 +125,21 @@ int main(int argc, char **argv)
     programSettings.SetLanguage(QStringLiteral("English"));
     g_scratchFile = home.filePath(QStringLiteral("page.html"));
 
-    benchmark::Initialize(&argc, argv);
+    if (!velmora::bench::initialize(&argc, argv))
+        return 1;
     TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     Settings = nullptr;
 
+    BenchFigures figures(QStringLiteral("bench_generator"));
+    if (reporter.errors)
+        figures.fail(QStringLiteral("a benchmark stopped with an error"));
+    if (velmora::bench::filtered())
+        return reporter.errors ? 1 : 0; // the figures compare benchmarks that did not all run
     const double thousand = reporter.time("BM_GeneratePage/1000");
     const double tenThousand = reporter.time("BM_GeneratePage/10000");
     const double write = reporter.time("BM_WriteSameBytes");
-    if (thousand <= 0 || tenThousand <= 0 || write <= 0)
-        return 0; // a filtered run has no figures to compare
-    BenchFigures figures(QStringLiteral("bench_generator"));
     figures.add(QStringLiteral("page 1000 fields"), thousand, QStringLiteral("us"),
                 QStringLiteral("page generation: 1,000 fields %1 ms, 10,000 fields %2 ms (fastest run of each)")
                     .arg(thousand / 1e3, 0, 'f', 2)
@@ -140,6 +151,5 @@ int main(int argc, char **argv)
     figures.add(QStringLiteral("page 1000 / write"), thousand / write, QStringLiteral("ratio"),
                 QStringLiteral("page generation: 1,000 fields take %1 times writing the same bytes to a file (aim: at most 15)")
                     .arg(thousand / write, 0, 'f', 1));
-    figures.write();
-    return 0;
+    return figures.write() ? 0 : 1;
 }

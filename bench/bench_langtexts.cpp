@@ -1,6 +1,7 @@
 // A language text looked up through the kept copy of "lang.ini" against a full read and parse
 // of the file, which is what every lookup would cost without it.
 #include "BenchFigures.h"
+#include "BenchRun.h"
 #include "GlobalFunctions.h"
 #include "IniFile.h"
 #include "QXPlatform.h"
@@ -16,7 +17,7 @@
 namespace {
 QString g_langPath;
 
-void writeLanguageFile(const QString &path, int keysPerSection)
+bool writeLanguageFile(const QString &path, int keysPerSection)
 {
     QByteArray text("\xEF\xBB\xBF");
     for (const char *section : {"Deutsch", "English"}) {
@@ -25,8 +26,7 @@ void writeLanguageFile(const QString &path, int keysPerSection)
             text += QByteArray::number(i) + "=Beschriftung Nummer " + QByteArray::number(i) + ", mit Text; und mehr\n";
     }
     QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(text);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
 void BM_CachedLookup(benchmark::State &state)
@@ -43,7 +43,10 @@ void BM_FullParseLookup(benchmark::State &state)
     const QString key = QStringLiteral("777");
     for (auto _ : state) {
         QFile file(g_langPath);
-        file.open(QIODevice::ReadOnly);
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("cannot read the language file");
+            return;
+        }
         const auto data = velmora::IniData::parse(file.readAll());
         benchmark::DoNotOptimize(data.value(section, key));
     }
@@ -62,11 +65,13 @@ public:
     }
     double cached = 0;
     double parsed = 0;
+    bool errors = false;
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            const double perIteration = run.GetAdjustedRealTime();
+            errors = errors || run.error_occurred;
+            const double perIteration = run.error_occurred ? 0 : run.GetAdjustedRealTime();
             if (run.benchmark_name().find("Cached") != std::string::npos)
                 cached = perIteration;
             else
@@ -81,17 +86,23 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir resources;
     g_langPath = resources.filePath(QStringLiteral("lang.ini"));
-    writeLanguageFile(g_langPath, 1000); // 2,000 keys in all
+    if (!writeLanguageFile(g_langPath, 1000)) { // 2,000 keys in all
+        std::fprintf(stderr, "bench_langtexts: FAILED: cannot write %s\n", qPrintable(g_langPath));
+        return 1;
+    }
     TQXPlatform::setApplicationFolderOverride(resources.path());
 
-    benchmark::Initialize(&argc, argv);
+    if (!velmora::bench::initialize(&argc, argv))
+        return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    if (reporter.cached <= 0 || reporter.parsed <= 0)
-        return 0; // a filtered run
     BenchFigures figures(QStringLiteral("bench_langtexts"));
+    if (reporter.errors)
+        figures.fail(QStringLiteral("a benchmark stopped with an error"));
+    if (velmora::bench::filtered())
+        return reporter.errors ? 1 : 0; // the ratio needs both benchmarks
     figures.add(QStringLiteral("cached lookup"), reporter.cached, QStringLiteral("ns"), QString());
     figures.add(QStringLiteral("full parse"), reporter.parsed, QStringLiteral("ns"), QString());
     figures.add(QStringLiteral("parse / cached"), reporter.parsed / reporter.cached, QStringLiteral("ratio"),
@@ -99,6 +110,5 @@ int main(int argc, char **argv)
                     .arg(reporter.cached, 0, 'f', 0)
                     .arg(reporter.parsed, 0, 'f', 0)
                     .arg(reporter.parsed / reporter.cached, 0, 'f', 0));
-    figures.write();
-    return 0;
+    return figures.write() ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // Saving and loading projects of 100, 1,000 and 10,000 fields, and how the time grows from 1,000
 // to 10,000 fields. The figures are printed and kept; tst_growth guards the growth.
 #include "BenchFigures.h"
+#include "BenchRun.h"
 #include "QXPlatform.h"
 #include "SampleForms.h"
 #include "uProjectFile.h"
@@ -56,11 +57,13 @@ public:
     {
     }
     std::map<std::string, double> times;
+    bool errors = false;
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
+            errors = errors || run.error_occurred;
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.error_occurred)
                 continue;
             std::string name = run.benchmark_name();
             name = name.substr(0, name.find("/repeats:"));
@@ -84,20 +87,23 @@ int main(int argc, char **argv)
     g_folder = folder.path();
     TQXPlatform::setApplicationFolderOverride(folder.path()); // no language file: the texts are empty
 
-    benchmark::Initialize(&argc, argv);
+    if (!velmora::bench::initialize(&argc, argv))
+        return 1;
     LinearityReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     BenchFigures figures(QStringLiteral("bench_projectfile"));
+    if (reporter.errors)
+        figures.fail(QStringLiteral("a benchmark stopped with an error"));
+    if (velmora::bench::filtered())
+        return reporter.errors ? 1 : 0; // the growth needs every size
     for (const char *operation : {"BM_Save", "BM_Load"}) {
         const std::string base = operation;
         const QString name = QString::fromLatin1(operation + 3).toLower();
         const double t100 = reporter.times[base + "/100"];
         const double t1000 = reporter.times[base + "/1000"];
         const double t10000 = reporter.times[base + "/10000"];
-        if (t1000 <= 0 || t10000 <= 0)
-            continue; // a filtered run
         figures.add(name + QStringLiteral(" 100 fields"), t100 * 1e3, QStringLiteral("ms"), QString());
         figures.add(name + QStringLiteral(" 1000 fields"), t1000 * 1e3, QStringLiteral("ms"), QString());
         figures.add(name + QStringLiteral(" 10000 fields"), t10000 * 1e3, QStringLiteral("ms"), QString());
@@ -109,6 +115,5 @@ int main(int argc, char **argv)
                         .arg(t10000 * 1e3, 0, 'f', 2)
                         .arg(t10000 / t1000, 0, 'f', 1));
     }
-    figures.write();
-    return 0;
+    return figures.write() ? 0 : 1;
 }

@@ -49,6 +49,14 @@ double monotonicMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
+// Prints a child's figure for the parent, in digits that do not follow the locale the application
+// object sets (a German system would write "123,456").
+void printFigure(double value, int decimals)
+{
+    std::printf("%s\n", BenchFigures::toText(value, decimals).constData());
+    std::fflush(stdout);
+}
+
 // Once the first paint of a window is done (the user sees it), prints the time on the system's
 // monotonic clock, which the parent started its watch on, and ends the event loop.
 void reportWhenShown()
@@ -61,7 +69,7 @@ void reportWhenShown()
                 seen = true;
                 // Queued: the paint pass that began here finishes first.
                 QTimer::singleShot(0, qApp, [] {
-                    std::printf("%.3f\n", monotonicMs());
+                    printFigure(monotonicMs(), 3);
                     // exit(), not quit(): quitting would close the windows and ask whether to save.
                     QCoreApplication::exit(0);
                 });
@@ -108,7 +116,7 @@ void measureIdle(QCoreApplication &app, int seconds)
     static double start = 0;
     QTimer::singleShot(1000, &app, [] { start = processCpuSeconds(); });
     QTimer::singleShot(1000 + seconds * 1000, &app, [] {
-        std::printf("%.6f\n", processCpuSeconds() - start);
+        printFigure(processCpuSeconds() - start, 6);
         QCoreApplication::exit(0);
     });
 }
@@ -145,7 +153,7 @@ int childHtmlTab(int argc, char *argv[], int fields)
             if (event->type() == QEvent::Paint && clicked > 0 && !seen) {
                 seen = true;
                 QTimer::singleShot(0, qApp, [] {
-                    std::printf("%.3f\n", monotonicMs() - clicked);
+                    printFigure(monotonicMs() - clicked, 3);
                     QCoreApplication::exit(0);
                 });
             }
@@ -181,7 +189,7 @@ int childIdleBare(int argc, char *argv[], int seconds)
 struct Child
 {
     double startMs = 0; // the monotonic clock when the child was started
-    QByteArray output;
+    double figure = 0; // what it printed
 };
 
 Child runChild(const QStringList &arguments, const QString &home)
@@ -201,7 +209,15 @@ Child runChild(const QStringList &arguments, const QString &home)
         process.waitForFinished(5000);
         std::exit(1);
     }
-    return {start, process.readAllStandardOutput()};
+    // A child that printed no figure measured nothing: no number may stand in for it.
+    const QByteArray output = process.readAllStandardOutput();
+    const std::optional<double> figure = BenchFigures::fromText(output);
+    if (!figure) {
+        std::fprintf(stderr, "child %s printed no figure but \"%s\"\n", qPrintable(arguments.join(u' ')),
+                     output.constData());
+        std::exit(1);
+    }
+    return {start, *figure};
 }
 
 double medianStartMs(const QString &mode, const QString &home, int runs)
@@ -209,7 +225,7 @@ double medianStartMs(const QString &mode, const QString &home, int runs)
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         const Child child = runChild({mode}, home);
-        times.push_back(child.output.trimmed().toDouble() - child.startMs);
+        times.push_back(child.figure - child.startMs);
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -263,9 +279,7 @@ int main(int argc, char *argv[])
 
     std::vector<double> tabTimes;
     for (int i = 0; i < 3; ++i)
-        tabTimes.push_back(runChild({QStringLiteral("--child-html-tab"), QStringLiteral("1000")}, home.path())
-                               .output.trimmed()
-                               .toDouble());
+        tabTimes.push_back(runChild({QStringLiteral("--child-html-tab"), QStringLiteral("1000")}, home.path()).figure);
     std::sort(tabTimes.begin(), tabTimes.end());
     figures.add(QStringLiteral("html tab 1000 fields"), tabTimes[1], QStringLiteral("ms"),
                 QStringLiteral("\"HTML Code\" tab of 1,000 fields, from the click to the text on screen (median of 3): "
@@ -274,7 +288,7 @@ int main(int argc, char *argv[])
 
     const auto idleShare = [&](const QString &child) {
         const Child idle = runChild({child, QString::number(idleSeconds)}, home.path());
-        return 100.0 * idle.output.trimmed().toDouble() / idleSeconds;
+        return 100.0 * idle.figure / idleSeconds;
     };
     const double idle = idleShare(QStringLiteral("--child-idle"));
     const double idleBare = idleShare(QStringLiteral("--child-idle-bare"));
@@ -285,6 +299,5 @@ int main(int argc, char *argv[])
                     .arg(idle, 0, 'f', 3)
                     .arg(idleBare, 0, 'f', 3));
     figures.add(QStringLiteral("idle cpu bare timer"), idleBare, QStringLiteral("percent of one core"), QString());
-    figures.write();
-    return 0;
+    return figures.write() ? 0 : 1;
 }

@@ -9,6 +9,7 @@ namespace velmora::test {
 
 DialogDriver::DialogDriver(QDialog *dialog)
     : m_dialog(dialog)
+    , m_watched(dialog)
 {
     dialog->installEventFilter(this);
 }
@@ -27,7 +28,7 @@ DialogDriver &DialogDriver::then(Step step)
 
 bool DialogDriver::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_dialog && event->type() == QEvent::Show) {
+    if (watched == m_watched && event->type() == QEvent::Show) {
         ++shows;
         if (!m_scheduled) {
             m_scheduled = true;

@@ -33,6 +33,10 @@ private:
     void runNext();
 
     QPointer<QDialog> m_dialog;
+    // The same dialog as an object, for telling its events apart: the filter also sees the events
+    // of its destruction, when it is only a QWidget any more and no QDialog pointer may be made of
+    // it.
+    const QObject *m_watched;
     std::deque<Step> m_steps;
     bool m_scheduled = false;
 };

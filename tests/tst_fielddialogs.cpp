@@ -390,8 +390,10 @@ void TestFieldDialogs::nameRules_data()
     for (const auto &[kindName, k] : kinds()) {
         if (!k.named)
             continue;
+        // A named copy: clang 14 does not let a lambda capture a structured binding.
+        const QString &kind = kindName;
         const auto row = [&](const char *what, const QString &name, const QStringList &messages) {
-            QTest::addRow("%s: %s", qPrintable(kindName), what) << kindName << name << messages;
+            QTest::addRow("%s: %s", qPrintable(kind), what) << kind << name << messages;
         };
         // The form holds a text row, whose name is empty; one OK shows one box, of the first rule
         // that fails.

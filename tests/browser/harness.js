@@ -65,6 +65,18 @@ async function test(name, body) {
   }
 }
 
+// Waits until condition() holds (it may be async), looking every 10 ms; throws when it does not
+// within timeout ms. A check waits for the state it asserts, never for an event that only comes
+// before it, nor for a fixed time.
+async function until(condition, what, timeout = 30000) {
+  const end = Date.now() + timeout;
+  while (!(await condition())) {
+    if (Date.now() > end)
+      throw new Error(`${what}: not within ${timeout / 1000} s`);
+    await new Promise((resolve) => setTimeout(resolve, 10));
+  }
+}
+
 function check(condition, message) {
   if (!condition)
     throw new Error(message);
@@ -116,6 +128,15 @@ async function openBrowser(folder) {
     return route.abort();
   });
 
+  // Each submit of a form, as the page handled it: true when the form went on to be sent. The
+  // listener runs after the form's own handler, so it speaks once every alert of the checks has
+  // been answered and the focus set.
+  const submits = [];
+  await context.exposeBinding('velmoraSubmitted', (source, sent) => { submits.push(sent); });
+  await context.addInitScript(() => {
+    window.addEventListener('submit', (event) => { window.velmoraSubmitted(!event.defaultPrevented); });
+  });
+
   const page = context.pages()[0] || await context.newPage();
   const problems = [];
   const dialogs = [];
@@ -129,7 +150,21 @@ async function openBrowser(folder) {
       await page.goto(base + name);
       await page.waitForLoadState('load');
     },
-    submit: () => page.click('input[type=submit]'),
+    // Presses the send button and waits until the page has handled the submit: true when the form
+    // goes on to be sent, false when a check stopped it.
+    submit: async () => {
+      const before = submits.length;
+      await page.click('input[type=submit]');
+      await until(() => submits.length > before, 'the page handles the submit');
+      return submits[before];
+    },
+    // Sends the form, which must pass its checks, and waits until the form-mailer has the post and
+    // the browser shows its answer.
+    send: async () => {
+      const before = posts.length;
+      await Promise.all([page.waitForURL('https://formmailer.test/**'), page.click('input[type=submit]')]);
+      await until(() => posts.length > before, 'the form-mailer receives the post');
+    },
     close: async () => {
       await context.close();
       server.close();
@@ -148,4 +183,4 @@ function htmlErrors(file) {
   return JSON.parse(run.stderr).messages.filter((m) => m.type === 'error');
 }
 
-module.exports = { fromBase64, fromObscured, oneByte, test, check, equal, finish, openBrowser, htmlErrors };
+module.exports = { fromBase64, fromObscured, oneByte, test, until, check, equal, finish, openBrowser, htmlErrors };

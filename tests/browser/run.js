@@ -8,7 +8,7 @@
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const { fromBase64, fromObscured, oneByte, test, check, equal, finish, openBrowser, htmlErrors } = require('./harness');
+const { fromBase64, fromObscured, oneByte, test, until, check, equal, finish, openBrowser, htmlErrors } = require('./harness');
 
 const [writer, outDir, ...moreWriters] = process.argv.slice(2);
 if (!writer || !outDir) {
@@ -24,7 +24,7 @@ async function main() {
   const manifest = JSON.parse(fs.readFileSync(path.join(outDir, 'manifest.json'), 'utf8'));
   const T = manifest.texts;
   const browser = await openBrowser(outDir);
-  const { context, page, posts, captchaRequests, strayRequests, problems, dialogs, open, submit } = browser;
+  const { context, page, posts, captchaRequests, strayRequests, problems, dialogs, open, submit, send } = browser;
   const focused = () => page.evaluate(() => {
     const element = document.activeElement;
     return element && element.name ? element.name : element && element.type === 'submit' ? '(submit)' : null;
@@ -50,17 +50,17 @@ async function main() {
   };
 
   // Each case spoils one field of a form that fill() makes valid: the submit shows the case's
-  // alert, leaves the focus on its field and posts nothing.
+  // alert, leaves the focus on its field (when the case names one) and posts nothing.
   const expectRefused = async (cases, fill) => {
     posts.length = 0;
     for (const [name, spoil, alert, focus] of cases) {
       await fill();
       await spoil(page);
       dialogs.length = 0;
-      await submit();
-      await page.waitForTimeout(50);
+      equal(await submit(), false, `${name}: sent`);
       equal(dialogs, [alert], `${name}: alert`);
-      equal(await focused(), focus, `${name}: focus`);
+      if (focus !== undefined)
+        equal(await focused(), focus, `${name}: focus`);
       equal(posts.length, 0, `${name}: posts`);
     }
   };
@@ -162,7 +162,7 @@ async function main() {
     await fillValid();
     posts.length = 0;
     dialogs.length = 0;
-    await Promise.all([page.waitForURL('https://formmailer.test/**'), submit()]);
+    await send();
     equal(dialogs, [], 'alerts');
     equal(posts.length, 1, 'posts');
     sent = posts[0].fields;
@@ -196,7 +196,7 @@ async function main() {
   await test('recipients as typed when they are not obscured', async () => {
     await open('plain.html');
     posts.length = 0;
-    await Promise.all([page.waitForURL('https://formmailer.test/**'), submit()]);
+    await send();
     const s = manifest['plain.html'];
     const fields = posts[0].fields;
     equal([fields.settings_recipient, fields.settings_recipient1, fields.settings_recipient2], s.recipients, 'recipients');
@@ -311,7 +311,7 @@ async function main() {
 
     await fill();
     dialogs.length = 0;
-    await Promise.all([page.waitForURL('https://formmailer.test/**'), submit()]);
+    await send();
     equal(dialogs, [], 'alerts of the valid form');
     // The browser writes a quote in a part's name as %22.
     const sent = posts[0].fields;
@@ -332,8 +332,8 @@ async function main() {
     const link = `${everyKind.formMailer}?action=captcha&id=${everyKind.formId}`;
     equal(await page.$eval('#captcha_image', (img) => img.getAttribute('src')), link, 'image address');
     captchaRequests.length = 0;
-    await Promise.all([page.waitForRequest((r) => r.url().startsWith(link + '&t=')), page.click('.captcha-refresh')]);
-    check(captchaRequests.some((url) => url.startsWith(link + '&t=')), 'refresh loads a new image');
+    await page.click('.captcha-refresh');
+    await until(() => captchaRequests.some((url) => url.startsWith(link + '&t=')), 'refresh loads a new image');
     equal(problems, [], 'console and page errors');
   });
 
@@ -406,19 +406,10 @@ async function main() {
       await context.clearCookies();
       await open('dialogs.html');
       check(await page.isVisible('text=Added through the dialogs'), 'the text row');
-      posts.length = 0;
-      for (const [name, spoil, alert] of cases) {
-        await fill();
-        await spoil(page);
-        dialogs.length = 0;
-        await submit();
-        await page.waitForTimeout(50);
-        equal(dialogs, [alert], `${name}: alert`);
-        equal(posts.length, 0, `${name}: posts`);
-      }
+      await expectRefused(cases, fill);
       await fill();
       dialogs.length = 0;
-      await Promise.all([page.waitForURL('https://formmailer.test/**'), submit()]);
+      await send();
       equal(dialogs, [], 'alerts of the valid form');
       equal(posts.length, 1, 'posts');
       const sent = posts[0].fields;

@@ -38,7 +38,7 @@ async function main() {
   });
 
   const browser = await openBrowser(outDir);
-  const { page, posts, dialogs, problems, strayRequests, open, submit } = browser;
+  const { page, posts, dialogs, problems, strayRequests, open, submit, send } = browser;
 
   await test('an empty mandatory field stops the form with its message', async () => {
     await open('contact.html');
@@ -46,8 +46,7 @@ async function main() {
     await page.fill('[name=email]', 'visitor@example.com');
     await page.fill('[name=message]', 'Hello');
     dialogs.length = 0;
-    await submit();
-    await page.waitForTimeout(50);
+    equal(await submit(), false, 'sent');
     equal(dialogs, ['Please tell us your name.'], 'alert');
     equal(posts.length, 0, 'posts');
   });
@@ -55,7 +54,7 @@ async function main() {
   await test('filled in, the form posts its fields and the hidden values of the project', async () => {
     await page.fill('[name=name]', 'Jürgen Müller');
     dialogs.length = 0;
-    await Promise.all([page.waitForURL('https://formmailer.test/**'), submit()]);
+    await send();
     equal(dialogs, [], 'alerts');
     equal(posts.length, 1, 'posts');
     const sent = posts[0].fields;

@@ -24,6 +24,15 @@ std::unique_ptr<Dialog> makeDialog(const TFieldList &fields)
     dialog->setFieldList(&fields);
     return dialog;
 }
+
+// The dialog in slot, built at its first use.
+template<class Dialog>
+Dialog &builtDialog(std::unique_ptr<Dialog> &slot, const TFieldList &fields)
+{
+    if (!slot)
+        slot = makeDialog<Dialog>(fields);
+    return *slot;
+}
 } // namespace
 
 FieldEditor::FieldEditor(TFieldList &fields, TCalendarDesign &design, QWidget *owner)
@@ -35,12 +44,44 @@ FieldEditor::FieldEditor(TFieldList &fields, TCalendarDesign &design, QWidget *o
 
 FieldEditor::~FieldEditor() = default;
 
-template<class Dialog>
-Dialog &FieldEditor::dialog(std::unique_ptr<Dialog> &slot) const
+TfrmEinzField &FieldEditor::einzField() const
 {
-    if (!slot)
-        slot = makeDialog<Dialog>(m_fields);
-    return *slot;
+    return builtDialog(m_einzField, m_fields);
+}
+
+TfrmMehrzField &FieldEditor::mehrzField() const
+{
+    return builtDialog(m_mehrzField, m_fields);
+}
+
+TfrmPassField &FieldEditor::passField() const
+{
+    return builtDialog(m_passField, m_fields);
+}
+
+TfrmListBox &FieldEditor::listBox() const
+{
+    return builtDialog(m_listBox, m_fields);
+}
+
+TfrmCheckBox &FieldEditor::checkBox() const
+{
+    return builtDialog(m_checkBox, m_fields);
+}
+
+TfrmZwText &FieldEditor::zwText() const
+{
+    return builtDialog(m_zwText, m_fields);
+}
+
+TfrmRadioButtons &FieldEditor::radioButtons() const
+{
+    return builtDialog(m_radioButtons, m_fields);
+}
+
+TfrmFileUpload &FieldEditor::fileUpload() const
+{
+    return builtDialog(m_fileUpload, m_fields);
 }
 
 void FieldEditor::createDialogs() const

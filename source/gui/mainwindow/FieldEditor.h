@@ -44,22 +44,21 @@ public:
     // Builds the eight dialogs that are not built yet.
     void createDialogs() const;
 
-    TfrmEinzField &einzField() const { return dialog(m_einzField); }
-    TfrmMehrzField &mehrzField() const { return dialog(m_mehrzField); }
-    TfrmPassField &passField() const { return dialog(m_passField); }
-    TfrmListBox &listBox() const { return dialog(m_listBox); }
-    TfrmCheckBox &checkBox() const { return dialog(m_checkBox); }
-    TfrmZwText &zwText() const { return dialog(m_zwText); }
-    TfrmRadioButtons &radioButtons() const { return dialog(m_radioButtons); }
-    TfrmFileUpload &fileUpload() const { return dialog(m_fileUpload); }
+    // Out of line: the dialogs are built in the one unit that knows their classes.
+    TfrmEinzField &einzField() const;
+    TfrmMehrzField &mehrzField() const;
+    TfrmPassField &passField() const;
+    TfrmListBox &listBox() const;
+    TfrmCheckBox &checkBox() const;
+    TfrmZwText &zwText() const;
+    TfrmRadioButtons &radioButtons() const;
+    TfrmFileUpload &fileUpload() const;
 
 Q_SIGNALS:
     // A dialog made for one use is about to be shown.
     void dialogCreated(QDialog *dialog);
 
 private:
-    template<class Dialog>
-    Dialog &dialog(std::unique_ptr<Dialog> &slot) const;
     template<class Field, class Dialog>
     bool add(Dialog &dialog);
     template<class Dialog, class Field>
