@@ -411,6 +411,9 @@ LanguageTimer::LanguageTimer(QObject *parent)
 {
     setInterval(150);
     connect(this, &QTimer::timeout, this, [this] {
+        // One reading of the settings and the language file serves the pass and what the
+        // listeners set on top of it: an idle tick costs those few file stamps and no more.
+        const ScopedLanguageSnapshot language;
         ::SetLanguage();
         Q_EMIT languageApplied();
     });
