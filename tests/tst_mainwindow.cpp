@@ -1072,8 +1072,8 @@ void TestMainWindow::tabOrder_data()
     QTest::newRow("settings") << "TabSheetSettings"
                               << QStringList{"edtEMail", "edtEMail1", "edtEMail2", "edtBetreff", "cbCryptAddr",
                                              "chkAbsender", "cboMailFormat", "btErwEinstellungen", "edtTitel",
-                                             "cboTabAusrichtung", "edtDanke", "cboTarget", "edtTabWidth", "cboFormMailer",
-                                             "btHelpFormmail"};
+                                             "cboTabAusrichtung", "edtDanke", "SpeedButtonPreviewThankYouPage", "cboTarget",
+                                             "edtTabWidth", "cboFormMailer", "SpeedButtonPrevFormmail", "btHelpFormmail"};
     QStringList design = {"edtFormTitel", "cboFontHeader", "edtSizeHeader", "cboFontForm", "edtSizeForm",
                           "edtBGPicture", "memoEinleitung", "memoTextEnde"};
     // The error colour has no control of its own.

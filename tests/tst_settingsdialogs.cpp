@@ -426,6 +426,19 @@ void TestSettingsDialogs::extendedAddressButtons()
     QCOMPARE(m_fixture->seams.opened, QStringList({QStringLiteral("HTTP://Example.com/x y.html")}));
     QCOMPARE(m_fixture->seams.messages, QStringList({refusal(QStringLiteral("x y.html")), refusal(QString()),
                                                      refusal(QStringLiteral("file:///home/x.desktop"))}));
+
+    // From the keyboard: Tab goes from the address to its button, Space opens the address.
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *address = child<QLineEdit>(&dialog, qPrintable(edit));
+    child<QTabWidget>(&dialog, "PageControl1")->setCurrentWidget(child<QWidget>(&dialog, "TabSheet2"));
+    address->setText(QStringLiteral("https://example.org/error.html"));
+    address->setFocus();
+    QTest::keyClick(address, Qt::Key_Tab);
+    QCOMPARE(velmora::test::focusedControl(), button);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(m_fixture->seams.opened.last(), QStringLiteral("https://example.org/error.html"));
 }
 
 void TestSettingsDialogs::deleteTemplates_data()
@@ -828,6 +841,17 @@ void TestSettingsDialogs::formMailerSelfTest()
     QCOMPARE(m_fixture->seams.opened, QStringList({QStringLiteral("https://a.example/f.php?id=1?action=checkurl")}));
     QCOMPARE(m_fixture->seams.messages, QStringList({refusal(QStringLiteral("x?action=checkurl")), refusal(QStringLiteral("?action=checkurl")),
                                                      refusal(QStringLiteral("smb://host/share/f.php?action=checkurl"))}));
+
+    // From the keyboard: Tab goes from the address to the test button, Space runs the test.
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    link->setText(QStringLiteral("https://b.example/f.php"));
+    link->setFocus();
+    QTest::keyClick(link, Qt::Key_Tab);
+    QCOMPARE(velmora::test::focusedControl(), QStringLiteral("buttonLaunchLink"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(m_fixture->seams.opened.last(), QStringLiteral("https://b.example/f.php?action=checkurl"));
 }
 
 void TestSettingsDialogs::captionsSayWhatHappens_data()

@@ -43,6 +43,18 @@ bool hasHelpContext(const QObject *object)
     return object->property(kHelpContextProperty).isValid();
 }
 
+// The numbered control that a control without a number follows, when its design names one.
+const QWidget *controlBefore(const QWidget *control, QWidget *window)
+{
+    if (hasHelpContext(control))
+        return nullptr;
+    const QString name = control->property(kTabAfterProperty).toString();
+    if (name.isEmpty())
+        return nullptr;
+    const QWidget *before = window->findChild<QWidget *>(name);
+    return before && hasHelpContext(before) ? before : nullptr;
+}
+
 QWidget *enclosingFrame(QWidget *control, QWidget *window)
 {
     for (QWidget *w = control->parentWidget(); w && w != window; w = w->parentWidget()) {
@@ -80,6 +92,8 @@ QList<TabStop> tabStops(QWidget *window)
         QWidget *frame = enclosingFrame(control, window);
         if (frame && hasHelpContext(frame))
             stops.append({control, {helpContextOf(frame), i + 1}, true});
+        else if (const QWidget *before = controlBefore(control, window))
+            stops.append({control, {helpContextOf(before), i + 1}, true});
         else
             stops.append({control, {helpContextOf(control), 0}, !frame && hasHelpContext(control)});
     }

@@ -15,6 +15,9 @@ inline constexpr char kHintProperty[] = "hint";
 // the property is not in the order. On a frame: the frame's controls follow the control of that
 // number, in their design order.
 inline constexpr char kHelpContextProperty[] = "helpContext";
+// On a control without a number of its own (the button beside an edit): the name of the control
+// it follows in the Tab order.
+inline constexpr char kTabAfterProperty[] = "tabAfter";
 // The design placement of a window: "poMainFormCenter" or "poOwnerFormCenter"; anything else
 // leaves the window where it is.
 inline constexpr char kPositionProperty[] = "position";
