@@ -27,6 +27,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -299,8 +300,8 @@ private:
     std::unique_ptr<SettingsScope> m_settings;
     TFieldList m_form;
     static QStringList notices();
-    // The preview's templates in the resource folder, or none.
-    void shipCalendarTemplates(bool there);
+    // The preview's program files in the resource folder, all but leftOut.
+    void shipCalendarTemplates(const QString &leftOut = QString());
 };
 
 void TestFieldDialogs::initTestCase()
@@ -321,11 +322,11 @@ void TestFieldDialogs::init()
     velmora::ModalSeam::reset();
 }
 
-void TestFieldDialogs::shipCalendarTemplates(bool there)
+void TestFieldDialogs::shipCalendarTemplates(const QString &leftOut)
 {
-    for (const char *file : {"cal/cal_preview.html", "cal/cal.css"}) {
+    for (const char *file : {"cal/cal_preview.html", "cal/cal.js", "cal/cal.css"}) {
         QFile::remove(m_sandbox->resource(QLatin1String(file)));
-        if (there)
+        if (leftOut != QLatin1String(file))
             writeFile(m_sandbox->resource(QLatin1String(file)), readFile(QStringLiteral(VELMORA_RESOURCES "/") + QLatin1String(file)));
     }
 }
@@ -1263,7 +1264,7 @@ void TestFieldDialogs::calendarDesignSurvivesRestore()
 
 void TestFieldDialogs::calendarPreview()
 {
-    shipCalendarTemplates(true);
+    shipCalendarTemplates();
     SeamRecorder opened;
     TCalendarDesign design = exampleDesign();
     Settings->SetLanguage(QStringLiteral("Deutsch"));
@@ -1288,27 +1289,58 @@ void TestFieldDialogs::calendarPreview()
     QVERIFY(page.contains(QStringLiteral("border: 2px dashed #123456")));
     QVERIFY(page.contains(QStringLiteral("font-family: Verdana,Arial,Geneva; font-size: 9pt")));
     QCOMPARE(design, exampleDesign());
+
+    // The pop-up is the page's own: cal.js's script from its begin line to its end line, with
+    // the names of the preview's language; the page's date function stays behind.
+    const QString script = QString::fromUtf8(readFile(m_sandbox->resource(QStringLiteral("cal/cal.js"))));
+    const QString end = QStringLiteral("// -- DynCal end --");
+    const qsizetype from = script.indexOf(QStringLiteral("// -- DynCal begin --"));
+    QVERIFY(from >= 0 && script.indexOf(end, from) > from);
+    QString popup = script.mid(from, script.indexOf(end, from) + end.size() - from);
+    const QRegularExpression name(QStringLiteral("\\{#(cal[A-Za-z]+)#\\}"));
+    Settings->SetLanguage(QStringLiteral("Deutsch"));
+    for (const QRegularExpressionMatch &match : name.globalMatch(QString(popup)))
+        popup.replace(match.captured(0), velmora::languageText(match.captured(1)));
+    Settings->SetLanguage(QStringLiteral("English"));
+    QVERIFY(popup.contains(QStringLiteral("\"Januar\"")));
+    QVERIFY(QString(page).remove(u'\r').contains(popup.remove(u'\r')));
+    QVERIFY(!page.contains(QLatin1String("<!-- DYNCAL -->")));
+    QVERIFY(!page.contains(QLatin1String("calDateFormat")));
 }
 
 void TestFieldDialogs::calendarPreviewFails_data()
 {
-    QTest::addColumn<bool>("templateThere");
+    QTest::addColumn<QString>("leftOut");
+    // Written as cal.js where it is not empty.
+    QTest::addColumn<QByteArray>("script");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("helpKey");
-    QTest::newRow("no template") << false << "English" << "txtReinstall";
-    QTest::newRow("no template, Deutsch") << false << "Deutsch" << "txtReinstall";
-    QTest::newRow("the preview cannot be written") << true << "English" << "txtCheckTempFolder";
-    QTest::newRow("the preview cannot be written, Deutsch") << true << "Deutsch" << "txtCheckTempFolder";
+    // The file the second line names.
+    QTest::addColumn<QString>("file");
+    QTest::newRow("no template") << "cal/cal_preview.html" << QByteArray() << "English" << "txtReinstall" << "cal_preview.html";
+    QTest::newRow("no template, Deutsch") << "cal/cal_preview.html" << QByteArray() << "Deutsch" << "txtReinstall" << "cal_preview.html";
+    QTest::newRow("no script") << "cal/cal.js" << QByteArray() << "English" << "txtReinstall" << "cal.js";
+    QTest::newRow("no script, Deutsch") << "cal/cal.js" << QByteArray() << "Deutsch" << "txtReinstall" << "cal.js";
+    QTest::newRow("a script without its end line")
+        << "" << QByteArray("function formatDate() {}\n// -- DynCal begin --\nvar calMonthNames = [];\n") << "English"
+        << "txtReinstall" << "cal.js";
+    QTest::newRow("the preview cannot be written") << "" << QByteArray() << "English" << "txtCheckTempFolder" << "cal_preview.html";
+    QTest::newRow("the preview cannot be written, Deutsch")
+        << "" << QByteArray() << "Deutsch" << "txtCheckTempFolder" << "cal_preview.html";
 }
 
 // A failed preview is told in one warning, in the user's language: what failed, the file it
 // concerns, and what helps.
 void TestFieldDialogs::calendarPreviewFails()
 {
-    QFETCH(bool, templateThere);
+    QFETCH(QString, leftOut);
+    QFETCH(QByteArray, script);
     QFETCH(QString, language);
     QFETCH(QString, helpKey);
-    shipCalendarTemplates(templateThere);
+    QFETCH(QString, file);
+    shipCalendarTemplates(leftOut);
+    if (!script.isEmpty())
+        writeFile(m_sandbox->resource(QStringLiteral("cal/cal.js")), script);
     // A folder where the preview page would be written, in the run's preview folder.
     const QString page = TfrmCalender::previewPath();
     QFile::remove(page);
@@ -1331,7 +1363,7 @@ void TestFieldDialogs::calendarPreviewFails()
     const QStringList lines = shown.first().text.split(u'\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.at(0), failed);
-    QVERIFY2(lines.at(1).contains(QLatin1String("cal_preview.html")), qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(1).contains(file), qPrintable(lines.at(1)));
     QCOMPARE(lines.at(2), help);
     QVERIFY(!help.isEmpty() && !help.contains(u'%'));
     QVERIFY(!shown.first().text.contains(QLatin1String("Exception")));

@@ -116,7 +116,6 @@ private Q_SLOTS:
     void captchaAddresses_data();
     void captchaAddresses();
     void calendarScript();
-    void calendarPreviewSharesTheScript();
 
     void formIdsDiffer();
     void missingTemplate();
@@ -806,26 +805,6 @@ void TestGenerator::calendarScript()
     // opener keep the script open.
     QCOMPARE(page, QStringLiteral("a[\"Jan \\\"1\\\"\",\"\\x3C!--\\x3Cscript>\",\"December\",\"Mon\",\"Sun\"]|https://mail.example.com/|"
                                   "year + \"-\" + month + \"-\" + day\r\nb"));
-}
-
-void TestGenerator::calendarPreviewSharesTheScript()
-{
-    // The preview page carries its own copy of the pop-up script; it must not drift from the
-    // page's.
-    const auto block = [](const QString &text) {
-        const qsizetype from = text.indexOf(QStringLiteral("// -- DynCal begin --"));
-        const qsizetype to = text.indexOf(QStringLiteral("// -- DynCal end --"));
-        return from >= 0 && to > from ? text.mid(from, to - from) : QString();
-    };
-    const QString script = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("cal/cal.js"));
-    const QString preview = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("cal/cal_preview.html"));
-    QVERIFY(!block(script).isEmpty());
-    QCOMPARE(block(preview), block(script));
-    for (const char *placeholder : {"<!-- CALCSS -->", "{#StartYear#}", "{#EndYear#}", "{#calJan#}", "{#calSu#}"})
-        QVERIFY2(preview.contains(QLatin1String(placeholder)), placeholder);
-    // The preview is read and written as 7-bit ASCII.
-    for (const QChar c : preview)
-        QVERIFY(c.unicode() < 0x80);
 }
 
 void TestGenerator::formIdsDiffer()

@@ -50,7 +50,7 @@ async function main() {
   };
 
   // Each case spoils one field of a form that fill() makes valid: the submit shows the case's
-  // alert, leaves the focus on its field (when the case names one) and posts nothing.
+  // alert, leaves the focus on its field and posts nothing.
   const expectRefused = async (cases, fill) => {
     posts.length = 0;
     for (const [name, spoil, alert, focus] of cases) {
@@ -59,8 +59,7 @@ async function main() {
       dialogs.length = 0;
       equal(await submit(), false, `${name}: sent`);
       equal(dialogs, [alert], `${name}: alert`);
-      if (focus !== undefined)
-        equal(await focused(), focus, `${name}: focus`);
+      equal(await focused(), focus, `${name}: focus`);
       equal(posts.length, 0, `${name}: posts`);
     }
   };
@@ -392,15 +391,16 @@ async function main() {
         await page.fill('[name=d_date]', '01.02.2025');
       };
       const cases = [
-        ['single-line, own message', (p) => p.fill('[name=d_text]', 'no address'), 'Please give an e-mail address'],
-        ['password', (p) => p.fill('[name=d_pass]', ''), field('Password')],
-        ['text area', (p) => p.fill('[name=d_area]', ''), field('Area')],
-        ['drop-down', (p) => p.selectOption('[name=d_list]', { index: 0 }), 'Bitte wählen Sie etwas im Feld List aus!'],
-        ['check box', (p) => p.uncheck('[name=d_box]'), `${T.txtCheckbox1} Box ${T.txtCheckbox2}`],
-        ['radio buttons', (p) => p.evaluate(() => { for (const r of document.QXFORM.d_radio) r.checked = false; }), `${T.txtRadioButtons0} Radio `],
-        ['file upload', (p) => p.setInputFiles('[name=d_file]', []), field('File')],
-        ['check-box list', (p) => p.uncheck('[name=d_b]'), `${T.txtCheckboxList0} "Boxes" ${T.txtCheckboxList1}`],
-        ['calendar', (p) => p.fill('[name=d_date]', ''), field('Date')],
+        ['single-line, own message', (p) => p.fill('[name=d_text]', 'no address'), 'Please give an e-mail address', 'd_text'],
+        ['password', (p) => p.fill('[name=d_pass]', ''), field('Password'), 'd_pass'],
+        ['text area', (p) => p.fill('[name=d_area]', ''), field('Area'), 'd_area'],
+        ['drop-down', (p) => p.selectOption('[name=d_list]', { index: 0 }), 'Bitte wählen Sie etwas im Feld List aus!', 'd_list'],
+        ['check box', (p) => p.uncheck('[name=d_box]'), `${T.txtCheckbox1} Box ${T.txtCheckbox2}`, 'd_box'],
+        ['radio buttons', (p) => p.evaluate(() => { for (const r of document.QXFORM.d_radio) r.checked = false; }),
+         `${T.txtRadioButtons0} Radio `, '(submit)'],
+        ['file upload', (p) => p.setInputFiles('[name=d_file]', []), field('File'), 'd_file'],
+        ['check-box list', (p) => p.uncheck('[name=d_b]'), `${T.txtCheckboxList0} "Boxes" ${T.txtCheckboxList1}`, '(submit)'],
+        ['calendar', (p) => p.fill('[name=d_date]', ''), field('Date'), 'd_date'],
       ];
       problems.length = 0;
       await context.clearCookies();

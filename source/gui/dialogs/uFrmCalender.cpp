@@ -15,6 +15,24 @@
 
 #include <limits>
 
+namespace {
+// The pop-up part of the page's calendar script, so the preview shows the pop-up the page gets;
+// the date function stays behind, the preview writes dates in a format of its own.
+QString popupScript()
+{
+    const QString file = QStringLiteral("cal/cal.js");
+    const QString script = TQXPlatform::OpenTextFileFromAppPath(file);
+    const QString end = QStringLiteral("// -- DynCal end --");
+    const qsizetype from = script.indexOf(QStringLiteral("// -- DynCal begin --"));
+    const qsizetype to = from < 0 ? -1 : script.indexOf(end, from);
+    if (to < 0)
+        throw velmora::IoError(velmora::ownMessage(QStringLiteral("txtFileCannotRead"), "The file \"%1\" cannot be read. %2",
+                                                   {QDir::toNativeSeparators(TQXPlatform::GetApplicationFolder(file)), QString()})
+                                   .trimmed());
+    return script.mid(from, to + end.size() - from);
+}
+} // namespace
+
 TfrmCalender::TfrmCalender(TCalendarDesign *design, QWidget *parent)
     : FieldDialogOf(parent)
     , m_ui(std::make_unique<Ui::TfrmCalender>())
@@ -128,6 +146,7 @@ QString TfrmCalender::ShowPreview()
     bool reading = true;
     try {
         QString page = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("cal/cal_preview.html"));
+        page.replace(QStringLiteral("<!-- DYNCAL -->"), popupScript());
         reading = false;
         for (const char *key : placeholders) {
             const QString name = QLatin1String(key);

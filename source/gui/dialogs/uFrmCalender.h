@@ -21,8 +21,9 @@ public:
     explicit TfrmCalender(TCalendarDesign *design, QWidget *parent = nullptr);
     ~TfrmCalender() override;
 
-    // Builds the preview page from the template and the design on screen, writes it to the
-    // preview folder and opens it; a failure is reported in two notices. The page's path.
+    // Builds the preview page from the template, the page's pop-up script and the design on
+    // screen, writes it to the preview folder and opens it; a failure is reported in one warning.
+    // The page's path.
     QString ShowPreview();
     // The preview folder + "cal_preview.html"; throws velmora::IoError without a folder.
     static QString previewPath();
