@@ -1,13 +1,13 @@
-#include "FieldDialog.h"
+#include "dialogs/FieldDialog.h"
 
-#include "FormHelper.h"
-#include "InputControls.h"
-#include "Localisation.h"
-#include "ProgramSettings.h"
-#include "QXMessageBox.h"
-#include "qxform2.h"
-#include "uFieldList.h"
-#include "uHtmlTools.h"
+#include "fields/FieldList.h"
+#include "fields/FormField.h"
+#include "mainwindow/Localisation.h"
+#include "platform/HtmlTools.h"
+#include "platform/ProgramSettings.h"
+#include "widgets/FormHelper.h"
+#include "widgets/InputControls.h"
+#include "widgets/QXMessageBox.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "Localisation.h"
+#include "mainwindow/Localisation.h"
 
-#include "FormHelper.h"
-#include "Mnemonics.h"
-#include "ProgramSettings.h"
+#include "mainwindow/Mnemonics.h"
+#include "platform/ProgramSettings.h"
+#include "widgets/FormHelper.h"
 
 #include <QAction>
 #include <QApplication>

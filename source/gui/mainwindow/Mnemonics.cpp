@@ -1,4 +1,4 @@
-#include "Mnemonics.h"
+#include "mainwindow/Mnemonics.h"
 
 #include <QAction>
 #include <QList>
