@@ -1,9 +1,9 @@
 #include "GuiTestSupport.h"
 
-#include "mainwindow/Localisation.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramSettings.h"
 #include "widgets/FormHelper.h"
+#include "widgets/Localisation.h"
 
 #include <QDialog>
 #include <QFile>

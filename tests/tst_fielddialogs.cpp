@@ -14,13 +14,13 @@
 #include "dialogs/SingleLineDialog.h"
 #include "dialogs/TextRowDialog.h"
 #include "fields/FieldList.h"
-#include "mainwindow/Localisation.h"
 #include "platform/LanguageTexts.h"
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
 #include "platform/XmlElement.h"
 #include "widgets/ColourFrame.h"
 #include "widgets/FormHelper.h"
+#include "widgets/Localisation.h"
 #include "widgets/ModalSeam.h"
 
 #include <QAbstractButton>

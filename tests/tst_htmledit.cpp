@@ -12,10 +12,9 @@
 #include "dialogs/PopUpLinkDialog.h"
 #include "dialogs/RadioButtonsDialog.h"
 #include "dialogs/SingleLineDialog.h"
-#include "mainwindow/Localisation.h"
-#include "platform/HtmlTools.h"
 #include "platform/ProgramSettings.h"
 #include "widgets/FormHelper.h"
+#include "widgets/Localisation.h"
 #include "widgets/ModalSeam.h"
 
 #include <QAction>
@@ -206,7 +205,7 @@ void TestHtmlEdit::openHtmlEditorKeepsTheText()
                 child<QAction>(editor, "actExit")->trigger();
         },
         &missing);
-    HtmlTools::OpenHtmlEditor(edit);
+    OpenHtmlEditor(edit);
     QVERIFY(!missing);
     QVERIFY(sawEditor);
     QCOMPARE(edit->text(), text);
@@ -220,7 +219,7 @@ void TestHtmlEdit::memoKeepsItsText()
     auto *memo = new QPlainTextEdit(QStringLiteral("Welcome\nto <b>us</b>"), &window);
     bool missing = false;
     onModal<TfrmHtmlEdit>([](TfrmHtmlEdit *editor) { editor->actExitExecute(); }, &missing);
-    HtmlTools::OpenHtmlEditor(memo);
+    OpenHtmlEditor(memo);
     QVERIFY(!missing);
     QCOMPARE(memo->toPlainText(), QStringLiteral("Welcome\nto <b>us</b>"));
 }

@@ -7,14 +7,14 @@
 #include "fields/CheckBoxListField.h"
 #include "fields/SingleLineField.h"
 #include "fields/TextRowField.h"
-#include "mainwindow/Localisation.h"
-#include "mainwindow/Mnemonics.h"
 #include "page/PageFile.h"
 #include "platform/HelpAddresses.h"
 #include "platform/PreviewFolder.h"
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
 #include "widgets/FormHelper.h"
+#include "widgets/Localisation.h"
+#include "widgets/Mnemonics.h"
 #include "widgets/ModalSeam.h"
 
 #include <QAction>

@@ -17,9 +17,7 @@
 #include "fields/SingleLineField.h"
 #include "fields/TextRowField.h"
 #include "mainwindow/FieldEditor.h"
-#include "mainwindow/Localisation.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/Mnemonics.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/SettingsBinding.h"
 #include "platform/ProgramSettings.h"
@@ -29,6 +27,8 @@
 #include "widgets/ElidedLabel.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FormHelper.h"
+#include "widgets/Localisation.h"
+#include "widgets/Mnemonics.h"
 #include "widgets/ModalSeam.h"
 #include "widgets/ProgramSettingsWindow.h"
 

@@ -1,9 +1,9 @@
 #include "GuiTestSupport.h"
 #include "MainWindowSupport.h"
-#include "mainwindow/Localisation.h"
-#include "mainwindow/Mnemonics.h"
 #include "platform/ProgramSettings.h"
 #include "widgets/FormHelper.h"
+#include "widgets/Localisation.h"
+#include "widgets/Mnemonics.h"
 
 #include <QAction>
 #include <QClipboard>

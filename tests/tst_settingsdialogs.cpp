@@ -8,12 +8,12 @@
 #include "dialogs/ProjectPropertiesDialog.h"
 #include "dialogs/TemplateManager.h"
 #include "fields/SingleLineField.h"
-#include "mainwindow/Localisation.h"
-#include "mainwindow/Mnemonics.h"
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
 #include "project/FieldTemplates.h"
 #include "project/FormMailerList.h"
+#include "widgets/Localisation.h"
+#include "widgets/Mnemonics.h"
 #include "widgets/ModalSeam.h"
 
 #include <QAbstractButton>

@@ -13,11 +13,11 @@
 #include "dialogs/ProjectPropertiesDialog.h"
 #include "dialogs/TemplateManager.h"
 #include "mainwindow/FieldEditor.h"
-#include "mainwindow/Localisation.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/ProgramSettings.h"
 #include "widgets/AboutBox.h"
 #include "widgets/FormHelper.h"
+#include "widgets/Localisation.h"
 #include "widgets/ModalSeam.h"
 #include "widgets/ProgramSettingsWindow.h"
 

@@ -1,10 +1,10 @@
 #include "dialogs/ExtendedSettingsDialog.h"
 
-#include "mainwindow/Localisation.h"
 #include "platform/HelpAddresses.h"
 #include "project/ExtSettings.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
+#include "widgets/Localisation.h"
 #include "ui_ExtendedSettingsDialog.h"
 
 #include <QStyle>

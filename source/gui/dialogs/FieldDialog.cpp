@@ -1,12 +1,12 @@
 #include "dialogs/FieldDialog.h"
 
+#include "dialogs/HtmlEditor.h"
 #include "fields/FieldList.h"
 #include "fields/FormField.h"
-#include "mainwindow/Localisation.h"
-#include "platform/HtmlTools.h"
 #include "platform/ProgramSettings.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
+#include "widgets/Localisation.h"
 #include "widgets/QXMessageBox.h"
 
 #include <QAbstractButton>
@@ -37,7 +37,7 @@ void FieldDialog::setUpFieldDialog(QAbstractButton *ok, QAbstractButton *cancel,
 
 void FieldDialog::openHtmlEditorWith(QAbstractButton *button, QLineEdit *edit)
 {
-    connect(button, &QAbstractButton::clicked, edit, [edit] { HtmlTools::OpenHtmlEditor(edit); });
+    connect(button, &QAbstractButton::clicked, edit, [edit] { OpenHtmlEditor(edit); });
 }
 
 void FieldDialog::UpdateFormPosition()

@@ -1,8 +1,8 @@
 #include "dialogs/FormMailerAddressDialog.h"
 
-#include "mainwindow/Localisation.h"
 #include "platform/HelpAddresses.h"
 #include "widgets/InputControls.h"
+#include "widgets/Localisation.h"
 #include "ui_FormMailerAddressDialog.h"
 
 #include <QStyle>

@@ -1,12 +1,12 @@
 #include "dialogs/FormMailerListWindow.h"
 
 #include "dialogs/FormMailerAddressDialog.h"
-#include "mainwindow/Localisation.h"
 #include "platform/ProgramSettings.h"
 #include "project/FormMailerList.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
+#include "widgets/Localisation.h"
 #include "widgets/QXMessageBox.h"
 #include "ui_FormMailerListWindow.h"
 

@@ -2,11 +2,10 @@
 
 #include "dialogs/LinkDialog.h"
 #include "dialogs/PopUpLinkDialog.h"
-#include "mainwindow/Localisation.h"
-#include "platform/HtmlTools.h"
 #include "widgets/FieldTypeIcons.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
+#include "widgets/Localisation.h"
 #include "ui_HtmlEditor.h"
 
 #include <QLineEdit>
@@ -209,13 +208,13 @@ std::optional<QString> TfrmHtmlEdit::editText(QWidget *owner, const QString &tex
     return frmHtmlEdit.GetSource();
 }
 
-void HtmlTools::OpenHtmlEditor(QLineEdit *edit)
+void OpenHtmlEditor(QLineEdit *edit)
 {
     if (const auto text = TfrmHtmlEdit::editText(edit, edit->text()))
         edit->setText(*text);
 }
 
-void HtmlTools::OpenHtmlEditor(QPlainTextEdit *memo)
+void OpenHtmlEditor(QPlainTextEdit *memo)
 {
     if (const auto text = TfrmHtmlEdit::editText(memo, velmora::memoText(memo)))
         memo->setPlainText(*text);

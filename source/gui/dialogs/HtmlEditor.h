@@ -5,6 +5,9 @@
 #include <memory>
 #include <optional>
 
+class QLineEdit;
+class QPlainTextEdit;
+
 namespace Ui {
 class TfrmHtmlEdit;
 }
@@ -37,3 +40,8 @@ private:
 
     std::unique_ptr<Ui::TfrmHtmlEdit> m_ui;
 };
+
+// Edits the control's text in a new HTML editor, modal over the control's window; the text
+// changes only when the editor ends with OK.
+void OpenHtmlEditor(QLineEdit *edit);
+void OpenHtmlEditor(QPlainTextEdit *memo);

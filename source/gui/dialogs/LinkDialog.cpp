@@ -1,7 +1,7 @@
 #include "dialogs/LinkDialog.h"
 
-#include "mainwindow/Localisation.h"
 #include "widgets/InputControls.h"
+#include "widgets/Localisation.h"
 #include "ui_LinkDialog.h"
 
 TfrmLinkEdit::TfrmLinkEdit(QWidget *parent)

@@ -1,7 +1,7 @@
 #include "dialogs/PopUpLinkDialog.h"
 
-#include "mainwindow/Localisation.h"
 #include "widgets/InputControls.h"
+#include "widgets/Localisation.h"
 #include "ui_PopUpLinkDialog.h"
 
 TfrmPopUpLink::TfrmPopUpLink(QWidget *parent)

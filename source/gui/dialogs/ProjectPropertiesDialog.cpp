@@ -1,10 +1,10 @@
 #include "dialogs/ProjectPropertiesDialog.h"
 
-#include "mainwindow/Localisation.h"
 #include "platform/HelpAddresses.h"
 #include "project/ExtSettings.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
+#include "widgets/Localisation.h"
 #include "ui_ProjectPropertiesDialog.h"
 
 #include <QDialogButtonBox>

@@ -1,11 +1,11 @@
 #include "dialogs/TemplateManager.h"
 
-#include "mainwindow/Localisation.h"
 #include "platform/ProgramSettings.h"
 #include "platform/XmlFile.h"
 #include "project/FieldTemplates.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/InputControls.h"
+#include "widgets/Localisation.h"
 #include "widgets/QXMessageBox.h"
 #include "ui_TemplateManager.h"
 

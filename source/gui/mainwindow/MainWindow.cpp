@@ -2,12 +2,11 @@
 
 #include "dialogs/ExtendedSettingsDialog.h"
 #include "dialogs/FormMailerListWindow.h"
+#include "dialogs/HtmlEditor.h"
 #include "dialogs/ProjectPropertiesDialog.h"
 #include "dialogs/TemplateManager.h"
 #include "fields/FieldTypes.h"
 #include "mainwindow/FieldEditor.h"
-#include "mainwindow/Localisation.h"
-#include "mainwindow/Mnemonics.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/SettingsBinding.h"
 #include "page/PageFile.h"
@@ -27,7 +26,9 @@
 #include "widgets/FieldTypeIcons.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
+#include "widgets/Localisation.h"
 #include "widgets/Logger.h"
+#include "widgets/Mnemonics.h"
 #include "widgets/ModalSeam.h"
 #include "widgets/OpenSaveDialogHelper.h"
 #include "widgets/ProgramSettingsWindow.h"
@@ -1142,12 +1143,12 @@ void TfrmMain::btPlatzhalterClick()
 
 void TfrmMain::btEditEinleitungTextClick()
 {
-    HtmlTools::OpenHtmlEditor(m_ui->memoEinleitung);
+    OpenHtmlEditor(m_ui->memoEinleitung);
 }
 
 void TfrmMain::btEditTextFormEndeClick()
 {
-    HtmlTools::OpenHtmlEditor(m_ui->memoTextEnde);
+    OpenHtmlEditor(m_ui->memoTextEnde);
 }
 
 void TfrmMain::btGOIPClick()

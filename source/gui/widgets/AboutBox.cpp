@@ -1,6 +1,6 @@
 #include "widgets/AboutBox.h"
 
-#include "mainwindow/Localisation.h"
+#include "widgets/Localisation.h"
 #include "widgets/ProductArt.h"
 #include "ui_AboutBox.h"
 

@@ -1,9 +1,9 @@
 #include "widgets/ProgramSettingsWindow.h"
 
-#include "mainwindow/Localisation.h"
 #include "platform/ProgramSettings.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
+#include "widgets/Localisation.h"
 #include "ui_ProgramSettingsWindow.h"
 
 #include <QShowEvent>

@@ -1,4 +1,4 @@
-#include "mainwindow/Mnemonics.h"
+#include "widgets/Mnemonics.h"
 
 #include <QAction>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "mainwindow/Localisation.h"
+#include "widgets/Localisation.h"
 
-#include "mainwindow/Mnemonics.h"
 #include "platform/ProgramSettings.h"
 #include "widgets/FormHelper.h"
+#include "widgets/Mnemonics.h"
 
 #include <QAction>
 #include <QApplication>
