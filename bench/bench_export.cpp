@@ -5,13 +5,13 @@
 // or busy machine fails nothing. An export that writes no file or shows an error fails the run.
 // Runs in this process on the offscreen platform, as the window tests do.
 #include "BenchFigures.h"
-#include "ModalSeam.h"
-#include "OpenSaveDialogHelper.h"
-#include "PageFile.h"
-#include "QXPlatform.h"
 #include "SampleForms.h"
-#include "mainFrm.h"
-#include "qxform.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramStart.h"
+#include "page/PageFile.h"
+#include "platform/QXPlatform.h"
+#include "widgets/ModalSeam.h"
+#include "widgets/OpenSaveDialogHelper.h"
 
 #include <QAction>
 #include <QElapsedTimer>

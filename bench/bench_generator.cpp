@@ -3,12 +3,12 @@
 // same number of bytes to a file. The figures are printed and kept; tst_growth guards the growth.
 #include "BenchFigures.h"
 #include "BenchRun.h"
-#include "ProgramSettings.h"
-#include "QXPlatform.h"
 #include "SampleForms.h"
-#include "uFieldList.h"
-#include "uHTMLGen.h"
-#include "uMainSettings.h"
+#include "fields/FieldList.h"
+#include "page/PageGenerator.h"
+#include "platform/ProgramSettings.h"
+#include "platform/QXPlatform.h"
+#include "project/MainSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,9 +2,9 @@
 // of the file, which is what every lookup would cost without it.
 #include "BenchFigures.h"
 #include "BenchRun.h"
-#include "GlobalFunctions.h"
-#include "IniFile.h"
-#include "QXPlatform.h"
+#include "platform/IniFile.h"
+#include "platform/LanguageTexts.h"
+#include "platform/QXPlatform.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,9 +2,9 @@
 // to 10,000 fields. The figures are printed and kept; tst_growth guards the growth.
 #include "BenchFigures.h"
 #include "BenchRun.h"
-#include "QXPlatform.h"
 #include "SampleForms.h"
-#include "uProjectFile.h"
+#include "platform/QXPlatform.h"
+#include "project/ProjectFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -12,11 +12,11 @@
 //   bench_startup --idle-seconds N      N s idle
 //   bench_startup --benchmark_min_time=...   the test command's short run: 5 s idle
 #include "BenchFigures.h"
-#include "DesktopServices.h"
-#include "QXPlatform.h"
 #include "SampleForms.h"
-#include "mainFrm.h"
-#include "qxform.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramStart.h"
+#include "platform/QXPlatform.h"
+#include "widgets/DesktopServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the project reader. Besides not crashing, a project that was read
 // must survive being written and read again unchanged.
-#include "Seams.h"
-#include "QXPlatform.h"
-#include "XmlElement.h"
-#include "uProjectFile.h"
+#include "platform/QXPlatform.h"
+#include "platform/Seams.h"
+#include "platform/XmlElement.h"
+#include "project/ProjectFile.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "GuiTestSupport.h"
 
-#include "FormHelper.h"
-#include "IniFile.h"
-#include "Localisation.h"
-#include "ProgramSettings.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramSettings.h"
+#include "widgets/FormHelper.h"
+#include "widgets/Localisation.h"
 
 #include <QDialog>
 #include <QFile>

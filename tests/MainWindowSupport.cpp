@@ -1,8 +1,8 @@
 #include "MainWindowSupport.h"
 
-#include "IniFile.h"
-#include "QXPlatform.h"
-#include "uProjectFile.h"
+#include "platform/IniFile.h"
+#include "platform/QXPlatform.h"
+#include "project/ProjectFile.h"
 
 #include <QDir>
 #include <QDirIterator>

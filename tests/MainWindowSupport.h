@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ModalSeam.h"
 #include "TestSupport.h"
-#include "mainFrm.h"
+#include "mainwindow/MainWindow.h"
+#include "widgets/ModalSeam.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,16 +1,16 @@
 #include "ProjectSupport.h"
 
-#include "uCalendarClass.h"
-#include "uCheckBoxClass.h"
-#include "uCheckBoxListClass.h"
-#include "uDropDownClass.h"
-#include "uFileUploadClass.h"
-#include "uMultiLineClass.h"
-#include "uPasswortFieldClass.h"
-#include "uProjectFile.h"
-#include "uRadioButtonClass.h"
-#include "uSingleLineClass.h"
-#include "uZwFieldClass.h"
+#include "fields/CalendarField.h"
+#include "fields/CheckBoxField.h"
+#include "fields/CheckBoxListField.h"
+#include "fields/DropDownField.h"
+#include "fields/FileUploadField.h"
+#include "fields/MultiLineField.h"
+#include "fields/PasswordField.h"
+#include "fields/RadioField.h"
+#include "fields/SingleLineField.h"
+#include "fields/TextRowField.h"
+#include "project/ProjectFile.h"
 
 namespace velmora::test {
 

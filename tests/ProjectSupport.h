@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ProgramSettings.h"
 #include "TestSupport.h"
-#include "uProject.h"
+#include "platform/ProgramSettings.h"
+#include "project/Project.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "uFieldList.h"
-#include "uProject.h"
+#include "fields/FieldList.h"
+#include "project/Project.h"
 
 #include <memory>
 

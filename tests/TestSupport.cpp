@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "QXPlatform.h"
-#include "Seams.h"
+#include "platform/QXPlatform.h"
+#include "platform/Seams.h"
 
 #include <QDir>
 #include <QFile>

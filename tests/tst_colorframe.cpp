@@ -1,5 +1,5 @@
-#include "ModalSeam.h"
-#include "uColorSelection.h"
+#include "widgets/ColourFrame.h"
+#include "widgets/ModalSeam.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
-#include "FieldTemplates.h"
-#include "FormMailerList.h"
 #include "ProjectSupport.h"
-#include "QXPlatform.h"
-#include "uCheckBoxListClass.h"
-#include "uMultiLineClass.h"
-#include "uProjectFile.h"
-#include "uSingleLineClass.h"
-#include "uhistory.h"
+#include "fields/CheckBoxListField.h"
+#include "fields/MultiLineField.h"
+#include "fields/SingleLineField.h"
+#include "platform/QXPlatform.h"
+#include "project/FieldTemplates.h"
+#include "project/FileHistory.h"
+#include "project/FormMailerList.h"
+#include "project/ProjectFile.h"
 
 #include <QDir>
 #include <QFile>

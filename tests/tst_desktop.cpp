@@ -1,4 +1,4 @@
-#include "DesktopServices.h"
+#include "widgets/DesktopServices.h"
 
 #include <QtTest>
 

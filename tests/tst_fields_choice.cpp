@@ -1,11 +1,11 @@
-#include "ProgramSettings.h"
 #include "TestSupport.h"
-#include "uCheckBoxClass.h"
-#include "uCheckBoxListClass.h"
-#include "uDropDownClass.h"
-#include "uFieldList.h"
-#include "uRadioButtonClass.h"
-#include "uSimpleCheckboxClass.h"
+#include "fields/CheckBoxField.h"
+#include "fields/CheckBoxItem.h"
+#include "fields/CheckBoxListField.h"
+#include "fields/DropDownField.h"
+#include "fields/FieldList.h"
+#include "fields/RadioField.h"
+#include "platform/ProgramSettings.h"
 
 #include <QtTest>
 

@@ -1,16 +1,16 @@
 #include "TestSupport.h"
 
-#include "ProgramSettings.h"
-#include "uCalendarClass.h"
-#include "uCheckBoxListClass.h"
-#include "uDropDownClass.h"
-#include "uFileUploadClass.h"
-#include "uMainSettings.h"
-#include "uMultiLineClass.h"
-#include "uPasswortFieldClass.h"
-#include "uRadioButtonClass.h"
-#include "uSingleLineClass.h"
-#include "uZwFieldClass.h"
+#include "fields/CalendarField.h"
+#include "fields/CheckBoxListField.h"
+#include "fields/DropDownField.h"
+#include "fields/FileUploadField.h"
+#include "fields/MultiLineField.h"
+#include "fields/PasswordField.h"
+#include "fields/RadioField.h"
+#include "fields/SingleLineField.h"
+#include "fields/TextRowField.h"
+#include "platform/ProgramSettings.h"
+#include "project/MainSettings.h"
 
 #include <QtTest>
 

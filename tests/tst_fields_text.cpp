@@ -1,13 +1,13 @@
 #include "TestSupport.h"
 
-#include "ProgramSettings.h"
-#include "XmlElement.h"
-#include "uCalendarClass.h"
-#include "uFileUploadClass.h"
-#include "uMultiLineClass.h"
-#include "uPasswortFieldClass.h"
-#include "uSingleLineClass.h"
-#include "uZwFieldClass.h"
+#include "fields/CalendarField.h"
+#include "fields/FileUploadField.h"
+#include "fields/MultiLineField.h"
+#include "fields/PasswordField.h"
+#include "fields/SingleLineField.h"
+#include "fields/TextRowField.h"
+#include "platform/ProgramSettings.h"
+#include "platform/XmlElement.h"
 
 #include <QtTest>
 

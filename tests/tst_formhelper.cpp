@@ -1,6 +1,6 @@
-#include "FieldTypeIcons.h"
-#include "FormHelper.h"
-#include "InputControls.h"
+#include "widgets/FieldTypeIcons.h"
+#include "widgets/FormHelper.h"
+#include "widgets/InputControls.h"
 
 #include <QApplication>
 #include <QCheckBox>

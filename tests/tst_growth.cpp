@@ -9,12 +9,12 @@
 #include "SampleForms.h"
 #include "TestSupport.h"
 
-#include "QXPlatform.h"
-#include "TextPasses.h"
-#include "XmlElement.h"
-#include "uHTMLGen.h"
-#include "uProjectFile.h"
-#include "uZwFieldClass.h"
+#include "fields/TextRowField.h"
+#include "page/PageGenerator.h"
+#include "platform/QXPlatform.h"
+#include "platform/TextPasses.h"
+#include "platform/XmlElement.h"
+#include "project/ProjectFile.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,22 +1,21 @@
-#include "FormHelper.h"
 #include "GuiTestSupport.h"
-#include "Localisation.h"
-#include "ModalSeam.h"
-#include "ProgramSettings.h"
 #include "TestSupport.h"
-#include "uCheckBox.h"
-#include "uCheckBoxList.h"
-#include "uEinzField.h"
-#include "uFileUpload.h"
-#include "uFrmCalender.h"
-#include "uHtmlEdit.h"
-#include "uListBox.h"
-#include "uMehrzField.h"
-#include "uPassField.h"
-#include "uRadioButtons.h"
-#include "uHtmlTools.h"
-#include "uLinkEdit.h"
-#include "uPopUpLink.h"
+#include "dialogs/CalendarDialog.h"
+#include "dialogs/CheckBoxDialog.h"
+#include "dialogs/CheckBoxListDialog.h"
+#include "dialogs/DropDownDialog.h"
+#include "dialogs/FileUploadDialog.h"
+#include "dialogs/HtmlEditor.h"
+#include "dialogs/LinkDialog.h"
+#include "dialogs/MultiLineDialog.h"
+#include "dialogs/PasswordDialog.h"
+#include "dialogs/PopUpLinkDialog.h"
+#include "dialogs/RadioButtonsDialog.h"
+#include "dialogs/SingleLineDialog.h"
+#include "platform/ProgramSettings.h"
+#include "widgets/FormHelper.h"
+#include "widgets/Localisation.h"
+#include "widgets/ModalSeam.h"
 
 #include <QAction>
 #include <QApplication>
@@ -206,7 +205,7 @@ void TestHtmlEdit::openHtmlEditorKeepsTheText()
                 child<QAction>(editor, "actExit")->trigger();
         },
         &missing);
-    HtmlTools::OpenHtmlEditor(edit);
+    OpenHtmlEditor(edit);
     QVERIFY(!missing);
     QVERIFY(sawEditor);
     QCOMPARE(edit->text(), text);
@@ -220,7 +219,7 @@ void TestHtmlEdit::memoKeepsItsText()
     auto *memo = new QPlainTextEdit(QStringLiteral("Welcome\nto <b>us</b>"), &window);
     bool missing = false;
     onModal<TfrmHtmlEdit>([](TfrmHtmlEdit *editor) { editor->actExitExecute(); }, &missing);
-    HtmlTools::OpenHtmlEditor(memo);
+    OpenHtmlEditor(memo);
     QVERIFY(!missing);
     QCOMPARE(memo->toPlainText(), QStringLiteral("Welcome\nto <b>us</b>"));
 }

@@ -1,13 +1,13 @@
-#include "About.h"
-#include "FormHelper.h"
 #include "GuiTestSupport.h"
-#include "IniFile.h"
-#include "Localisation.h"
-#include "ModalSeam.h"
-#include "ProgramSets.h"
-#include "ProgramSettings.h"
 #include "TestSupport.h"
-#include "splash.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramSettings.h"
+#include "widgets/AboutBox.h"
+#include "widgets/FormHelper.h"
+#include "widgets/Localisation.h"
+#include "widgets/ModalSeam.h"
+#include "widgets/ProgramSettingsWindow.h"
+#include "widgets/SplashWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

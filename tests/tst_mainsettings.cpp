@@ -1,4 +1,4 @@
-#include "uMainSettings.h"
+#include "project/MainSettings.h"
 
 #include <QtTest>
 

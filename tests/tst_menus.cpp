@@ -1,9 +1,9 @@
-#include "FormHelper.h"
 #include "GuiTestSupport.h"
-#include "Localisation.h"
 #include "MainWindowSupport.h"
-#include "Mnemonics.h"
-#include "ProgramSettings.h"
+#include "platform/ProgramSettings.h"
+#include "widgets/FormHelper.h"
+#include "widgets/Localisation.h"
+#include "widgets/Mnemonics.h"
 
 #include <QAction>
 #include <QClipboard>

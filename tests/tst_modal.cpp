@@ -1,10 +1,10 @@
-#include "DesktopServices.h"
 #include "GuiTestSupport.h"
-#include "ModalSeam.h"
-#include "OpenSaveDialogHelper.h"
-#include "QXMessageBox.h"
-#include "Seams.h"
 #include "TestSupport.h"
+#include "platform/Seams.h"
+#include "widgets/DesktopServices.h"
+#include "widgets/ModalSeam.h"
+#include "widgets/OpenSaveDialogHelper.h"
+#include "widgets/QXMessageBox.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

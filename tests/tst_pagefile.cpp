@@ -1,8 +1,8 @@
-#include "PageFile.h"
-#include "PreviewFolder.h"
 #include "ProjectSupport.h"
-#include "QXPlatform.h"
-#include "uSingleLineClass.h"
+#include "fields/SingleLineField.h"
+#include "page/PageFile.h"
+#include "platform/PreviewFolder.h"
+#include "platform/QXPlatform.h"
 
 #include <QDir>
 #include <QDirIterator>

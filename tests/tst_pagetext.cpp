@@ -1,6 +1,6 @@
 // The page kept in pieces must hold, after every step, exactly what replacing in one flat text
 // would give, also where a placeholder only forms across the pieces that earlier steps left.
-#include "PageText.h"
+#include "page/PageText.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

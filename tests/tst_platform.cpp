@@ -1,10 +1,10 @@
 #include "TestSupport.h"
 
-#include "EndSignals.h"
-#include "HelpAddresses.h"
-#include "PreviewFolder.h"
-#include "QXPlatform.h"
-#include "Seams.h"
+#include "platform/EndSignals.h"
+#include "platform/HelpAddresses.h"
+#include "platform/PreviewFolder.h"
+#include "platform/QXPlatform.h"
+#include "platform/Seams.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // The program under the application object its main() makes, rather than the one of Qt Test.
 #include "GuiTestSupport.h"
 #include "MainWindowSupport.h"
-#include "qxform.h"
+#include "mainwindow/ProgramStart.h"
 
 #include <QDir>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 #include "ProjectSupport.h"
-#include "QXPlatform.h"
-#include "uCheckBoxListClass.h"
-#include "uMultiLineClass.h"
-#include "uProjectFile.h"
-#include "uSingleLineClass.h"
+#include "fields/CheckBoxListField.h"
+#include "fields/MultiLineField.h"
+#include "fields/SingleLineField.h"
+#include "platform/QXPlatform.h"
+#include "project/ProjectFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "TestSupport.h"
 
-#include "GlobalFunctions.h"
-#include "IniFile.h"
-#include "ProgramSettings.h"
-#include "QXPlatform.h"
+#include "platform/IniFile.h"
+#include "platform/LanguageTexts.h"
+#include "platform/ProgramSettings.h"
+#include "platform/QXPlatform.h"
 
 #include <QDir>
 #include <QFile>

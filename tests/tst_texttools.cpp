@@ -1,7 +1,7 @@
-#include "GlobalFunctions.h"
-#include "QXRGBToHtml.h"
-#include "uErweiterteEinstellungen.h"
-#include "uHtmlTools.h"
+#include "page/CodeExport.h"
+#include "platform/ColourConversion.h"
+#include "platform/HtmlTools.h"
+#include "project/ExtSettings.h"
 
 #include <QtTest>
 

@@ -1,5 +1,8 @@
-#include "XmlElement.h"
-#include "qxform2.h"
+#include "fields/FieldNames.h"
+#include "fields/FormField.h"
+#include "fields/PageEscapes.h"
+#include "platform/FileValues.h"
+#include "platform/XmlElement.h"
 
 #include <QtTest>
 
@@ -434,7 +437,7 @@ void TestXml::intText()
     QFETCH(bool, ok);
     QFETCH(int, value);
     bool converted = !ok;
-    const int number = TFormField::textToInt(text, &converted);
+    const int number = velmora::textToInt(text, &converted);
     QCOMPARE(converted, ok);
     if (ok)
         QCOMPARE(number, value);
@@ -446,7 +449,7 @@ void TestXml::boolText()
     QFETCH(bool, ok);
     QFETCH(bool, value);
     bool converted = !ok;
-    QCOMPARE(TFormField::textToBool(text, &converted), value);
+    QCOMPARE(velmora::textToBool(text, &converted), value);
     QCOMPARE(converted, ok);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "uErweiterteEinstellungen.h"
-#include "uMainSettings.h"
+#include "project/ExtSettings.h"
+#include "project/MainSettings.h"
 
 #include <QString>
 

@@ -3,23 +3,23 @@
 // turned into a page by the real generator.
 //   dialogwriter OUTPUT_FOLDER
 #include "DialogDriver.h"
-#include "PageFile.h"
 #include "PageWriting.h"
+#include "page/PageFile.h"
 
-#include "FieldEditor.h"
-#include "mainFrm.h"
-#include "ProgramSettings.h"
-#include "QXPlatform.h"
-#include "uCheckBox.h"
-#include "uEinzField.h"
-#include "uFileUpload.h"
-#include "uListBox.h"
-#include "uMehrzField.h"
-#include "uPassField.h"
-#include "uRadioButtons.h"
-#include "uZwText.h"
-#include "uFieldList.h"
-#include "uHTMLGen.h"
+#include "dialogs/CheckBoxDialog.h"
+#include "dialogs/DropDownDialog.h"
+#include "dialogs/FileUploadDialog.h"
+#include "dialogs/MultiLineDialog.h"
+#include "dialogs/PasswordDialog.h"
+#include "dialogs/RadioButtonsDialog.h"
+#include "dialogs/SingleLineDialog.h"
+#include "dialogs/TextRowDialog.h"
+#include "fields/FieldList.h"
+#include "mainwindow/FieldEditor.h"
+#include "mainwindow/MainWindow.h"
+#include "page/PageGenerator.h"
+#include "platform/ProgramSettings.h"
+#include "platform/QXPlatform.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,12 +4,12 @@
 // Export menu into the file the file dialog is answered with, and closes without saving. Exits 0
 // when all of that happened.
 //   userdriver [--save=FILE] --export=FILE PROJECT
-#include "DesktopServices.h"
-#include "ModalSeam.h"
-#include "QXPlatform.h"
-#include "Seams.h"
-#include "mainFrm.h"
-#include "qxform.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramStart.h"
+#include "platform/QXPlatform.h"
+#include "platform/Seams.h"
+#include "widgets/DesktopServices.h"
+#include "widgets/ModalSeam.h"
 
 #include <QAction>
 #include <QFile>

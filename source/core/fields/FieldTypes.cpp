@@ -1,6 +1,6 @@
-#include "FieldTypes.h"
+#include "fields/FieldTypes.h"
 
-#include "qxform2.h"
+#include "fields/FormField.h"
 
 #include <QHash>
 

@@ -1,12 +1,13 @@
-#include "PageControls.h"
+#include "fields/PageControls.h"
 
-#include "uCalendarClass.h"
-#include "uCheckBoxListClass.h"
-#include "uDropDownClass.h"
-#include "uFieldList.h"
-#include "uMultiLineClass.h"
-#include "uRadioButtonClass.h"
-#include "uZwFieldClass.h"
+#include "fields/CalendarField.h"
+#include "fields/CheckBoxListField.h"
+#include "fields/DropDownField.h"
+#include "fields/FieldList.h"
+#include "fields/FieldNames.h"
+#include "fields/MultiLineField.h"
+#include "fields/RadioField.h"
+#include "fields/TextRowField.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "PageFile.h"
+#include "page/PageFile.h"
 
-#include "AtomicWriter.h"
-#include "PreviewFolder.h"
-#include "uHTMLGen.h"
-#include "uProject.h"
+#include "page/PageGenerator.h"
+#include "platform/AtomicWriter.h"
+#include "platform/PreviewFolder.h"
+#include "project/Project.h"
 
 #include <QDir>
 

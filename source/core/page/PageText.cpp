@@ -1,4 +1,4 @@
-#include "PageText.h"
+#include "page/PageText.h"
 
 namespace velmora {
 

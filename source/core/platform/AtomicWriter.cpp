@@ -1,7 +1,7 @@
-#include "AtomicWriter.h"
+#include "platform/AtomicWriter.h"
 
-#include "FileSystem.h"
-#include "ProgramSettings.h"
+#include "platform/FileSystem.h"
+#include "platform/ProgramSettings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "FileSystem.h"
+#include "platform/FileSystem.h"
 
-#include "ProgramSettings.h"
-#include "QXPlatform.h"
+#include "platform/ProgramSettings.h"
+#include "platform/QXPlatform.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "HelpAddresses.h"
+#include "platform/HelpAddresses.h"
 
-#include "ProgramSettings.h"
-#include "QXPlatform.h"
-#include "Seams.h"
+#include "platform/ProgramSettings.h"
+#include "platform/QXPlatform.h"
+#include "platform/Seams.h"
 
 #include <QUrl>
 

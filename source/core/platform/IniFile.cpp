@@ -1,7 +1,7 @@
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
-#include "FileSystem.h"
-#include "QXPlatform.h"
+#include "platform/FileSystem.h"
+#include "platform/QXPlatform.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "PreviewFolder.h"
+#include "platform/PreviewFolder.h"
 
-#include "AtomicWriter.h"
-#include "ProgramSettings.h"
-#include "QXPlatform.h"
-#include "XmlFile.h"
+#include "platform/AtomicWriter.h"
+#include "platform/ProgramSettings.h"
+#include "platform/QXPlatform.h"
+#include "platform/XmlFile.h"
 
 #include <QDir>
 #include <QFile>

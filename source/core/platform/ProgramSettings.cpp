@@ -1,9 +1,9 @@
-#include "ProgramSettings.h"
+#include "platform/ProgramSettings.h"
 
-#include "AtomicWriter.h"
-#include "FileSystem.h"
-#include "QXPlatform.h"
-#include "Seams.h"
+#include "platform/AtomicWriter.h"
+#include "platform/FileSystem.h"
+#include "platform/QXPlatform.h"
+#include "platform/Seams.h"
 
 #include <QDebug>
 #include <QDir>

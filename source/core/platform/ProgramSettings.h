@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GlobalFunctions.h"
-#include "IniFile.h"
+#include "platform/IniFile.h"
+#include "platform/LanguageTexts.h"
 
 #include <QHash>
 #include <QString>

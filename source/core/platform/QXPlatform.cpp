@@ -1,8 +1,8 @@
-#include "QXPlatform.h"
+#include "platform/QXPlatform.h"
 
-#include "GlobalFunctions.h"
-#include "ProgramSettings.h"
-#include "Seams.h"
+#include "platform/LanguageTexts.h"
+#include "platform/ProgramSettings.h"
+#include "platform/Seams.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "TextPasses.h"
+#include "platform/TextPasses.h"
 
 namespace velmora {
 

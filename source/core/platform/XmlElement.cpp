@@ -1,6 +1,6 @@
-#include "XmlElement.h"
+#include "platform/XmlElement.h"
 
-#include "ProgramSettings.h"
+#include "platform/ProgramSettings.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
-#include "XmlFile.h"
+#include "platform/XmlFile.h"
 
-#include "AtomicWriter.h"
-#include "FileSystem.h"
-#include "ProgramSettings.h"
-#include "QXPlatform.h"
+#include "platform/AtomicWriter.h"
+#include "platform/FileSystem.h"
+#include "platform/ProgramSettings.h"
+#include "platform/QXPlatform.h"
 
 #include <QDir>
 

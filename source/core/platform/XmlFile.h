@@ -1,6 +1,6 @@
 #pragma once
 
-#include "XmlElement.h"
+#include "platform/XmlElement.h"
 
 #include <QString>
 

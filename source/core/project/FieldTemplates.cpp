@@ -1,9 +1,9 @@
-#include "FieldTemplates.h"
+#include "project/FieldTemplates.h"
 
-#include "ProgramSettings.h"
-#include "QXPlatform.h"
-#include "XmlFile.h"
-#include "uProjectFile.h"
+#include "platform/ProgramSettings.h"
+#include "platform/QXPlatform.h"
+#include "platform/XmlFile.h"
+#include "project/ProjectFile.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qxform2.h"
+#include "fields/FormField.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "FormMailerList.h"
+#include "project/FormMailerList.h"
 
-#include "ProgramSettings.h"
-#include "QXPlatform.h"
-#include "Seams.h"
-#include "XmlFile.h"
+#include "platform/ProgramSettings.h"
+#include "platform/QXPlatform.h"
+#include "platform/Seams.h"
+#include "platform/XmlFile.h"
 
 #include <QDir>
 #include <QFileInfo>

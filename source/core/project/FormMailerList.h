@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uMainSettings.h"
+#include "project/MainSettings.h"
 
 #include <QString>
 #include <QStringList>

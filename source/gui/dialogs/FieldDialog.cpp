@@ -1,13 +1,13 @@
-#include "FieldDialog.h"
+#include "dialogs/FieldDialog.h"
 
-#include "FormHelper.h"
-#include "InputControls.h"
-#include "Localisation.h"
-#include "ProgramSettings.h"
-#include "QXMessageBox.h"
-#include "qxform2.h"
-#include "uFieldList.h"
-#include "uHtmlTools.h"
+#include "dialogs/HtmlEditor.h"
+#include "fields/FieldList.h"
+#include "fields/FormField.h"
+#include "platform/ProgramSettings.h"
+#include "widgets/FormHelper.h"
+#include "widgets/InputControls.h"
+#include "widgets/Localisation.h"
+#include "widgets/QXMessageBox.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -37,7 +37,7 @@ void FieldDialog::setUpFieldDialog(QAbstractButton *ok, QAbstractButton *cancel,
 
 void FieldDialog::openHtmlEditorWith(QAbstractButton *button, QLineEdit *edit)
 {
-    connect(button, &QAbstractButton::clicked, edit, [edit] { HtmlTools::OpenHtmlEditor(edit); });
+    connect(button, &QAbstractButton::clicked, edit, [edit] { OpenHtmlEditor(edit); });
 }
 
 void FieldDialog::UpdateFormPosition()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "InputControls.h"
-#include "uCookie.h"
-#include "uMandatoryCheck.h"
+#include "dialogs/CookieFrame.h"
+#include "dialogs/MandatoryFrame.h"
+#include "widgets/InputControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,16 +1,16 @@
-#include "FieldEditor.h"
+#include "mainwindow/FieldEditor.h"
 
-#include "uCheckBox.h"
-#include "uCheckBoxList.h"
-#include "uEinzField.h"
-#include "uFieldList.h"
-#include "uFileUpload.h"
-#include "uFrmCalender.h"
-#include "uListBox.h"
-#include "uMehrzField.h"
-#include "uPassField.h"
-#include "uRadioButtons.h"
-#include "uZwText.h"
+#include "dialogs/CalendarDialog.h"
+#include "dialogs/CheckBoxDialog.h"
+#include "dialogs/CheckBoxListDialog.h"
+#include "dialogs/DropDownDialog.h"
+#include "dialogs/FileUploadDialog.h"
+#include "dialogs/MultiLineDialog.h"
+#include "dialogs/PasswordDialog.h"
+#include "dialogs/RadioButtonsDialog.h"
+#include "dialogs/SingleLineDialog.h"
+#include "dialogs/TextRowDialog.h"
+#include "fields/FieldList.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
-#include "SettingsBinding.h"
+#include "mainwindow/SettingsBinding.h"
 
-#include "InputControls.h"
+#include "widgets/InputControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

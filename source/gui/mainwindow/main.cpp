@@ -1,4 +1,4 @@
-#include "qxform.h"
+#include "mainwindow/ProgramStart.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,7 +1,7 @@
-#include "DesktopServices.h"
+#include "widgets/DesktopServices.h"
 
-#include "QXMessageBox.h"
-#include "Seams.h"
+#include "platform/Seams.h"
+#include "widgets/QXMessageBox.h"
 
 #include <QDesktopServices>
 #include <QRegularExpression>

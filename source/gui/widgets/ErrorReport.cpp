@@ -1,6 +1,6 @@
-#include "ErrorReport.h"
+#include "widgets/ErrorReport.h"
 
-#include "QXMessageBox.h"
+#include "widgets/QXMessageBox.h"
 
 namespace velmora {
 

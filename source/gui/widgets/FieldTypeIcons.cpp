@@ -1,4 +1,4 @@
-#include "FieldTypeIcons.h"
+#include "widgets/FieldTypeIcons.h"
 
 #include <QApplication>
 #include <QIconEngine>

@@ -1,7 +1,7 @@
-#include "FormHelper.h"
+#include "widgets/FormHelper.h"
 
-#include "InputControls.h"
-#include "qxform2.h"
+#include "fields/FieldNames.h"
+#include "widgets/InputControls.h"
 
 #include <QApplication>
 #include <QKeyEvent>

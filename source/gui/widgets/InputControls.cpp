@@ -1,6 +1,6 @@
-#include "InputControls.h"
+#include "widgets/InputControls.h"
 
-#include "TextPasses.h"
+#include "platform/TextPasses.h"
 
 #include <QComboBox>
 #include <QCompleter>

@@ -1,4 +1,4 @@
-#include "Logger.h"
+#include "widgets/Logger.h"
 
 void TLogger::Log(const QString &, const QString &) {}
 

@@ -1,4 +1,4 @@
-#include "ModalSeam.h"
+#include "widgets/ModalSeam.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>

@@ -1,6 +1,6 @@
-#include "OpenSaveDialogHelper.h"
+#include "widgets/OpenSaveDialogHelper.h"
 
-#include "ProgramSettings.h"
+#include "platform/ProgramSettings.h"
 
 #include <QFileDialog>
 

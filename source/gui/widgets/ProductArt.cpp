@@ -1,4 +1,4 @@
-#include "ProductArt.h"
+#include "widgets/ProductArt.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "QXMessageBox.h"
+#include "widgets/QXMessageBox.h"
 
-#include "ModalSeam.h"
-#include "ProgramSettings.h"
+#include "platform/ProgramSettings.h"
+#include "widgets/ModalSeam.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,0 +1,90 @@
+#include "fields/CalendarField.h"
+
+#include "fields/PageEscapes.h"
+
+using velmora::CRLF;
+using velmora::XmlElement;
+
+QString TCalField::GenCode(bool bCSS) const
+{
+    QString code = velmora::lineInputRow(*this, QStringLiteral("text"), velmora::attributeValue(Vorgabewert), QString(),
+                                         QString(), bCSS, VorgabeLoeschen);
+    GenCalJS(code);
+    return code;
+}
+
+void TCalField::GenCalJS(QString &code) const
+{
+    // The pop-up and its callback are page variables named after the field; DynCal finds the
+    // callback by its name.
+    const QString id = scriptId();
+    code += QStringLiteral("\t<script language=\"JavaScript\" type=\"text/javascript\">") + CRLF
+            + QStringLiteral("    <!--") + CRLF
+            + QStringLiteral("\t    function ") + id + QStringLiteral("_Callback(date, month, year) {") + CRLF
+            + QStringLiteral("\t        ") + controlRef(QStringLiteral("document.forms['QXFORM']"))
+            + QStringLiteral(".value = formatDate(date, month, year);") + CRLF
+            + QStringLiteral("\t        ") + id + QStringLiteral("_Cal.toggleCal();") + CRLF
+            + QStringLiteral("\t    }") + CRLF
+            + QStringLiteral("     ") + id + QStringLiteral("_Cal = new DynCal('") + id + QStringLiteral("_Cal', '")
+            + id + QStringLiteral("_Callback',") + QString::number(StartYear) + u',' + QString::number(EndYear)
+            + QStringLiteral(");") + CRLF
+            + QStringLiteral("   //-->") + CRLF
+            + QStringLiteral("   </script>") + CRLF
+            + rowEnd();
+}
+
+QString TCalField::GenCodePHP(bool bCSS) const
+{
+    QString code = TEinzField::GenCodePHP(bCSS);
+    code.chop(rowEnd().size());
+    GenCalJS(code);
+    return code;
+}
+
+QString TCalField::GenFormCheckPHP() const
+{
+    return velmora::textNotEmptyCheckPHP(*this);
+}
+
+QString TCalField::GenScript() const
+{
+    return notEmptyCheck();
+}
+
+void TCalField::SetXMLNode(XmlElement &itemNode) const
+{
+    writeNodeHead(itemNode);
+    writeString(itemNode, QStringLiteral("vorgabewert"), Vorgabewert);
+    writeString(itemNode, QStringLiteral("groesse"), Groesse);
+    writeBool(itemNode, QStringLiteral("pflicht"), Pflicht);
+    writeString(itemNode, QStringLiteral("meldung"), Meldung);
+    writeBool(itemNode, QStringLiteral("vorgabeloeschen"), VorgabeLoeschen);
+    writeBool(itemNode, QStringLiteral("Cookie"), Cookie);
+    writeInt(itemNode, QStringLiteral("StartYear"), StartYear);
+    writeInt(itemNode, QStringLiteral("EndYear"), EndYear);
+}
+
+void TCalField::GetXMLNode(const XmlElement &itemNode)
+{
+    Name = readString(itemNode, QStringLiteral("name"));
+    Beschriftung = readString(itemNode, QStringLiteral("beschriftung"));
+    BeschriftungNach = readString(itemNode, QStringLiteral("beschriftungnach"));
+    Vorgabewert = readString(itemNode, QStringLiteral("vorgabewert"));
+    Groesse = readString(itemNode, QStringLiteral("groesse"));
+    Pflicht = readBool(itemNode, QStringLiteral("pflicht"));
+    Meldung = readString(itemNode, QStringLiteral("meldung"));
+    VorgabeLoeschen = readBool(itemNode, QStringLiteral("vorgabeloeschen"));
+    Cookie = readBool(itemNode, QStringLiteral("Cookie"));
+    StartYear = readInt(itemNode, QStringLiteral("StartYear"));
+    EndYear = readInt(itemNode, QStringLiteral("EndYear"));
+}
+
+QString TCalField::typ() const
+{
+    return QStringLiteral("TCalField");
+}
+
+std::unique_ptr<TFormField> TCalField::clone() const
+{
+    return std::make_unique<TCalField>(*this);
+}

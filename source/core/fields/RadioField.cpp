@@ -1,0 +1,163 @@
+#include "fields/RadioField.h"
+
+#include "fields/DropDownField.h"
+#include "fields/FieldNames.h"
+#include "fields/PageEscapes.h"
+
+using velmora::CRLF;
+using velmora::XmlElement;
+
+namespace {
+// The variable that holds the restored index: "i$" and the scriptName(). No word of the script
+// language and no variable of the page begins so ("i" alone would make "if" of a group named
+// "f", and "isNaN" of one named "sNaN").
+QString indexVariable(const QString &name)
+{
+    return QStringLiteral("i$") + velmora::scriptName(name);
+}
+} // namespace
+
+// A group of one button is a single element in the script, not a list with a length, and a
+// group without buttons is no element at all; the check and the cookie code are written for
+// the number of buttons the group has.
+
+QString TRadioField::groupRef() const
+{
+    if (controlId().isEmpty())
+        return controlRef();
+    return QStringLiteral("qxRadios(\"") + velmora::jsStringBody(Name) + QStringLiteral("\")");
+}
+
+bool TRadioField::groupIsList(qsizetype buttons) const
+{
+    return buttons > 1 || (buttons == 1 && !controlId().isEmpty());
+}
+
+QString TRadioField::GenCode(bool bCSS) const
+{
+    return row(bCSS, false);
+}
+
+QString TRadioField::GenCodePHP(bool bCSS) const
+{
+    return row(bCSS, true);
+}
+
+QString TRadioField::row(bool bCSS, bool php) const
+{
+    QString code = rowHead();
+    const QStringList choices = velmora::splitChoices(Felder);
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const QString &choice = choices.at(i);
+        code += QStringLiteral("<input type=\"radio\" name=\"") + nameAttribute() + QStringLiteral("\" value=\"")
+                + velmora::attributeValue(choice) + u'"';
+        if (bCSS)
+            code += QStringLiteral(" class=\"field\"");
+        if (php)
+            code += QStringLiteral(" <?php echo $rad") + Name + u'_' + QString::number(i) + QStringLiteral(";?>");
+        code += u'>' + velmora::htmlText(choice); // the label shows the value as text
+        if (!singleline)
+            code += QStringLiteral("<br>");
+        code += CRLF;
+    }
+    if (php && Pflicht)
+        code += errorEchoPHP();
+    return code + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
+}
+
+QString TRadioField::GenScript() const
+{
+    const qsizetype buttons = velmora::splitChoices(Felder).size();
+    QString script = QStringLiteral("var Option = false;") + CRLF;
+    if (groupIsList(buttons)) {
+        script += QStringLiteral("for (i = 0;  i < ") + groupRef() + QStringLiteral(".length;  i++)") + CRLF
+                  + QStringLiteral("  {") + CRLF
+                  + QStringLiteral("    if (") + groupRef() + QStringLiteral("[ i ].checked)") + CRLF
+                  + QStringLiteral("        Option = true;") + CRLF
+                  + QStringLiteral("  }") + CRLF;
+    } else if (buttons == 1) {
+        script += QStringLiteral("    if (") + controlRef() + QStringLiteral(".checked)") + CRLF
+                  + QStringLiteral("        Option = true;") + CRLF;
+    }
+    return script + QStringLiteral("  if (!Option)") + CRLF + QStringLiteral("  {") + CRLF
+           + alertLine(QStringLiteral("txtRadioButtons0"), QString())
+           + QStringLiteral("    return (false);") + CRLF + QStringLiteral("  }") + CRLF;
+}
+
+QString TRadioField::GenSetCookieValues() const
+{
+    const qsizetype buttons = velmora::splitChoices(Felder).size();
+    if (buttons == 0)
+        return {};
+    const QString index = indexVariable(Name);
+    const bool list = groupIsList(buttons);
+    // Only a button that is still there: after buttons were removed the stored index may point
+    // past the last one, and the restore must not stop the restores after it.
+    const QString button = groupRef() + (list ? u'[' + index + u']' : QString());
+    const QString test = list ? QString(index + QStringLiteral(" != \"\" && ") + button)
+                              : QString(index + QStringLiteral(" == \"0\""));
+    return QStringLiteral("    ") + index + QStringLiteral(" = ") + cookieGet() + u';' + CRLF
+           + QStringLiteral("if (") + test + QStringLiteral(")   ") + button + QStringLiteral(".checked  = true;")
+           + CRLF + CRLF;
+}
+
+QString TRadioField::GenSetCookie() const
+{
+    const qsizetype buttons = velmora::splitChoices(Felder).size();
+    if (buttons == 0)
+        return {};
+    const QString tabs = QStringLiteral("\t\t");
+    const bool list = groupIsList(buttons);
+    const QString store = tabs + QStringLiteral("      ") + cookieVariable() + QStringLiteral(" = '") + cookieName()
+                          + (list ? QStringLiteral("=' + i;") : QStringLiteral("=0';")) + CRLF
+                          + tabs + QStringLiteral("      document.cookie = ") + cookieVariable() + u';' + CRLF;
+    if (!list) {
+        return QStringLiteral("    if (") + controlRef() + QStringLiteral(".checked)") + CRLF
+               + tabs + QStringLiteral("  {") + CRLF + store + tabs + QStringLiteral("  }") + CRLF + CRLF;
+    }
+    return QStringLiteral("    for (i = 0;  i < ") + groupRef() + QStringLiteral(".length;  i++)") + CRLF
+           + tabs + u'{' + CRLF
+           + tabs + QStringLiteral("  if (") + groupRef() + QStringLiteral("[i].checked)") + CRLF
+           + tabs + QStringLiteral("  {") + CRLF + store + tabs + QStringLiteral("  }") + CRLF
+           + tabs + u'}' + CRLF + CRLF;
+}
+
+QString TRadioField::GenFormVarPHP() const
+{
+    return velmora::choiceVarsPHP(*this, velmora::splitChoices(Felder), QStringLiteral("$rad"),
+                                  QStringLiteral("checked"), QString());
+}
+
+QString TRadioField::GenFormCheckPHP() const
+{
+    return failBlockPHP(QStringLiteral("\tif (!isset(") + postedPHP() + QStringLiteral("))"), QStringLiteral("\t{"),
+                        errorLinePHP(QStringLiteral("\t\t"), tickMessagePHP()), QStringLiteral("\t\t"),
+                        QStringLiteral("\t}"));
+}
+
+void TRadioField::SetXMLNode(XmlElement &itemNode) const
+{
+    writeString(itemNode, QStringLiteral("typ"), typ());
+    writeString(itemNode, QStringLiteral("name"), Name);
+    writeString(itemNode, QStringLiteral("beschriftung"), Beschriftung);
+    writeString(itemNode, QStringLiteral("vorgabewert"), Vorgabewert);
+    writeString(itemNode, QStringLiteral("felder"), Felder);
+    writeBool(itemNode, QStringLiteral("pflicht"), Pflicht);
+    writeBool(itemNode, QStringLiteral("singleline"), singleline);
+    writeString(itemNode, QStringLiteral("meldung"), Meldung);
+    writeString(itemNode, QStringLiteral("beschriftungnach"), BeschriftungNach);
+    writeBool(itemNode, QStringLiteral("Cookie"), Cookie);
+}
+
+void TRadioField::GetXMLNode(const XmlElement &itemNode)
+{
+    Name = readString(itemNode, QStringLiteral("name"));
+    Beschriftung = readString(itemNode, QStringLiteral("beschriftung"));
+    Vorgabewert = readString(itemNode, QStringLiteral("vorgabewert"));
+    Felder = readString(itemNode, QStringLiteral("felder"));
+    Pflicht = readBool(itemNode, QStringLiteral("pflicht"));
+    Meldung = readString(itemNode, QStringLiteral("meldung"));
+    BeschriftungNach = readOptionalString(itemNode, QStringLiteral("beschriftungnach"));
+    Cookie = readOptionalBool(itemNode, QStringLiteral("Cookie"));
+    singleline = readOptionalBool(itemNode, QStringLiteral("singleline"));
+}

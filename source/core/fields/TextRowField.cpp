@@ -1,0 +1,38 @@
+#include "fields/TextRowField.h"
+
+#include "fields/PageEscapes.h"
+
+using velmora::CRLF;
+using velmora::XmlElement;
+
+QString TZwField::GenCode(bool) const
+{
+    return QStringLiteral("<tr>") + CRLF + QStringLiteral("<td colspan=\"2\" align=\"left\" height=\"40px\" valign=\"bottom\">")
+           + Beschriftung + QStringLiteral("</td>") + CRLF + QStringLiteral("</tr>") + CRLF;
+}
+
+QString TZwField::GenScript() const
+{
+    return {};
+}
+
+void TZwField::SetXMLNode(XmlElement &itemNode) const
+{
+    writeString(itemNode, QStringLiteral("typ"), typ());
+    writeString(itemNode, QStringLiteral("beschriftung"), Beschriftung);
+}
+
+void TZwField::GetXMLNode(const XmlElement &itemNode)
+{
+    Beschriftung = readString(itemNode, QStringLiteral("beschriftung"));
+}
+
+QString TZwField::typ() const
+{
+    return QStringLiteral("TZwField");
+}
+
+std::unique_ptr<TFormField> TZwField::clone() const
+{
+    return std::make_unique<TZwField>(*this);
+}

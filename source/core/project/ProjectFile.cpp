@@ -1,0 +1,491 @@
+#include "project/ProjectFile.h"
+
+#include "fields/CalendarField.h"
+#include "fields/CheckBoxField.h"
+#include "fields/CheckBoxListField.h"
+#include "fields/DropDownField.h"
+#include "fields/FileUploadField.h"
+#include "fields/MultiLineField.h"
+#include "fields/PasswordField.h"
+#include "fields/RadioField.h"
+#include "fields/SingleLineField.h"
+#include "fields/TextRowField.h"
+#include "platform/FileValues.h"
+#include "platform/ProgramSettings.h"
+#include "platform/QXPlatform.h"
+#include "platform/Seams.h"
+#include "platform/TextPasses.h"
+
+#include <QFileInfo>
+
+#include <functional>
+#include <optional>
+#include <variant>
+
+using velmora::ContentError;
+using velmora::XmlElement;
+
+namespace {
+
+// How an element is read back (the writer writes every value the same way).
+enum class Rule {
+    Text,                // missing: the default, else empty
+    Flag,                // missing: false; not a Boolean: the load fails
+    FlagKeptOnError,     // missing: false; not a Boolean: unchanged
+    FlagKeptWhenMissing, // missing or not a Boolean: unchanged
+    MailFormat,          // "html", "plain", "xml" exactly; anything else: unchanged
+    Alignment,           // missing: 0; not an integer: 0
+    Integer,             // missing: 0; not an integer: the load fails
+    MailerAddress,       // missing or empty: the first suggested address
+};
+
+using ValueRef = std::variant<QString *, bool *, int *>;
+
+struct ProjectSetting
+{
+    QString element;
+    Rule rule;
+    std::optional<QString> defaultText;             // only for main-window texts
+    ValueRef (*ext)(TExtSettings &) = nullptr;      // a field of the extended settings, or
+    const TMainSettings::Setting *main = nullptr;   // a main-window setting
+};
+
+ValueRef mainValue(const TMainSettings::Setting &setting, TMainSettings &settings)
+{
+    return std::visit([&](auto member) -> ValueRef { return &(settings.*member); }, setting.member);
+}
+
+const std::vector<ProjectSetting> &projectSettings()
+{
+    static const std::vector<ProjectSetting> table = [] {
+        std::vector<ProjectSetting> t;
+        const auto main = [&t](const char *name, Rule rule = Rule::Text, std::optional<QString> defaultText = {}) {
+            const QString element = QString::fromLatin1(name);
+            const TMainSettings::Setting *setting = TMainSettings::find(element);
+            Q_ASSERT(setting);
+            t.push_back({element, rule, std::move(defaultText), nullptr, setting});
+        };
+        const auto ext = [&t](const char *name, Rule rule, ValueRef (*ref)(TExtSettings &)) {
+            t.push_back({QString::fromLatin1(name), rule, std::nullopt, ref, nullptr});
+        };
+        using R = Rule;
+        main("edtFormTitel");
+        main("cboFontHeader");
+        main("edtSizeHeader");
+        main("cboFontForm");
+        main("edtSizeForm");
+        main("memoEinleitung");
+        main("memoTextEnde");
+        main("edtBGPicture");
+        main("edtHGColor");
+        main("edtHeaderColor");
+        main("edtTextColor");
+        main("edtTabColor");
+        main("edtErrorColor", R::Text, QStringLiteral("FF0000"));
+        main("edtEMail");
+        main("edtEMail1");
+        main("edtEMail2");
+        main("cbCryptAddr", R::Flag);
+        main("cboMailFormat", R::MailFormat);
+        main("edtBetreff");
+        main("edtTitel");
+        main("edtDanke");
+        main("edtTabWidth");
+        main("cboTabAusrichtung", R::Alignment);
+        main("chkAbsender", R::Flag);
+        main("cboTarget", R::Text, QStringLiteral("_self"));
+        ext("ip_informationen", R::Flag, [](TExtSettings &e) -> ValueRef { return &e.ip_informationen; });
+        ext("kopie_absender", R::Flag, [](TExtSettings &e) -> ValueRef { return &e.kopie_absender; });
+        ext("HTMLExportFileName", R::Text, [](TExtSettings &e) -> ValueRef { return &e.HTMLExportFileName; });
+        ext("hide_empty_fields", R::Flag, [](TExtSettings &e) -> ValueRef { return &e.hide_empty_fields; });
+        ext("IPErrorPage", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ErrorPages.IPErrorPage; });
+        ext("FileErrorPage", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ErrorPages.FileErrorPage; });
+        ext("CaptchaErrorPage", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ErrorPages.CaptchaErrorPage; });
+        ext("encoding", R::Text, [](TExtSettings &e) -> ValueRef { return &e.encoding; });
+        ext("CaptchaErrorMessage", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ErrorMessages.CaptchaError; });
+        ext("ProjectSettings_author", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ProjectSettings.author; });
+        ext("ProjectSettings_comment", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ProjectSettings.comment; });
+        ext("ProjectSettings_title", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ProjectSettings.title; });
+        ext("ProjectSettings_company", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ProjectSettings.company; });
+        ext("ProjectSettings_url", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ProjectSettings.url; });
+        ext("CalendarDesign_cboFont", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.cboFont; });
+        ext("CalendarDesign_edtFontSize", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtFontSize; });
+        ext("CalendarDesign_edtTextColor", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtTextColor; });
+        ext("CalendarDesign_edtBGColorDay", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtBGColorDay; });
+        ext("CalendarDesign_edtBGColorHeader", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtBGColorHeader; });
+        ext("CalendarDesign_edtTextColorHeader", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtTextColorHeader; });
+        ext("CalendarDesign_edtBGColorCal", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtBGColorCal; });
+        ext("CalendarDesign_edtBorderSize", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtBorderSize; });
+        ext("CalendarDesign_edtBorderType", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtBorderType; });
+        ext("CalendarDesign_edtBorderColor", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtBorderColor; });
+        ext("CalendarDesign_cboDateFormat", R::Integer, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.cboDateFormat; });
+        main("edtFtpServer");
+        main("edtPort");
+        main("edtUsername");
+        main("edtPasswort");
+        main("edtFolder");
+        main("edtDateiname");
+        main("chkPassiv", R::Flag);
+        main("cboUploadFormat", R::Integer);
+        main("chkCaptcha", R::FlagKeptOnError);
+        main("edtCaptchaText1");
+        main("memoMailtext");
+        main("cboFormMailer", R::MailerAddress);
+        main("cboStandardButton", R::FlagKeptWhenMissing);
+        main("edtHintergrundButton");
+        main("edtFarbeButton");
+        main("cboRahmenButton");
+        main("edtStaerkeButton");
+        main("cboStaerkeRahmen");
+        main("edtSendenButton");
+        main("edtCancelButton");
+        main("edtPrint");
+        main("chkPrintButton", R::FlagKeptWhenMissing);
+        main("chkResetButton", R::FlagKeptWhenMissing);
+        main("cboStandardFeld", R::FlagKeptWhenMissing);
+        main("edtHGFormField");
+        main("edtColorFormField");
+        main("edtRahmenFormField");
+        main("edtStaerkeFormField");
+        main("cboRahmenFormField");
+        main("cboFontFormField");
+        main("edtSizeFormField");
+        main("cboSchriftFormEinheit");
+        main("edtFontColorFormField", R::Text, QStringLiteral("000000"));
+        return t;
+    }();
+    return table;
+}
+
+ValueRef valueOf(const ProjectSetting &setting, TMainSettings &settings, TExtSettings &ext)
+{
+    return setting.ext ? setting.ext(ext) : mainValue(*setting.main, settings);
+}
+
+QString valueText(const ProjectSetting &setting, const TMainSettings &settings, const TExtSettings &ext)
+{
+    // The table hands out writable references; the values are only read here.
+    const ValueRef ref = valueOf(setting, const_cast<TMainSettings &>(settings), const_cast<TExtSettings &>(ext));
+    if (const auto *text = std::get_if<QString *>(&ref))
+        return **text;
+    if (const auto *flag = std::get_if<bool *>(&ref))
+        return **flag ? QStringLiteral("-1") : QStringLiteral("0");
+    if (setting.rule == Rule::MailFormat)
+        return settings.cboMailFormatText();
+    return QString::number(*std::get<int *>(ref));
+}
+
+[[noreturn]] void notConvertible(const QString &element, const QString &text)
+{
+    throw ContentError(velmora::invalidValueText(element, text));
+}
+
+void readSetting(const ProjectSetting &setting, const XmlElement &content, TMainSettings &settings, TExtSettings &ext,
+                 TExtSettings &extDefaults)
+{
+    const QString &name = setting.element;
+    const ValueRef ref = valueOf(setting, settings, ext);
+    bool ok = false;
+    switch (setting.rule) {
+    case Rule::Text: {
+        QString defaultText = setting.defaultText.value_or(QString());
+        if (setting.ext)
+            defaultText = *std::get<QString *>(setting.ext(extDefaults));
+        *std::get<QString *>(ref) = GetXML(name, content, defaultText);
+        break;
+    }
+    case Rule::Flag:
+    case Rule::FlagKeptOnError: {
+        const QString text = GetXMLBool(name, content);
+        const bool value = velmora::textToBool(text, &ok);
+        if (ok)
+            *std::get<bool *>(ref) = value;
+        else if (setting.rule == Rule::Flag)
+            notConvertible(name, text);
+        break;
+    }
+    case Rule::FlagKeptWhenMissing: {
+        const bool value = velmora::textToBool(GetXML(name, content), &ok);
+        if (ok)
+            *std::get<bool *>(ref) = value;
+        break;
+    }
+    case Rule::MailFormat: {
+        const qsizetype index = TMainSettings::mailFormatItems().indexOf(GetXML(name, content));
+        if (index >= 0)
+            *std::get<int *>(ref) = int(index);
+        break;
+    }
+    case Rule::Alignment: {
+        const int index = velmora::textToInt(GetXML(name, content, QStringLiteral("0")), &ok);
+        // An index that names no item is kept as it is, so that saving writes back what was read:
+        // its combo box shows no choice, and the page takes the first alignment.
+        *std::get<int *>(ref) = ok ? index : 0;
+        break;
+    }
+    case Rule::Integer: {
+        const QString text = GetXML(name, content, QStringLiteral("0"));
+        const int number = velmora::textToInt(text, &ok);
+        if (!ok)
+            notConvertible(name, text);
+        *std::get<int *>(ref) = number;
+        break;
+    }
+    case Rule::MailerAddress: {
+        QString address = GetXML(name, content);
+        if (address.isEmpty() && !settings.cboFormMailerItems.isEmpty())
+            address = settings.cboFormMailerItems.first();
+        *std::get<QString *>(ref) = address;
+        break;
+    }
+    }
+}
+
+using FieldMaker = std::function<std::unique_ptr<TFormField>()>;
+
+template<typename T>
+std::pair<QString, FieldMaker> fieldClass()
+{
+    return {T().typ(), [] { return std::make_unique<T>(); }};
+}
+
+// The classes a "typ" may name, in the order they are tested.
+const std::vector<std::pair<QString, FieldMaker>> &fieldClasses()
+{
+    static const std::vector<std::pair<QString, FieldMaker>> classes{
+        fieldClass<TEinzField>(),
+        fieldClass<TPassField>(),
+        fieldClass<TMehrzField>(),
+        fieldClass<TZwField>(),
+        fieldClass<TCheckBoxField>(),
+        fieldClass<TDropDownField>(),
+        fieldClass<TRadioField>(),
+        fieldClass<TFileField>(),
+        fieldClass<TCheckBoxList>(),
+        fieldClass<TCalField>(),
+    };
+    return classes;
+}
+
+// The project file's document, element by element, into a sink that builds a tree or writes
+// text: FileInfo, then FileContent with the setting elements and ItemList with a node per field.
+template<typename Sink>
+void emitProject(const TProject &project, Sink &sink)
+{
+    sink.startElement(QStringLiteral("xml"));
+    XmlElement info(QStringLiteral("FileInfo"));
+    info.addChild(QStringLiteral("Prog"), velmora::ProgName);
+    info.addChild(QStringLiteral("Version"), QStringLiteral("1"));
+    sink.element(info);
+    sink.startElement(QStringLiteral("FileContent"));
+    XmlElement settings(QStringLiteral("FileContent"));
+    velmora::writeSettings(settings, project.MainSettings, project.ExtSettings);
+    for (int i = 0; i < settings.childCount(); ++i)
+        sink.element(settings.childAt(i));
+    sink.startElement(QStringLiteral("ItemList"));
+    for (const auto &field : project.ListField) {
+        // One field's node at a time: a project of thousands of fields never stands in memory
+        // as one tree.
+        XmlElement node(QStringLiteral("forms"));
+        field->SetXMLNode(node);
+        sink.element(node);
+    }
+    sink.endElement();
+    sink.endElement();
+    sink.endElement();
+}
+
+// Builds the document as a tree.
+class TreeSink
+{
+public:
+    void startElement(const QString &name)
+    {
+        m_open.push_back(m_open.empty() ? &(m_root = XmlElement(name)) : &m_open.back()->addChild(name));
+    }
+    void element(const XmlElement &element) { m_open.back()->addChild(element.name()) = element; }
+    void endElement() { m_open.pop_back(); }
+    XmlElement take() { return std::move(m_root); }
+
+private:
+    XmlElement m_root;
+    std::vector<XmlElement *> m_open;
+};
+
+// Writes the document as text, refusing a setting or field whose text cannot be saved by name.
+class FileSink : public velmora::XmlWriter
+{
+public:
+    void element(const XmlElement &element)
+    {
+        const bool fieldNode = openElements().back() == u"ItemList";
+        if (fieldNode)
+            ++m_fields;
+        QString character;
+        const QString where = element.findUnwritableText(&character);
+        if (where.isEmpty()) {
+            XmlWriter::element(element);
+        } else if (fieldNode) {
+            const XmlElement *name = element.child(QStringLiteral("name"));
+            throw velmora::WriteError(velmora::ownMessage(
+                QStringLiteral("txtFieldControlCharacter"),
+                "Field %1 (\"%2\") holds the character %3, which cannot be saved, in \"%4\".",
+                {QString::number(m_fields), name ? name->text() : QString(), character, where}));
+        } else {
+            throw velmora::WriteError(velmora::ownMessage(QStringLiteral("txtSettingControlCharacter"),
+                                                          "The setting \"%1\" holds the character %2, which cannot be saved.",
+                                                          {element.name(), character}));
+        }
+    }
+
+private:
+    int m_fields = 0;
+};
+
+} // namespace
+
+QString GetXML(const QString &name, const XmlElement &parent)
+{
+    return GetXML(name, parent, QString());
+}
+
+QString GetXML(const QString &name, const XmlElement &parent, const QString &defaultText)
+{
+    const XmlElement *element = parent.child(name);
+    return element ? element->textWithLineFeedPairsAsCrLf() : defaultText;
+}
+
+QString GetXMLBool(const QString &name, const XmlElement &parent)
+{
+    const XmlElement *element = parent.child(name);
+    return element ? element->text() : QStringLiteral("0");
+}
+
+std::unique_ptr<TFormField> GetXMLNode(const XmlElement &node)
+{
+    const QString typ = TFormField::readString(node, QStringLiteral("typ"));
+    for (const auto &[name, make] : fieldClasses()) {
+        if (name == typ) {
+            std::unique_ptr<TFormField> field = make();
+            field->GetXMLNode(node);
+            return field;
+        }
+    }
+    throw ContentError(velmora::ownMessage(QStringLiteral("txtFieldKindUnknown"), "The field kind \"%1\" is unknown.", {typ}));
+}
+
+namespace velmora {
+
+QStringList settingElementNames()
+{
+    QStringList names;
+    for (const ProjectSetting &setting : projectSettings())
+        names.append(setting.element);
+    return names;
+}
+
+void writeSettings(XmlElement &fileContent, const TMainSettings &settings, const TExtSettings &ext)
+{
+    for (const ProjectSetting &setting : projectSettings())
+        fileContent.addChild(setting.element, valueText(setting, settings, ext));
+}
+
+void readSettings(const XmlElement &fileContent, TMainSettings &settings, TExtSettings &ext)
+{
+    TExtSettings defaults = TExtSettings::defaultsForMissing(languageText(QStringLiteral("txtMainFrmSpamProt")));
+    for (const ProjectSetting &setting : projectSettings())
+        readSetting(setting, fileContent, settings, ext, defaults);
+    // Multi-line texts hold CR LF whatever line ends a file written elsewhere left after the
+    // line-feed-pair rule: the page turns CR LF into the mail's line breaks.
+    for (const TMainSettings::Setting &setting : TMainSettings::catalogue()) {
+        if (setting.kind == TMainSettings::Kind::MultiLine) {
+            QString &text = settings.*std::get<QString TMainSettings::*>(setting.member);
+            text = withCrLfLineEnds(text);
+        }
+    }
+    ext.ProjectSettings.comment = withCrLfLineEnds(ext.ProjectSettings.comment);
+}
+
+XmlElement projectDocument(const TProject &project)
+{
+    TreeSink sink;
+    emitProject(project, sink);
+    return sink.take();
+}
+
+void readProject(const XmlElement &root, TProject &project)
+{
+    const auto required = [](const XmlElement &parent, const QString &name) -> const XmlElement & {
+        const XmlElement *element = parent.child(name);
+        if (!element)
+            throw ContentError(missingElementText(name));
+        return *element;
+    };
+    const XmlElement &info = required(root, QStringLiteral("FileInfo"));
+    const XmlElement &content = required(root, QStringLiteral("FileContent"));
+    const XmlElement &prog = required(info, QStringLiteral("Prog"));
+    if (prog.text() != ProgName)
+        throw ContentError(ownMessage(QStringLiteral("txtNotThisProgram"), "The element \"Prog\" holds \"%1\" instead of \"%2\".",
+                                      {prog.text(), ProgName}));
+    const XmlElement &items = required(content, QStringLiteral("ItemList"));
+
+    // A rule that keeps a value keeps the open project's; nothing reaches the project before
+    // every setting and every field was read.
+    TMainSettings settings = project.MainSettings;
+    TExtSettings ext = project.ExtSettings;
+    readSettings(content, settings, ext);
+    TFieldList fields;
+    for (int i = 0; i < items.childCount(); ++i) {
+        try {
+            fields.append(GetXMLNode(items.childAt(i)));
+        } catch (const std::exception &error) {
+            throw ContentError(ownMessage(QStringLiteral("txtInField"), "Field %1: %2",
+                                          {QString::number(i + 1), QString::fromUtf8(error.what())}));
+        }
+    }
+
+    project.MainSettings = std::move(settings);
+    project.ExtSettings = std::move(ext);
+    project.ListField = std::move(fields);
+}
+
+void readProjectFile(const QString &path, TProject &project)
+{
+    readProject(readXmlFile(path), project);
+}
+
+} // namespace velmora
+
+void SaveFile(const TProject &project, const QString &path)
+{
+    FileSink document;
+    emitProject(project, document);
+    velmora::writeDocument(path, document.finish());
+}
+
+bool LoadXML(TProject &project, const QString &path)
+{
+    const QString notAProject = velmora::languageText(QStringLiteral("txtMainFrmNoQXFile"));
+    try {
+        velmora::readProjectFile(path, project);
+        return true;
+    } catch (const std::exception &error) {
+        // The reason the reader found follows the message: where the XML is broken, or which
+        // element is missing or does not convert.
+        velmora::showMessage(notAProject + u'\n' + QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+bool FileNew(TProject &project)
+{
+    QString path = TQXPlatform::GetApplicationFolder(QStringLiteral("default_") + velmora::currentLanguage() + QStringLiteral(".qxf"));
+    if (!QFileInfo::exists(path))
+        path = TQXPlatform::GetApplicationFolder(QStringLiteral("default_Deutsch.qxf"));
+    const bool read = LoadXML(project, path);
+    project.LastExportPath.clear();
+    project.LastSavePath.clear();
+    project.bSaved = false;
+    project.strSavePath.clear();
+    return read;
+}

@@ -1,0 +1,32 @@
+#include "dialogs/FormMailerAddressDialog.h"
+
+#include "platform/HelpAddresses.h"
+#include "widgets/InputControls.h"
+#include "widgets/Localisation.h"
+#include "ui_FormMailerAddressDialog.h"
+
+#include <QStyle>
+
+TfrmFormMailLinkEdit::TfrmFormMailLinkEdit(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TfrmFormMailLinkEdit>())
+{
+    m_ui->setupUi(this);
+    velmora::setUpInputs(this);
+    m_ui->buttonLaunchLink->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    connect(m_ui->buttonLaunchLink, &QToolButton::clicked, this, &TfrmFormMailLinkEdit::buttonLaunchLinkClick);
+    // Owned by the address list, so the pass over all windows does not reach it.
+    SetLanguage(this);
+}
+
+TfrmFormMailLinkEdit::~TfrmFormMailLinkEdit() = default;
+
+QLineEdit *TfrmFormMailLinkEdit::edtFormmailLink() const
+{
+    return m_ui->edtFormmailLink;
+}
+
+void TfrmFormMailLinkEdit::buttonLaunchLinkClick()
+{
+    velmora::openWebAddress(velmora::formMailerCheckAddress(m_ui->edtFormmailLink->text()));
+}

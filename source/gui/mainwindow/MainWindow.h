@@ -1,0 +1,193 @@
+#pragma once
+
+#include "project/Project.h"
+#include "widgets/QXMessageBox.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QAction;
+class TFileHistory;
+class TfrmErwEinstellungen;
+class TfrmFormMailerTemplates;
+class TfrmVorlagen;
+
+namespace Ui {
+class TfrmMain;
+}
+
+namespace velmora {
+class ActionList;
+class FieldEditor;
+class LanguageTimer;
+class SettingsBinding;
+} // namespace velmora
+
+// The main window: one project with its settings on the tabs, its fields in the grid, and the
+// commands on it. The project itself is GUI-free; the window shows it and edits it.
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The window's creation: settings object, data folder, template list, localisation.
+    explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    TProject &Project() { return m_project; }
+    const TProject &Project() const { return m_project; }
+    TFieldList &ListField() { return m_project.ListField; }
+
+    // Project commands.
+    void FileNew();
+    // Opens a project file without asking to save the current one; a file that is missing, of
+    // another kind or unreadable leaves the project and its file as they were.
+    void OpenFile(const QString &path);
+    // Writes the project to path and binds it there; false (after telling the user) on failure.
+    bool FileSave(const QString &path);
+    void actNeuExecute();
+    void actLoadExecute();
+    // False when nothing was written: the dialog was cancelled or the writing failed.
+    bool actSaveExecute();
+    bool actSaveAsExecute();
+    void actExitExecute();
+
+    // A file the desktop, the command line or a drop asks to open. It is opened as soon as no
+    // command and no modal dialog is running.
+    void requestOpen(const QString &path);
+
+    // Field grid.
+    void UpDateGrid();
+    bool IsFieldSelected() const;
+    int selectedRow() const;
+    void selectRow(int row);
+    void sbDelFieldClick();
+    void sbUpClick();
+    void sbDownClick();
+
+    // Adding and editing fields through their dialogs; the grid is refreshed after each.
+    void sbNewClick();
+    void sbEditFieldClick();
+    void EinzeiligesTextfeld1Click();
+    void PasswordfeldClick();
+    void MehrzeiligesTextfeld1Click();
+    void ListeDropdownFeld1Click();
+    void CheckBox1Click();
+    void Zwischentext1Click();
+    void RadioButtons1Click();
+    void DateiUploadFeld1Click();
+    void CheckboxListe1Click();
+    void KalenderFeld1Click();
+    velmora::FieldEditor &fieldEditor() const { return *m_fieldEditor; }
+
+    // Field list queries of the field dialogs and the generator.
+    int GetFieldNr(const QString &name) const;
+    bool ContainsCalendarField() const;
+
+    // Refills the template combo and the form-mailer suggestions from their files.
+    void SetTemplates();
+    void LoadFormmailers();
+    // Appends a new field made from the chosen template; nothing without a choice.
+    void sbVorlageClick();
+    // Saves the selected field as a new template.
+    void mnuVorlageClick();
+    // Opens the form-mailer address with "?action=checkurl" in the browser.
+    void btCheckFormmailClick();
+    // The template manager and the form-mailer address list; each refills its list here after.
+    void actVorlagenExecute();
+    void mnuEditFormmailTemplatesClick();
+
+    // Project properties and extended settings, changed only when the dialog ends with OK.
+    void Eigenschaften1Click();
+    void btErwEinstellungenClick();
+
+    // Page output. GenerateHTML makes the page from the project, shows it on the tab
+    // "HTML Code" when that tab is the current one, and returns it; it throws what the generator
+    // throws. The commands tell the user of a generator error and then write, open and copy
+    // nothing.
+    QString GenerateHTML();
+    void tsHTMLClick();
+    void actHTMLExecute();
+    void actPreviewExecute();
+    void actCopyHtmlExecute();
+
+    // Mail text, design texts and help.
+    void btPlatzhalterClick();
+    void btEditEinleitungTextClick();
+    void btEditTextFormEndeClick();
+    void btGOIPClick();
+    void btHelpFormMailClick();
+    void actHelpExecute();
+    void mnProgramSettingsClick();
+    void actInfoExecute();
+
+    // Puts the project's settings into the controls, after a load or a new project.
+    void showProject();
+
+    // Builds the dialogs the window keeps for the run that are not built yet.
+    void createDialogs();
+
+Q_SIGNALS:
+    // The window's first paint is done: the user sees it.
+    void firstPainted();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    class Busy;
+    friend class Busy;
+
+    void setUpActions();
+    void setUpIcons();
+    void bindControlsToActions();
+    void setUpGrid();
+    void FormShow();
+    void HandleMacSpecial();
+    void TimerLGTimer();
+    void setStatusText(const QString &text);
+    void showUntitled();
+    // Whether the tab "HTML Code" is the current one; refreshHtmlTab() then shows the page of the
+    // project as it is now, after the project changed under it.
+    bool htmlTabShown() const;
+    void refreshHtmlTab();
+    void showStatusMessage(const QString &text);
+    void updateStylePanels();
+    void processOpenRequests();
+    bool canServeOpenRequests() const;
+    int askToSave(const QString &key, TMsgDlgType dlgType);
+    std::optional<QString> generateOrReport();
+    void addField(int key);
+
+    std::unique_ptr<Ui::TfrmMain> m_ui;
+    TProject m_project;
+    velmora::SettingsBinding *m_binding = nullptr;
+    std::unique_ptr<velmora::FieldEditor> m_fieldEditor;
+    // Windows made at start-up; no parent, so the language passes reach them.
+    std::unique_ptr<TfrmErwEinstellungen> frmErwEinstellungen;
+    std::unique_ptr<TfrmVorlagen> frmVorlagen;
+    std::unique_ptr<TfrmFormMailerTemplates> frmFormMailerTemplates;
+    velmora::ActionList *ActionList1 = nullptr;
+    velmora::LanguageTimer *TimerLG = nullptr;
+    QStringList m_openRequests;
+    QString m_gridLanguage;
+    int m_busy = 0;
+    bool m_shown = false;
+    bool m_painted = false;
+    bool m_closing = false;
+    // The status bar names the start's untitled project, in the language of the moment.
+    bool m_showsUntitled = false;
+};
+
+// The one main window of the run, and the recently-used list it keeps.
+extern TfrmMain *frmMain;
+extern TFileHistory *FileHistory;

@@ -1,0 +1,109 @@
+#include "mainwindow/ProgramStart.h"
+
+#include "mainwindow/MainWindow.h"
+#include "platform/EndSignals.h"
+#include "widgets/AboutBox.h"
+#include "widgets/DesktopServices.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/HelpWindow.h"
+#include "widgets/ProgramSettingsWindow.h"
+#include "widgets/SplashWindow.h"
+
+#include <QFileInfo>
+
+#include <csignal>
+
+TfrmHelp *frmHelp = nullptr;
+TAboutBox *AboutBox = nullptr;
+TfrmSplash *frmSplash = nullptr;
+TfrmProgramSet *frmProgramSet = nullptr;
+
+namespace velmora {
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Velmora"));
+    setApplicationDisplayName(QStringLiteral("Velmora"));
+#ifdef SIGXFSZ
+    // Under a limit on file sizes the system would end the program at the first write beyond
+    // it; ignored, that write fails, and the save is reported like one on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        reportError(error);
+    } catch (...) {
+        reportError(QString());
+    }
+    return false;
+}
+
+namespace {
+bool remainingWindowsPending = false;
+}
+
+void createWindows()
+{
+    auto *main = new TfrmMain;
+    remainingWindowsPending = true;
+    // Queued: the first paint finishes and reaches the screen before the rest is built.
+    QObject::connect(main, &TfrmMain::firstPainted, main, &createRemainingWindows, Qt::QueuedConnection);
+}
+
+void createRemainingWindows()
+{
+    if (!remainingWindowsPending)
+        return;
+    remainingWindowsPending = false;
+    frmHelp = new TfrmHelp;
+    AboutBox = new TAboutBox;
+    frmSplash = new TfrmSplash;
+    frmProgramSet = new TfrmProgramSet;
+    if (frmMain)
+        frmMain->createDialogs();
+}
+
+void destroyWindows()
+{
+    remainingWindowsPending = false;
+    // The main window goes last: it holds the settings the others read.
+    delete std::exchange(frmProgramSet, nullptr);
+    delete std::exchange(frmSplash, nullptr);
+    delete std::exchange(AboutBox, nullptr);
+    delete std::exchange(frmHelp, nullptr);
+    delete frmMain;
+}
+
+QStringList filesToOpen(const QStringList &arguments)
+{
+    QStringList files;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument.startsWith(u'-'))
+            continue; // an option of the toolkit's, such as -platform
+        files.append(QFileInfo(argument).absoluteFilePath());
+    }
+    return files;
+}
+
+int runProgram(int argc, char *argv[])
+{
+    Application app(argc, argv);
+    endNormallyOnSignals();
+    installDesktopServices();
+    createWindows();
+    frmMain->show();
+    for (const QString &file : filesToOpen(QCoreApplication::arguments()))
+        frmMain->requestOpen(file);
+    const int result = app.exec();
+    destroyWindows();
+    return result;
+}
+
+} // namespace velmora

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/Text.h"
+
+struct Field
+{
+    QString name;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "fields/Field.h"
+#include "platform/Text.h"
+
+QString page(const Field &field);

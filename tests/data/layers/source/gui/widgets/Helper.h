@@ -1,0 +1,5 @@
+#pragma once
+
+#include "fields/Field.h"
+
+void show(const Field &field);
