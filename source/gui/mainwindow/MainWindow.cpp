@@ -5,7 +5,7 @@
 #include "dialogs/HtmlEditor.h"
 #include "dialogs/ProjectPropertiesDialog.h"
 #include "dialogs/TemplateManager.h"
-#include "fields/FieldTypes.h"
+#include "fields/FieldKinds.h"
 #include "mainwindow/FieldEditor.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/SettingsBinding.h"
