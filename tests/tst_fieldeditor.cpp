@@ -5,14 +5,8 @@
 #include "dialogs/CalendarDialog.h"
 #include "dialogs/CheckBoxDialog.h"
 #include "dialogs/CheckBoxListDialog.h"
-#include "dialogs/DropDownDialog.h"
-#include "dialogs/FileUploadDialog.h"
-#include "dialogs/MultiLineDialog.h"
-#include "dialogs/PasswordDialog.h"
-#include "dialogs/RadioButtonsDialog.h"
-#include "dialogs/SingleLineDialog.h"
-#include "dialogs/TextRowDialog.h"
 #include "fields/FieldList.h"
+#include "fields/SingleLineField.h"
 #include "mainwindow/FieldEditor.h"
 #include "platform/ProgramSettings.h"
 #include "project/ExtSettings.h"
@@ -26,6 +20,7 @@
 
 using namespace velmora::test;
 using velmora::FieldEditor;
+using velmora::FieldKind;
 
 namespace {
 
@@ -68,10 +63,9 @@ private Q_SLOTS:
     void editOutsideTheList();
 
 private:
-    // The dialog a key's add or edit is expected to show: a start-up one, or the one made for
-    // this use (caught as it is made).
-    QDialog *startupDialog(int key) const;
-    void driveNext(const std::vector<DialogDriver::Step> &steps, int key);
+    // Plays the user in the dialog a kind's add or edit is expected to show: a start-up one, or
+    // the one made for this use (caught as it is made).
+    void driveNext(const std::vector<DialogDriver::Step> &steps, FieldKind kind);
 
     std::unique_ptr<Sandbox> m_sandbox;
     std::unique_ptr<SettingsScope> m_settings;
@@ -107,23 +101,8 @@ void TestFieldEditor::cleanup()
     m_editor.reset();
 }
 
-QDialog *TestFieldEditor::startupDialog(int key) const
-{
-    switch (key) {
-    case 39: return &m_editor->einzField();
-    case 40: return &m_editor->passField();
-    case 41: return &m_editor->mehrzField();
-    case 42: return &m_editor->listBox();
-    case 43: return &m_editor->checkBox();
-    case 44: return &m_editor->zwText();
-    case 45: return &m_editor->radioButtons();
-    case 46: return &m_editor->fileUpload();
-    default: return nullptr;
-    }
-}
-
 // Plays the user in whichever dialog the next command shows.
-void TestFieldEditor::driveNext(const std::vector<DialogDriver::Step> &steps, int key)
+void TestFieldEditor::driveNext(const std::vector<DialogDriver::Step> &steps, FieldKind kind)
 {
     m_driver.reset();
     m_madeForUse.clear();
@@ -132,7 +111,7 @@ void TestFieldEditor::driveNext(const std::vector<DialogDriver::Step> &steps, in
         for (const auto &step : steps)
             m_driver->then(step);
     };
-    if (QDialog *dialog = startupDialog(key))
+    if (QDialog *dialog = m_editor->keptDialog(kind))
         return drive(dialog);
     connect(m_editor.get(), &FieldEditor::dialogCreated, this, [this, drive](QDialog *dialog) {
         m_madeForUse = dialog;
@@ -148,8 +127,8 @@ void TestFieldEditor::checkBoxAfterListItems()
                    QVERIFY(d->findChild<QLineEdit *>(QStringLiteral("edtTextNach"))->isVisible());
                    nameAndAccept(d, QStringLiteral("agb"));
                }},
-              43);
-    QVERIFY(m_editor->addField(43));
+              FieldKind::CheckBox);
+    QVERIFY(m_editor->addField(FieldKind::CheckBox));
 }
 
 void TestFieldEditor::listAddedMandatory()
@@ -160,8 +139,8 @@ void TestFieldEditor::listAddedMandatory()
                    mandatory->SetText(QStringLiteral("Bitte wählen"));
                    nameAndAccept(d, QStringLiteral("interessen"));
                }},
-              47);
-    QVERIFY(m_editor->addField(47));
+              FieldKind::CheckBoxList);
+    QVERIFY(m_editor->addField(FieldKind::CheckBoxList));
     QVERIFY(m_fields.at(0).Pflicht);
     QCOMPARE(m_fields.at(0).Meldung, QStringLiteral("Bitte wählen"));
 }
@@ -171,8 +150,8 @@ void TestFieldEditor::calendarNameOfFirstField()
     auto first = std::make_unique<TEinzField>();
     first->Name = QStringLiteral("datum");
     m_fields.append(std::move(first));
-    driveNext({[](QDialog *d) { nameAndAccept(d, QStringLiteral("datum")); }, cancel}, 48);
-    QVERIFY(!m_editor->addField(48));
+    driveNext({[](QDialog *d) { nameAndAccept(d, QStringLiteral("datum")); }, cancel}, FieldKind::Calendar);
+    QVERIFY(!m_editor->addField(FieldKind::Calendar));
     QCOMPARE(m_fields.count(), 1);
     const auto &shown = velmora::ModalSeam::shown();
     QCOMPARE(shown.size(), 1);

@@ -1,3 +1,4 @@
+#include "fields/FieldKinds.h"
 #include "platform/IniFile.h"
 
 #include <QFile>
@@ -38,7 +39,7 @@ void TestLangFile::messageKeys_data()
 {
     QTest::addColumn<QString>("key");
     const QStringList keys = {
-        "155", "156", "txtYes", "txtNo", "txtCancel", "39", "40", "41", "42", "43", "44", "45", "46", "47", "48",
+        "155", "156", "txtYes", "txtNo", "txtCancel",
         "txtMainFrmSave2", "txtMainFrmSave1", "txtMainFrmNoQXFile", "txtMainFrmSpamProt", "txtMainFrmExtUnknown",
         "txtMainFrmFileNotFound", "txtMainFrmDelete", "txtMainFrmCopyToClipboard1", "constFormMailPath",
         "txtCalender0", "txtCalender1", "txtCalender2", "txtMultiline0", "txtVorlagenDelete1", "txtSaveChanges",
@@ -65,6 +66,9 @@ void TestLangFile::messageKeys_data()
     };
     for (const QString &key : keys)
         QTest::newRow(qPrintable(key)) << key;
+    // The names of the field kinds.
+    for (const velmora::FieldKindRow &kind : velmora::fieldKinds())
+        QTest::newRow(qPrintable(QString::number(kind.key))) << QString::number(kind.key);
 }
 
 void TestLangFile::messageKeys()

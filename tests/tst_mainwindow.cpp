@@ -11,6 +11,7 @@
 #include "dialogs/SingleLineDialog.h"
 #include "dialogs/TextRowDialog.h"
 #include "fields/CalendarField.h"
+#include "fields/FieldKinds.h"
 #include "fields/CheckBoxListField.h"
 #include "fields/FileUploadField.h"
 #include "fields/MultiLineField.h"
@@ -60,6 +61,7 @@
 
 #include <sys/stat.h>
 
+using velmora::FieldKind;
 using velmora::ModalAnswer;
 using velmora::ModalRecord;
 using velmora::ModalSeam;
@@ -69,6 +71,12 @@ using velmora::test::Fixture;
 using velmora::test::kDefaultTitle;
 
 namespace {
+
+// What the grid's type column shows for a field of the kind.
+QString kindName(FieldKind kind)
+{
+    return velmora::languageText(QString::number(velmora::fieldKind(kind).key));
+}
 
 QString statusText(QWidget *window)
 {
@@ -733,10 +741,10 @@ void TestMainWindow::gridRows()
 
     QCOMPARE(child<QTableWidget>(window.get(), "ItemList")->rowCount(), 4);
     const QStringList rows[] = {
-        {"A", "First field", velmora::languageText("39"), "", ""},
-        {"B", "Second", velmora::languageText("39"), "X", "Fill in B"},
-        {"C", "Third", velmora::languageText("39"), "X", ""},
-        {"D", "Fourth", velmora::languageText("39"), "", ""},
+        {"A", "First field", kindName(FieldKind::SingleLine), "", ""},
+        {"B", "Second", kindName(FieldKind::SingleLine), "X", "Fill in B"},
+        {"C", "Third", kindName(FieldKind::SingleLine), "X", ""},
+        {"D", "Fourth", kindName(FieldKind::SingleLine), "", ""},
     };
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 5; ++column)
@@ -758,8 +766,8 @@ void TestMainWindow::gridTypesAndPlaceholders()
     fields.append(field(std::make_unique<TMehrzField>(), QStringLiteral("note")));
     window->UpDateGrid();
 
-    QCOMPARE(cell(window.get(), 0, 2), velmora::languageText("48"));
-    QCOMPARE(cell(window.get(), 3, 2), velmora::languageText("47"));
+    QCOMPARE(cell(window.get(), 0, 2), kindName(FieldKind::Calendar));
+    QCOMPARE(cell(window.get(), 3, 2), kindName(FieldKind::CheckBoxList));
     auto *placeholders = child<QComboBox>(window.get(), "cboPlatzhalter");
     QStringList names;
     for (int i = 0; i < placeholders->count(); ++i)
@@ -1011,9 +1019,9 @@ void TestMainWindow::languageChangeReachesEveryWindow()
     QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(frmMain, "LabelTemplate")->text(), QStringLiteral("Vorlage"), 300);
     // The grid's type names, the frames of the field dialogs made at start and Qt's own texts follow.
     QCOMPARE(cell(frmMain, 0, 2), QStringLiteral("Einzeiliges Textfeld"));
-    QCOMPARE(frameCheckBox(&frmMain->fieldEditor().einzField(), "chkCookie", "chkCookie"),
+    QCOMPARE(frameCheckBox(frmMain->fieldEditor().keptDialog(FieldKind::SingleLine), "chkCookie", "chkCookie"),
              QStringLiteral("Daten nach dem Absenden in einem Cookie speichern"));
-    QCOMPARE(frameCheckBox(&frmMain->fieldEditor().passField(), "MandatoryCheck", "chkPflicht"), QStringLiteral("Pflichtfeld"));
+    QCOMPARE(frameCheckBox(frmMain->fieldEditor().keptDialog(FieldKind::Password), "MandatoryCheck", "chkPflicht"), QStringLiteral("Pflichtfeld"));
     QCOMPARE(undoText(), QStringLiteral("&R\u00FCckg\u00E4ngig\tStrg+Z"));
     QCOMPARE(child<QToolButton>(frmMain, "SpeedButtonDeleteFormField")->text(), QStringLiteral("L\u00F6schen"));
     auto *tabs = child<QTabWidget>(frmMain, "PageControl1");
@@ -1160,35 +1168,33 @@ namespace {
 struct NewItem
 {
     const char *action;
-    int key;
+    FieldKind kind;
     const char *typ;
     const char *dialog;
 };
 const NewItem kNewItems[] = {
-    {"EinzeiligesTextfeld1", 39, "TEinzField", "TfrmEinzField"},
-    {"Passwordfeld", 40, "TPassField", "TfrmPassField"},
-    {"MehrzeiligesTextfeld1", 41, "TMehrzField", "TfrmMehrzField"},
-    {"ListeDropdownFeld1", 42, "TDropDownField", "TfrmListBox"},
-    {"CheckBox1", 43, "TCheckBoxField", "TfrmCheckBox"},
-    {"Zwischentext1", 44, "TZwField", "TfrmZwText"},
-    {"RadioButtons1", 45, "TRadioField", "TfrmRadioButtons"},
-    {"DateiUploadFeld1", 46, "TFileField", "TfrmFileUpload"},
-    {"CheckboxListe1", 47, "TCheckBoxList", "TfrmCheckBoxList"},
-    {"KalenderFeld1", 48, "TCalField", "TfrmCalender"},
+    {"EinzeiligesTextfeld1", FieldKind::SingleLine, "TEinzField", "TfrmEinzField"},
+    {"Passwordfeld", FieldKind::Password, "TPassField", "TfrmPassField"},
+    {"MehrzeiligesTextfeld1", FieldKind::MultiLine, "TMehrzField", "TfrmMehrzField"},
+    {"ListeDropdownFeld1", FieldKind::DropDown, "TDropDownField", "TfrmListBox"},
+    {"CheckBox1", FieldKind::CheckBox, "TCheckBoxField", "TfrmCheckBox"},
+    {"Zwischentext1", FieldKind::TextRow, "TZwField", "TfrmZwText"},
+    {"RadioButtons1", FieldKind::RadioButtons, "TRadioField", "TfrmRadioButtons"},
+    {"DateiUploadFeld1", FieldKind::FileUpload, "TFileField", "TfrmFileUpload"},
+    {"CheckboxListe1", FieldKind::CheckBoxList, "TCheckBoxList", "TfrmCheckBoxList"},
+    {"KalenderFeld1", FieldKind::Calendar, "TCalField", "TfrmCalender"},
 };
 
 // Plays the user in the dialog the window shows next: one made at start, or one made for this use.
 class NextDialog
 {
 public:
-    NextDialog(TfrmMain &window, int key, std::vector<velmora::test::DialogDriver::Step> steps)
+    NextDialog(TfrmMain &window, FieldKind kind, std::vector<velmora::test::DialogDriver::Step> steps)
         : m_steps(std::move(steps))
     {
         velmora::FieldEditor &editor = window.fieldEditor();
-        QDialog *const startup[] = {&editor.einzField(), &editor.passField(), &editor.mehrzField(), &editor.listBox(),
-                                    &editor.checkBox(), &editor.zwText(), &editor.radioButtons(), &editor.fileUpload()};
-        if (key <= 46) {
-            drive(startup[key - 39]);
+        if (QDialog *startup = editor.keptDialog(kind)) {
+            drive(startup);
             return;
         }
         QObject::connect(&editor, &velmora::FieldEditor::dialogCreated, &editor, [this](QDialog *made) {
@@ -1249,9 +1255,9 @@ void newItemRows()
 }
 
 // The user cancels after a refused OK (a text row's OK always closes, so there only Cancel).
-std::vector<velmora::test::DialogDriver::Step> refusedThenCancelled(int key)
+std::vector<velmora::test::DialogDriver::Step> refusedThenCancelled(FieldKind kind)
 {
-    if (key == 44)
+    if (kind == FieldKind::TextRow)
         return {pressCancel};
     return {nameAndOk(QString()), pressCancel};
 }
@@ -1281,9 +1287,9 @@ void TestMainWindow::newMenuAddsEachKind()
     window->UpDateGrid();
     auto *action = child<QAction>(window.get(), item.action);
     QVERIFY(action->isEnabled());
-    QCOMPARE(velmora::tagOf(action), item.key);
+    QCOMPARE(velmora::tagOf(action), velmora::fieldKind(item.kind).key);
 
-    NextDialog dialog(*window, item.key, accept ? std::vector{nameAndOk(QStringLiteral("neu"))} : refusedThenCancelled(item.key));
+    NextDialog dialog(*window, item.kind, accept ? std::vector{nameAndOk(QStringLiteral("neu"))} : refusedThenCancelled(item.kind));
     action->trigger();
     QCOMPARE(dialog.shows(), 1);
     QCOMPARE(dialog.unplanned(), 0);
@@ -1293,8 +1299,8 @@ void TestMainWindow::newMenuAddsEachKind()
     if (!accept)
         return;
     QCOMPARE(window->ListField().at(1).typ(), QLatin1String(item.typ));
-    QCOMPARE(cell(window.get(), 1, 2), velmora::languageText(QString::number(item.key)));
-    QCOMPARE(cell(window.get(), 1, item.key == 44 ? 1 : 0), QStringLiteral("neu"));
+    QCOMPARE(cell(window.get(), 1, 2), kindName(item.kind));
+    QCOMPARE(cell(window.get(), 1, item.kind == FieldKind::TextRow ? 1 : 0), QStringLiteral("neu"));
 }
 
 void TestMainWindow::newDialogOpensCentredOnItsName_data()
@@ -1313,7 +1319,7 @@ void TestMainWindow::newDialogOpensCentredOnItsName()
     window->resize(1100, 800);
     QPoint offset;
     QString focused;
-    NextDialog dialog(*window, item.key, {[&](QDialog *d) {
+    NextDialog dialog(*window, item.kind, {[&](QDialog *d) {
                           offset = d->frameGeometry().center() - window->frameGeometry().center();
                           focused = d->focusWidget() ? d->focusWidget()->objectName() : QString();
                           pressCancel(d);
@@ -1322,7 +1328,7 @@ void TestMainWindow::newDialogOpensCentredOnItsName()
     QCOMPARE(dialog.shows(), 1);
     QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
              qPrintable(QStringLiteral("%1, %2 from the centre").arg(offset.x()).arg(offset.y())));
-    QCOMPARE(focused, item.key == 44 ? QStringLiteral("edtZwischentext") : QStringLiteral("edtName"));
+    QCOMPARE(focused, item.kind == FieldKind::TextRow ? QStringLiteral("edtZwischentext") : QStringLiteral("edtName"));
 }
 
 void TestMainWindow::editOpensTheTypesDialog_data()
@@ -1339,7 +1345,7 @@ void TestMainWindow::editOpensTheTypesDialog()
     Fixture fixture;
     auto window = fixture.shownWindow();
     for (const NewItem &each : kNewItems) {
-        NextDialog add(*window, each.key, {nameAndOk(QStringLiteral("feld%1").arg(each.key))});
+        NextDialog add(*window, each.kind, {nameAndOk(QStringLiteral("feld%1").arg(velmora::fieldKind(each.kind).key))});
         child<QAction>(window.get(), each.action)->trigger();
     }
     QCOMPARE(window->ListField().count(), 10);
@@ -1347,7 +1353,7 @@ void TestMainWindow::editOpensTheTypesDialog()
 
     const auto edit = [&](const std::function<void()> &command) {
         QString shown;
-        NextDialog dialog(*window, item.key, {[&shown](QDialog *d) {
+        NextDialog dialog(*window, item.kind, {[&shown](QDialog *d) {
                               shown = QLatin1String(d->metaObject()->className());
                               if (auto *caption = d->findChild<QLineEdit *>(QStringLiteral("edtBeschriftung")))
                                   caption->setText(QStringLiteral("<b>geändert</b>"));
@@ -1377,7 +1383,7 @@ void TestMainWindow::editWithoutFieldsDoesNothing()
     Fixture fixture;
     auto window = fixture.shownWindow();
     QVERIFY(window->ListField().isEmpty());
-    velmora::test::DialogDriver single(&window->fieldEditor().einzField());
+    velmora::test::DialogDriver single(window->fieldEditor().keptDialog(FieldKind::SingleLine));
     child<QToolButton>(window.get(), "SpeedButtonEdit")->click();
     child<QAction>(window.get(), "Bearbeiten2")->trigger();
     QCOMPARE(single.shows, 0);
@@ -1460,7 +1466,7 @@ void TestMainWindow::fieldButtonsAnswerToTheirCaption()
         QTRY_VERIFY(menu->isVisible());
         menu->hide();
     } else if (button == u"SpeedButtonEdit") {
-        NextDialog dialog(*window, 39, {pressCancel});
+        NextDialog dialog(*window, FieldKind::SingleLine, {pressCancel});
         QTest::mouseClick(b, Qt::LeftButton, {}, onCaption);
         QCOMPARE(dialog.shows(), 1);
     } else {

@@ -1,5 +1,6 @@
 #include "ProjectSupport.h"
 #include "fields/CheckBoxListField.h"
+#include "fields/FieldKinds.h"
 #include "fields/MultiLineField.h"
 #include "fields/SingleLineField.h"
 #include "platform/QXPlatform.h"
@@ -169,6 +170,8 @@ private Q_SLOTS:
     void readsUtf16();
     void factory_data();
     void factory();
+    void fieldKinds_data();
+    void fieldKinds();
     void failedSave_data();
     void failedSave();
     void fileNew_data();
@@ -562,6 +565,31 @@ void TestProjectFile::factory()
     XmlElement again(QStringLiteral("forms"));
     made->SetXMLNode(again);
     QCOMPARE(again.toDocument(), node.toDocument());
+}
+
+void TestProjectFile::fieldKinds_data()
+{
+    QTest::addColumn<int>("index");
+    for (const velmora::FieldKindRow &kind : velmora::fieldKinds())
+        QTest::newRow(kind.typ.data()) << int(kind.kind);
+}
+
+// Each kind's row names the class it makes, and the kind is found again by its typ, its key and
+// its field; the reader makes the class for the typ.
+void TestProjectFile::fieldKinds()
+{
+    QFETCH(int, index);
+    const velmora::FieldKindRow &kind = velmora::fieldKind(velmora::FieldKind(index));
+    QCOMPARE(int(kind.kind), index);
+    const std::unique_ptr<TFormField> made = kind.make();
+    QCOMPARE(made->typ(), QString(kind.typ));
+    QCOMPARE(velmora::fieldKindOfTyp(made->typ()), &kind);
+    QCOMPARE(velmora::fieldKindOfKey(kind.key), &kind);
+    QCOMPARE(velmora::fieldKindOf(*made), &kind);
+    XmlElement node(QStringLiteral("forms"));
+    made->SetXMLNode(node);
+    const std::unique_ptr<TFormField> read = GetXMLNode(XmlElement::parse(node.toDocument()));
+    QCOMPARE(typeid(*read).name(), typeid(*made).name());
 }
 
 void TestProjectFile::failedSave_data()

@@ -7,13 +7,7 @@
 #include "page/PageFile.h"
 
 #include "dialogs/CheckBoxDialog.h"
-#include "dialogs/DropDownDialog.h"
-#include "dialogs/FileUploadDialog.h"
-#include "dialogs/MultiLineDialog.h"
-#include "dialogs/PasswordDialog.h"
-#include "dialogs/RadioButtonsDialog.h"
-#include "dialogs/SingleLineDialog.h"
-#include "dialogs/TextRowDialog.h"
+#include "fields/FieldKinds.h"
 #include "fields/FieldList.h"
 #include "mainwindow/FieldEditor.h"
 #include "mainwindow/MainWindow.h"
@@ -33,6 +27,7 @@
 #include <cstdio>
 #include <functional>
 
+using velmora::FieldKind;
 using velmora::test::DialogDriver;
 
 namespace {
@@ -92,8 +87,9 @@ int main(int argc, char **argv)
                                      "KalenderFeld1"};
 
     int unplanned = 0;
-    const auto add = [&](int key, QDialog *startup, const DialogDriver::Step &step) {
+    const auto add = [&](FieldKind kind, const DialogDriver::Step &step) {
         std::unique_ptr<DialogDriver> driver;
+        QDialog *startup = editor.keptDialog(kind);
         if (startup) {
             driver = std::make_unique<DialogDriver>(startup);
             driver->then(step);
@@ -104,47 +100,47 @@ int main(int argc, char **argv)
             }, Qt::SingleShotConnection);
         }
         const int before = fields.count();
-        window.findChild<QAction *>(QLatin1String(menuItems[key - 39]))->trigger();
+        window.findChild<QAction *>(QLatin1String(menuItems[std::size_t(kind)]))->trigger();
         unplanned += driver ? driver->unplanned : 1;
         return fields.count() == before + 1;
     };
 
     bool ok = true;
-    ok &= add(44, &editor.zwText(), [](QDialog *d) {
+    ok &= add(FieldKind::TextRow, [](QDialog *d) {
         d->findChild<QPlainTextEdit *>()->setPlainText(QStringLiteral("<b>Added through the dialogs</b>"));
         accept(d);
     });
-    ok &= add(39, &editor.einzField(), [](QDialog *d) {
+    ok &= add(FieldKind::SingleLine, [](QDialog *d) {
         basics(d, QStringLiteral("d_text"), QStringLiteral("Text"));
         press(d, "chkPflicht");
         d->findChild<QComboBox *>(QStringLiteral("cboCheckType"))->setCurrentIndex(1);
         type(d, "edtMeldung", QStringLiteral("Please give an e-mail address"));
         accept(d);
     });
-    ok &= add(40, &editor.passField(), [](QDialog *d) {
+    ok &= add(FieldKind::Password, [](QDialog *d) {
         basics(d, QStringLiteral("d_pass"), QStringLiteral("Password"));
         accept(d);
     });
-    ok &= add(41, &editor.mehrzField(), [](QDialog *d) {
+    ok &= add(FieldKind::MultiLine, [](QDialog *d) {
         basics(d, QStringLiteral("d_area"), QStringLiteral("Area"));
         accept(d);
     });
-    ok &= add(42, &editor.listBox(), [](QDialog *d) {
+    ok &= add(FieldKind::DropDown, [](QDialog *d) {
         basics(d, QStringLiteral("d_list"), QStringLiteral("List"));
         type(d, "edtGroesse", QStringLiteral("1"));
         type(d, "edtFelder", QStringLiteral("Choose#Red#Green"));
         accept(d);
     });
-    ok &= add(43, &editor.checkBox(), [](QDialog *d) {
+    ok &= add(FieldKind::CheckBox, [](QDialog *d) {
         basics(d, QStringLiteral("d_box"), QStringLiteral("Box"));
         accept(d);
     });
-    ok &= add(45, &editor.radioButtons(), [](QDialog *d) {
+    ok &= add(FieldKind::RadioButtons, [](QDialog *d) {
         basics(d, QStringLiteral("d_radio"), QStringLiteral("Radio"));
         type(d, "edtFelder", QStringLiteral("Yes#No"));
         accept(d);
     });
-    ok &= add(46, &editor.fileUpload(), [](QDialog *d) {
+    ok &= add(FieldKind::FileUpload, [](QDialog *d) {
         basics(d, QStringLiteral("d_file"), QStringLiteral("File"));
         accept(d);
     });
@@ -156,13 +152,13 @@ int main(int argc, char **argv)
             accept(d);
         });
     }
-    ok &= add(47, nullptr, [](QDialog *d) {
+    ok &= add(FieldKind::CheckBoxList, [](QDialog *d) {
         basics(d, QStringLiteral("d_boxes"), QStringLiteral("Boxes"));
         press(d, "sbNew");
         press(d, "sbNew");
         accept(d);
     });
-    ok &= add(48, nullptr, [](QDialog *d) {
+    ok &= add(FieldKind::Calendar, [](QDialog *d) {
         basics(d, QStringLiteral("d_date"), QStringLiteral("Date"));
         accept(d);
     });

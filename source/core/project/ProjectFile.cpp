@@ -1,15 +1,7 @@
 #include "project/ProjectFile.h"
 
-#include "fields/CalendarField.h"
-#include "fields/CheckBoxField.h"
-#include "fields/CheckBoxListField.h"
-#include "fields/DropDownField.h"
-#include "fields/FileUploadField.h"
-#include "fields/MultiLineField.h"
-#include "fields/PasswordField.h"
-#include "fields/RadioField.h"
-#include "fields/SingleLineField.h"
-#include "fields/TextRowField.h"
+#include "fields/FieldKinds.h"
+#include "fields/FormField.h"
 #include "platform/FileValues.h"
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
@@ -18,7 +10,6 @@
 
 #include <QFileInfo>
 
-#include <functional>
 #include <optional>
 #include <variant>
 
@@ -241,32 +232,6 @@ void readSetting(const ProjectSetting &setting, const XmlElement &content, TMain
     }
 }
 
-using FieldMaker = std::function<std::unique_ptr<TFormField>()>;
-
-template<typename T>
-std::pair<QString, FieldMaker> fieldClass()
-{
-    return {T().typ(), [] { return std::make_unique<T>(); }};
-}
-
-// The classes a "typ" may name, in the order they are tested.
-const std::vector<std::pair<QString, FieldMaker>> &fieldClasses()
-{
-    static const std::vector<std::pair<QString, FieldMaker>> classes{
-        fieldClass<TEinzField>(),
-        fieldClass<TPassField>(),
-        fieldClass<TMehrzField>(),
-        fieldClass<TZwField>(),
-        fieldClass<TCheckBoxField>(),
-        fieldClass<TDropDownField>(),
-        fieldClass<TRadioField>(),
-        fieldClass<TFileField>(),
-        fieldClass<TCheckBoxList>(),
-        fieldClass<TCalField>(),
-    };
-    return classes;
-}
-
 // The project file's document, element by element, into a sink that builds a tree or writes
 // text: FileInfo, then FileContent with the setting elements and ItemList with a node per field.
 template<typename Sink>
@@ -364,12 +329,10 @@ QString GetXMLBool(const QString &name, const XmlElement &parent)
 std::unique_ptr<TFormField> GetXMLNode(const XmlElement &node)
 {
     const QString typ = TFormField::readString(node, QStringLiteral("typ"));
-    for (const auto &[name, make] : fieldClasses()) {
-        if (name == typ) {
-            std::unique_ptr<TFormField> field = make();
-            field->GetXMLNode(node);
-            return field;
-        }
+    if (const velmora::FieldKindRow *kind = velmora::fieldKindOfTyp(typ)) {
+        std::unique_ptr<TFormField> field = kind->make();
+        field->GetXMLNode(node);
+        return field;
     }
     throw ContentError(velmora::ownMessage(QStringLiteral("txtFieldKindUnknown"), "The field kind \"%1\" is unknown.", {typ}));
 }

@@ -11,6 +11,11 @@
 #include "dialogs/SingleLineDialog.h"
 #include "dialogs/TextRowDialog.h"
 #include "fields/FieldList.h"
+#include "widgets/FieldTypeIcons.h"
+
+#include <QIcon>
+
+#include <iterator>
 
 namespace velmora {
 
@@ -25,15 +30,109 @@ std::unique_ptr<Dialog> makeDialog(const TFieldList &fields)
     return dialog;
 }
 
-// The dialog in slot, built at its first use.
+// The dialog in slot, built at its first use. Only the row of the slot's kind fills it, always
+// with its one dialog class.
 template<class Dialog>
-Dialog &builtDialog(std::unique_ptr<Dialog> &slot, const TFieldList &fields)
+Dialog &builtDialog(std::unique_ptr<QDialog> &slot, const TFieldList &fields)
 {
     if (!slot)
         slot = makeDialog<Dialog>(fields);
-    return *slot;
+    return static_cast<Dialog &>(*slot);
 }
 } // namespace
+
+// How the editor reaches a kind's dialog, and the picture of the kind's item in the "New" menu.
+struct FieldEditor::KindRow
+{
+    FieldKind kind;
+    QIcon (*icon)();
+    // The dialog kept for the editor's life, built at its first use; null for a kind whose
+    // dialog is made for each use.
+    QDialog &(*kept)(const FieldEditor &editor);
+    // Adds a field of the kind; true when one was appended.
+    bool (*add)(FieldEditor &editor);
+    // Edits a field of the kind in place; true when the dialog was accepted.
+    bool (*edit)(FieldEditor &editor, TFormField &field, int row);
+};
+
+// A kind whose dialog is kept: cleared for a new field, loaded for an edit.
+template<FieldKind kind, class Field, class Dialog>
+constexpr FieldEditor::KindRow FieldEditor::keptRow(QIcon (*icon)())
+{
+    return {kind, icon, [](const FieldEditor &editor) -> QDialog & { return editor.kept<kind, Dialog>(); },
+            [](FieldEditor &editor) {
+                Dialog &dialog = editor.kept<kind, Dialog>();
+                dialog.ClearAll();
+                return editor.add<Field>(dialog);
+            },
+            [](FieldEditor &editor, TFormField &field, int row) {
+                auto *ofKind = dynamic_cast<Field *>(&field);
+                return ofKind && editor.edit(editor.kept<kind, Dialog>(), *ofKind, row);
+            }};
+}
+
+// The gui's part of the field kinds: each kind's dialog and picture, one row a kind in the order
+// of FieldKind. The core's part (typ, language key, class) is fieldKinds().
+const FieldEditor::KindRow &FieldEditor::kindRow(FieldKind kind)
+{
+    static constexpr KindRow rows[] = {
+        keptRow<FieldKind::SingleLine, TEinzField, TfrmEinzField>(&singleLineIcon),
+        keptRow<FieldKind::Password, TPassField, TfrmPassField>(&passwordIcon),
+        keptRow<FieldKind::MultiLine, TMehrzField, TfrmMehrzField>(&multiLineIcon),
+        keptRow<FieldKind::DropDown, TDropDownField, TfrmListBox>(&dropDownIcon),
+        {FieldKind::CheckBox, &checkBoxIcon,
+         [](const FieldEditor &editor) -> QDialog & { return editor.checkBox(); },
+         [](FieldEditor &editor) { return editor.add<TCheckBoxField>(editor.ownCheckBox()); },
+         [](FieldEditor &editor, TFormField &field, int row) {
+             auto *box = dynamic_cast<TCheckBoxField *>(&field);
+             return box && editor.edit(editor.ownCheckBox(), *box, row);
+         }},
+        keptRow<FieldKind::TextRow, TZwField, TfrmZwText>(&textRowIcon),
+        keptRow<FieldKind::RadioButtons, TRadioField, TfrmRadioButtons>(&radioButtonsIcon),
+        keptRow<FieldKind::FileUpload, TFileField, TfrmFileUpload>(&fileUploadIcon),
+        {FieldKind::CheckBoxList, &checkBoxListIcon, nullptr,
+         [](FieldEditor &editor) {
+             const auto dialog = editor.madeForUse<TfrmCheckBoxList>(&editor.checkBox());
+             return editor.add<TCheckBoxList>(*dialog);
+         },
+         [](FieldEditor &editor, TFormField &field, int row) {
+             auto *list = dynamic_cast<TCheckBoxList *>(&field);
+             if (!list)
+                 return false;
+             const auto dialog = editor.madeForUse<TfrmCheckBoxList>(&editor.checkBox());
+             // Placed by its owner, centred over the main window.
+             return editor.edit(*dialog, *list, row, false);
+         }},
+        {FieldKind::Calendar, &calendarIcon, nullptr,
+         [](FieldEditor &editor) {
+             const auto dialog = editor.madeForUse<TfrmCalender>(&editor.m_design);
+             return editor.add<TCalField>(*dialog);
+         },
+         [](FieldEditor &editor, TFormField &field, int row) {
+             auto *calendar = dynamic_cast<TCalField *>(&field);
+             if (!calendar)
+                 return false;
+             const auto dialog = editor.madeForUse<TfrmCalender>(&editor.m_design);
+             return editor.edit(*dialog, *calendar, row);
+         }},
+    };
+    static_assert(std::size(rows) == fieldKindCount, "one row for every field kind");
+    static_assert(
+        [] {
+            for (std::size_t i = 0; i < std::size(rows); ++i) {
+                if (rows[i].kind != FieldKind(i))
+                    return false;
+            }
+            return true;
+        }(),
+        "the rows in the order of FieldKind");
+    return rows[std::size_t(kind)];
+}
+
+QIcon fieldKindIcon(FieldKind kind)
+{
+    return FieldEditor::kindRow(kind).icon();
+}
 
 FieldEditor::FieldEditor(TFieldList &fields, TCalendarDesign &design, QWidget *owner)
     : m_fields(fields)
@@ -44,56 +143,47 @@ FieldEditor::FieldEditor(TFieldList &fields, TCalendarDesign &design, QWidget *o
 
 FieldEditor::~FieldEditor() = default;
 
-TfrmEinzField &FieldEditor::einzField() const
+template<FieldKind kind, class Dialog>
+Dialog &FieldEditor::kept() const
 {
-    return builtDialog(m_einzField, m_fields);
-}
-
-TfrmMehrzField &FieldEditor::mehrzField() const
-{
-    return builtDialog(m_mehrzField, m_fields);
-}
-
-TfrmPassField &FieldEditor::passField() const
-{
-    return builtDialog(m_passField, m_fields);
-}
-
-TfrmListBox &FieldEditor::listBox() const
-{
-    return builtDialog(m_listBox, m_fields);
+    return builtDialog<Dialog>(m_kept[std::size_t(kind)], m_fields);
 }
 
 TfrmCheckBox &FieldEditor::checkBox() const
 {
-    return builtDialog(m_checkBox, m_fields);
+    return kept<FieldKind::CheckBox, TfrmCheckBox>();
 }
 
-TfrmZwText &FieldEditor::zwText() const
+// The check-box dialog for a check box of its own, not an item of a list: cleared, with the text
+// after the box.
+TfrmCheckBox &FieldEditor::ownCheckBox()
 {
-    return builtDialog(m_zwText, m_fields);
+    TfrmCheckBox &dialog = checkBox();
+    dialog.ClearAll();
+    dialog.SetCallFromCheckboxList(false);
+    return dialog;
 }
 
-TfrmRadioButtons &FieldEditor::radioButtons() const
+QDialog *FieldEditor::keptDialog(FieldKind kind) const
 {
-    return builtDialog(m_radioButtons, m_fields);
-}
-
-TfrmFileUpload &FieldEditor::fileUpload() const
-{
-    return builtDialog(m_fileUpload, m_fields);
+    const KindRow &row = kindRow(kind);
+    return row.kept ? &row.kept(*this) : nullptr;
 }
 
 void FieldEditor::createDialogs() const
 {
-    einzField();
-    mehrzField();
-    passField();
-    listBox();
-    checkBox();
-    zwText();
-    radioButtons();
-    fileUpload();
+    for (const FieldKindRow &kind : fieldKinds())
+        keptDialog(kind.kind);
+}
+
+// A dialog for one use, made with what its kind needs, over the owner, and announced.
+template<class Dialog, class Made>
+std::unique_ptr<Dialog> FieldEditor::madeForUse(Made *with)
+{
+    auto dialog = std::make_unique<Dialog>(with, m_owner);
+    dialog->setFieldList(&m_fields);
+    Q_EMIT dialogCreated(dialog.get());
+    return dialog;
 }
 
 template<class Field, class Dialog>
@@ -121,58 +211,9 @@ bool FieldEditor::edit(Dialog &dialog, Field &field, int row, bool place)
     return true;
 }
 
-bool FieldEditor::addField(int key)
+bool FieldEditor::addField(FieldKind kind)
 {
-    switch (key) {
-    case 39:
-        einzField().ClearAll();
-        return add<TEinzField>(einzField());
-    case 40:
-        passField().ClearAll();
-        return add<TPassField>(passField());
-    case 41:
-        mehrzField().ClearAll();
-        return add<TMehrzField>(mehrzField());
-    case 42:
-        listBox().ClearAll();
-        return add<TDropDownField>(listBox());
-    case 43:
-        checkBox().ClearAll();
-        checkBox().SetCallFromCheckboxList(false);
-        return add<TCheckBoxField>(checkBox());
-    case 44:
-        zwText().ClearAll();
-        return add<TZwField>(zwText());
-    case 45:
-        radioButtons().ClearAll();
-        return add<TRadioField>(radioButtons());
-    case 46:
-        fileUpload().ClearAll();
-        return add<TFileField>(fileUpload());
-    case 47:
-        return addCheckBoxList();
-    case 48:
-        return addCalendar();
-    default:
-        return false;
-    }
-}
-
-bool FieldEditor::addCalendar()
-{
-    TfrmCalender dialog(&m_design, m_owner);
-    dialog.setFieldList(&m_fields);
-    dialog.feldNr = -1;
-    Q_EMIT dialogCreated(&dialog);
-    return add<TCalField>(dialog);
-}
-
-bool FieldEditor::addCheckBoxList()
-{
-    TfrmCheckBoxList dialog(&checkBox(), m_owner);
-    dialog.setFieldList(&m_fields);
-    Q_EMIT dialogCreated(&dialog);
-    return add<TCheckBoxList>(dialog);
+    return kindRow(kind).add(*this);
 }
 
 bool FieldEditor::editField(int row)
@@ -180,47 +221,8 @@ bool FieldEditor::editField(int row)
     if (row < 0 || row >= m_fields.count())
         return false;
     TFormField &field = m_fields.at(row);
-    // A calendar field is a single-line field too, but only the calendar dialog edits it.
-    if (auto *calendar = dynamic_cast<TCalField *>(&field)) {
-        TfrmCalender dialog(&m_design, m_owner);
-        dialog.setFieldList(&m_fields);
-        Q_EMIT dialogCreated(&dialog);
-        return edit(dialog, *calendar, row);
-    }
-    if (auto *single = dynamic_cast<TEinzField *>(&field))
-        return edit(einzField(), *single, row);
-    if (auto *multi = dynamic_cast<TMehrzField *>(&field))
-        return edit(mehrzField(), *multi, row);
-    if (auto *dropDown = dynamic_cast<TDropDownField *>(&field))
-        return edit(listBox(), *dropDown, row);
-    if (auto *box = dynamic_cast<TCheckBoxField *>(&field)) {
-        checkBox().ClearAll();
-        checkBox().SetCallFromCheckboxList(false);
-        return edit(checkBox(), *box, row);
-    }
-    if (auto *text = dynamic_cast<TZwField *>(&field)) {
-        // The text row has no name, so its dialog needs no field number.
-        zwText().LoadFromObject(*text);
-        zwText().UpdateFormPosition();
-        if (zwText().exec() != QDialog::Accepted)
-            return false;
-        zwText().SaveToObject(*text);
-        return true;
-    }
-    if (auto *radio = dynamic_cast<TRadioField *>(&field))
-        return edit(radioButtons(), *radio, row);
-    if (auto *password = dynamic_cast<TPassField *>(&field))
-        return edit(passField(), *password, row);
-    if (auto *upload = dynamic_cast<TFileField *>(&field))
-        return edit(fileUpload(), *upload, row);
-    if (auto *list = dynamic_cast<TCheckBoxList *>(&field)) {
-        TfrmCheckBoxList dialog(&checkBox(), m_owner);
-        dialog.setFieldList(&m_fields);
-        Q_EMIT dialogCreated(&dialog);
-        // Placed by its owner, centred over the main window.
-        return edit(dialog, *list, row, false);
-    }
-    return false;
+    const FieldKindRow *kind = fieldKindOf(field);
+    return kind && kindRow(kind->kind).edit(*this, field, row);
 }
 
 } // namespace velmora

@@ -5,7 +5,7 @@
 #include "dialogs/HtmlEditor.h"
 #include "dialogs/ProjectPropertiesDialog.h"
 #include "dialogs/TemplateManager.h"
-#include "fields/FieldTypes.h"
+#include "fields/FieldKinds.h"
 #include "mainwindow/FieldEditor.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/SettingsBinding.h"
@@ -350,16 +350,11 @@ void TfrmMain::setUpActions()
     connect(ui->SpeedButtonEdit, &QToolButton::clicked, this, &TfrmMain::sbEditFieldClick);
     connect(ui->Bearbeiten2, &QAction::triggered, this, &TfrmMain::sbEditFieldClick);
     connect(ui->ItemList, &QTableWidget::cellDoubleClicked, this, &TfrmMain::sbEditFieldClick);
-    connect(ui->EinzeiligesTextfeld1, &QAction::triggered, this, &TfrmMain::EinzeiligesTextfeld1Click);
-    connect(ui->Passwordfeld, &QAction::triggered, this, &TfrmMain::PasswordfeldClick);
-    connect(ui->MehrzeiligesTextfeld1, &QAction::triggered, this, &TfrmMain::MehrzeiligesTextfeld1Click);
-    connect(ui->ListeDropdownFeld1, &QAction::triggered, this, &TfrmMain::ListeDropdownFeld1Click);
-    connect(ui->CheckBox1, &QAction::triggered, this, &TfrmMain::CheckBox1Click);
-    connect(ui->Zwischentext1, &QAction::triggered, this, &TfrmMain::Zwischentext1Click);
-    connect(ui->RadioButtons1, &QAction::triggered, this, &TfrmMain::RadioButtons1Click);
-    connect(ui->DateiUploadFeld1, &QAction::triggered, this, &TfrmMain::DateiUploadFeld1Click);
-    connect(ui->CheckboxListe1, &QAction::triggered, this, &TfrmMain::CheckboxListe1Click);
-    connect(ui->KalenderFeld1, &QAction::triggered, this, &TfrmMain::KalenderFeld1Click);
+    // Each item of the "New" menu adds the kind its Tag names.
+    for (QAction *action : ui->PopupNew->actions()) {
+        if (const velmora::FieldKindRow *kind = velmora::fieldKindOfKey(velmora::tagOf(action)))
+            connect(action, &QAction::triggered, this, [this, added = kind->kind] { addField(added); });
+    }
 }
 
 void TfrmMain::bindControlsToActions()
@@ -420,8 +415,10 @@ void TfrmMain::setUpIcons()
     ui->actHelp->setIcon(velmora::standardIcon(QStyle::SP_DialogHelpButton));
     ui->actHTML->setIcon(velmora::standardIcon(QStyle::SP_DriveHDIcon));
     ui->actExit->setIcon(velmora::standardIcon(QStyle::SP_DialogCloseButton));
-    for (QAction *action : ui->PopupNew->actions())
-        action->setIcon(velmora::fieldTypeIcon(velmora::tagOf(action)));
+    for (QAction *action : ui->PopupNew->actions()) {
+        if (const velmora::FieldKindRow *kind = velmora::fieldKindOfKey(velmora::tagOf(action)))
+            action->setIcon(velmora::fieldKindIcon(kind->kind));
+    }
     ui->SpeedButtonNew->setIcon(velmora::addIcon());
     ui->SpeedButtonEdit->setIcon(velmora::editIcon());
     ui->SpeedButtonDeleteFormField->setIcon(velmora::standardIcon(QStyle::SP_TrashIcon));
@@ -824,63 +821,13 @@ void TfrmMain::sbNewClick()
     m_ui->PopupNew->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 
-void TfrmMain::addField(int key)
+void TfrmMain::addField(velmora::FieldKind kind)
 {
     {
         Busy busy(this);
-        m_fieldEditor->addField(key);
+        m_fieldEditor->addField(kind);
     }
     UpDateGrid();
-}
-
-void TfrmMain::EinzeiligesTextfeld1Click()
-{
-    addField(39);
-}
-
-void TfrmMain::PasswordfeldClick()
-{
-    addField(40);
-}
-
-void TfrmMain::MehrzeiligesTextfeld1Click()
-{
-    addField(41);
-}
-
-void TfrmMain::ListeDropdownFeld1Click()
-{
-    addField(42);
-}
-
-void TfrmMain::CheckBox1Click()
-{
-    addField(43);
-}
-
-void TfrmMain::Zwischentext1Click()
-{
-    addField(44);
-}
-
-void TfrmMain::RadioButtons1Click()
-{
-    addField(45);
-}
-
-void TfrmMain::DateiUploadFeld1Click()
-{
-    addField(46);
-}
-
-void TfrmMain::CheckboxListe1Click()
-{
-    addField(47);
-}
-
-void TfrmMain::KalenderFeld1Click()
-{
-    addField(48);
 }
 
 void TfrmMain::sbEditFieldClick()

@@ -22,6 +22,7 @@ class TfrmMain;
 namespace velmora {
 class ActionList;
 class FieldEditor;
+enum class FieldKind;
 class LanguageTimer;
 class SettingsBinding;
 } // namespace velmora
@@ -71,16 +72,6 @@ public:
     // Adding and editing fields through their dialogs; the grid is refreshed after each.
     void sbNewClick();
     void sbEditFieldClick();
-    void EinzeiligesTextfeld1Click();
-    void PasswordfeldClick();
-    void MehrzeiligesTextfeld1Click();
-    void ListeDropdownFeld1Click();
-    void CheckBox1Click();
-    void Zwischentext1Click();
-    void RadioButtons1Click();
-    void DateiUploadFeld1Click();
-    void CheckboxListe1Click();
-    void KalenderFeld1Click();
     velmora::FieldEditor &fieldEditor() const { return *m_fieldEditor; }
 
     // Field list queries of the field dialogs and the generator.
@@ -166,7 +157,7 @@ private:
     bool canServeOpenRequests() const;
     int askToSave(const QString &key, TMsgDlgType dlgType);
     std::optional<QString> generateOrReport();
-    void addField(int key);
+    void addField(velmora::FieldKind kind);
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
     TProject m_project;

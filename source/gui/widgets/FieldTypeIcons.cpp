@@ -53,75 +53,109 @@ void tick(QPainter &p, const QRectF &r)
 
 } // namespace
 
-QIcon fieldTypeIcon(int key)
+QIcon singleLineIcon()
 {
-    return drawIcon([key](QPainter &p) {
-        switch (key) {
-        case 39: // single-line text: an input with a caret
-            box(p, QRectF(1.5, 4.5, 13, 7));
-            p.drawLine(QPointF(4, 6), QPointF(4, 10));
-            break;
-        case 40: // password: an input with dots
-            box(p, QRectF(1.5, 4.5, 13, 7));
-            p.setBrush(p.pen().color());
+    // An input with a caret.
+    return drawIcon([](QPainter &p) {
+        box(p, QRectF(1.5, 4.5, 13, 7));
+        p.drawLine(QPointF(4, 6), QPointF(4, 10));
+    });
+}
+
+QIcon passwordIcon()
+{
+    // An input with dots.
+    return drawIcon([](QPainter &p) {
+        box(p, QRectF(1.5, 4.5, 13, 7));
+        p.setBrush(p.pen().color());
+        for (const qreal x : {4.5, 8.0, 11.5})
+            p.drawEllipse(QPointF(x, 8), 1.1, 1.1);
+    });
+}
+
+QIcon multiLineIcon()
+{
+    // A box of lines.
+    return drawIcon([](QPainter &p) {
+        box(p, QRectF(1.5, 1.5, 13, 13));
+        lines(p, 4, 12, {5, 8, 11});
+    });
+}
+
+QIcon dropDownIcon()
+{
+    // An input with an arrow.
+    return drawIcon([](QPainter &p) {
+        box(p, QRectF(1.5, 4.5, 13, 7));
+        p.drawLine(QPointF(10.5, 4.5), QPointF(10.5, 11.5));
+        QPolygonF arrow{QPointF(11.5, 7), QPointF(13.5, 7), QPointF(12.5, 9)};
+        p.setBrush(p.pen().color());
+        p.drawPolygon(arrow);
+    });
+}
+
+QIcon checkBoxIcon()
+{
+    return drawIcon([](QPainter &p) {
+        box(p, QRectF(2.5, 2.5, 11, 11));
+        tick(p, QRectF(2.5, 2.5, 11, 11));
+    });
+}
+
+QIcon textRowIcon()
+{
+    // Lines of text.
+    return drawIcon([](QPainter &p) {
+        lines(p, 2, 14, {4, 7, 10});
+        p.drawLine(QPointF(2, 13), QPointF(9, 13));
+    });
+}
+
+QIcon radioButtonsIcon()
+{
+    return drawIcon([](QPainter &p) {
+        p.drawEllipse(QPointF(8, 8), 5.5, 5.5);
+        p.setBrush(p.pen().color());
+        p.drawEllipse(QPointF(8, 8), 2.5, 2.5);
+    });
+}
+
+QIcon fileUploadIcon()
+{
+    // A page with an arrow.
+    return drawIcon([](QPainter &p) {
+        QPolygonF page{QPointF(3.5, 1.5), QPointF(9.5, 1.5), QPointF(12.5, 4.5), QPointF(12.5, 14.5), QPointF(3.5, 14.5)};
+        p.drawPolygon(page);
+        p.drawLine(QPointF(8, 12), QPointF(8, 6));
+        p.drawLine(QPointF(8, 6), QPointF(5.8, 8.2));
+        p.drawLine(QPointF(8, 6), QPointF(10.2, 8.2));
+    });
+}
+
+QIcon checkBoxListIcon()
+{
+    // Two boxes with lines.
+    return drawIcon([](QPainter &p) {
+        box(p, QRectF(1.5, 1.5, 5.5, 5.5));
+        tick(p, QRectF(1.5, 1.5, 5.5, 5.5));
+        box(p, QRectF(1.5, 9, 5.5, 5.5));
+        lines(p, 9, 14.5, {4.25, 11.75});
+    });
+}
+
+QIcon calendarIcon()
+{
+    // A sheet with a header and days.
+    return drawIcon([](QPainter &p) {
+        box(p, QRectF(1.5, 2.5, 13, 12));
+        p.save();
+        p.setBrush(QColor(0xcc, 0x44, 0x44));
+        p.drawRect(QRectF(1.5, 2.5, 13, 3));
+        p.restore();
+        p.setBrush(p.pen().color());
+        for (const qreal y : {8.5, 11.5}) {
             for (const qreal x : {4.5, 8.0, 11.5})
-                p.drawEllipse(QPointF(x, 8), 1.1, 1.1);
-            break;
-        case 41: // multi-line text: a box of lines
-            box(p, QRectF(1.5, 1.5, 13, 13));
-            lines(p, 4, 12, {5, 8, 11});
-            break;
-        case 42: { // drop-down: an input with an arrow
-            box(p, QRectF(1.5, 4.5, 13, 7));
-            p.drawLine(QPointF(10.5, 4.5), QPointF(10.5, 11.5));
-            QPolygonF arrow{QPointF(11.5, 7), QPointF(13.5, 7), QPointF(12.5, 9)};
-            p.setBrush(p.pen().color());
-            p.drawPolygon(arrow);
-            break;
-        }
-        case 43: // check box
-            box(p, QRectF(2.5, 2.5, 11, 11));
-            tick(p, QRectF(2.5, 2.5, 11, 11));
-            break;
-        case 44: // text row: lines of text
-            lines(p, 2, 14, {4, 7, 10});
-            p.drawLine(QPointF(2, 13), QPointF(9, 13));
-            break;
-        case 45: // radio buttons
-            p.drawEllipse(QPointF(8, 8), 5.5, 5.5);
-            p.setBrush(p.pen().color());
-            p.drawEllipse(QPointF(8, 8), 2.5, 2.5);
-            break;
-        case 46: { // file upload: a page with an arrow
-            QPolygonF page{QPointF(3.5, 1.5), QPointF(9.5, 1.5), QPointF(12.5, 4.5), QPointF(12.5, 14.5), QPointF(3.5, 14.5)};
-            p.drawPolygon(page);
-            p.drawLine(QPointF(8, 12), QPointF(8, 6));
-            p.drawLine(QPointF(8, 6), QPointF(5.8, 8.2));
-            p.drawLine(QPointF(8, 6), QPointF(10.2, 8.2));
-            break;
-        }
-        case 47: // check-box list: two boxes with lines
-            box(p, QRectF(1.5, 1.5, 5.5, 5.5));
-            tick(p, QRectF(1.5, 1.5, 5.5, 5.5));
-            box(p, QRectF(1.5, 9, 5.5, 5.5));
-            lines(p, 9, 14.5, {4.25, 11.75});
-            break;
-        case 48: { // calendar: a sheet with a header and days
-            box(p, QRectF(1.5, 2.5, 13, 12));
-            p.save();
-            p.setBrush(QColor(0xcc, 0x44, 0x44));
-            p.drawRect(QRectF(1.5, 2.5, 13, 3));
-            p.restore();
-            p.setBrush(p.pen().color());
-            for (const qreal y : {8.5, 11.5}) {
-                for (const qreal x : {4.5, 8.0, 11.5})
-                    p.drawRect(QRectF(x - 0.6, y - 0.6, 1.2, 1.2));
-            }
-            break;
-        }
-        default:
-            box(p, QRectF(2.5, 2.5, 11, 11));
-            break;
+                p.drawRect(QRectF(x - 0.6, y - 0.6, 1.2, 1.2));
         }
     });
 }

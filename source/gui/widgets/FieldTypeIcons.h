@@ -13,9 +13,18 @@ namespace velmora {
 // brush to start from.
 QIcon drawIcon(const std::function<void(QPainter &)> &draw);
 
-// Small pictures drawn for the main window: one per field type (by its language key, 39 to 48)
-// for the "New" menu, and the add and edit pictures of the field buttons.
-QIcon fieldTypeIcon(int key);
+// Small pictures drawn for the main window: one per field kind for the "New" menu (the field
+// editor's table gives each kind its picture), and the add and edit pictures of the field buttons.
+QIcon singleLineIcon();
+QIcon passwordIcon();
+QIcon multiLineIcon();
+QIcon dropDownIcon();
+QIcon checkBoxIcon();
+QIcon textRowIcon();
+QIcon radioButtonsIcon();
+QIcon fileUploadIcon();
+QIcon checkBoxListIcon();
+QIcon calendarIcon();
 QIcon addIcon();
 QIcon editIcon();
 
