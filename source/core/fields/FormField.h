@@ -1,27 +1,19 @@
 #pragma once
 
+#include "platform/Errors.h"
 #include "platform/XmlElement.h"
 
 #include <QString>
 
 #include <memory>
-#include <stdexcept>
 
 namespace velmora {
 
 // A required element of a field node that is missing or does not convert.
-class FieldReadError : public std::runtime_error
+class FieldReadError : public Error
 {
 public:
-    explicit FieldReadError(const QString &message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
-    const QString &message() const { return m_message; }
-
-private:
-    QString m_message;
+    using Error::Error;
 };
 
 // The error colour the server-script checks use, read at each use from the text the owner of the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "page/PageText.h"
-#include "platform/XmlElement.h"
+#include "platform/Errors.h"
 #include "project/ExtSettings.h"
 
 #include <QString>
@@ -13,10 +13,10 @@ class TMainSettings;
 namespace velmora {
 // A page that would grow beyond TCodeExport::kMaxPageLength; the message says so and names the
 // placeholder that the project's texts repeat, or the length that its texts would give.
-class PageTooLargeError : public MessageError
+class PageTooLargeError : public Error
 {
 public:
-    using MessageError::MessageError;
+    using Error::Error;
 };
 } // namespace velmora
 

@@ -1,25 +1,17 @@
 #pragma once
 
+#include "platform/Errors.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <stdexcept>
 
 namespace velmora {
 
 // A file that could not be opened or read; the message names the file.
-class IoError : public std::runtime_error
+class IoError : public Error
 {
 public:
-    explicit IoError(const QString &message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
-    const QString &message() const { return m_message; }
-
-private:
-    QString m_message;
+    using Error::Error;
 };
 
 } // namespace velmora

@@ -1,36 +1,22 @@
 #pragma once
 
+#include "platform/Errors.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
 namespace velmora {
 
-// A failure whose message is meant for the user, kept as the program's own text.
-class MessageError : public std::runtime_error
-{
-public:
-    explicit MessageError(const QString &message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
-    const QString &message() const { return m_message; }
-
-private:
-    QString m_message;
-};
-
 // A parse error of an XML text; the message says where.
-class XmlError : public MessageError
+class XmlError : public Error
 {
 public:
-    using MessageError::MessageError;
+    using Error::Error;
 };
 
 // One element of a small XML tree: a name, its attributes, its text, its element children in

@@ -7,18 +7,18 @@
 namespace velmora {
 
 // A file that could not be written; the file that was there is unchanged. The message says why.
-class WriteError : public MessageError
+class WriteError : public Error
 {
 public:
-    using MessageError::MessageError;
+    using Error::Error;
 };
 
 // A well-formed file whose content the program cannot take: a wrong program name, a missing
 // part, a value that does not convert, a field of an unknown kind.
-class ContentError : public MessageError
+class ContentError : public Error
 {
 public:
-    using MessageError::MessageError;
+    using Error::Error;
 };
 
 // The reasons a reader gives for a file it cannot take, in the user's language: a required
