@@ -561,7 +561,8 @@ void TestProjectFile::factory()
     XmlElement node(QStringLiteral("forms"));
     fields.at(index).SetXMLNode(node);
     const std::unique_ptr<TFormField> made = GetXMLNode(XmlElement::parse(node.toDocument()));
-    QCOMPARE(typeid(*made).name(), typeid(fields.at(index)).name());
+    const TFormField &madeField = *made, &sample = fields.at(index);
+    QCOMPARE(typeid(madeField).name(), typeid(sample).name());
     XmlElement again(QStringLiteral("forms"));
     made->SetXMLNode(again);
     QCOMPARE(again.toDocument(), node.toDocument());
@@ -589,7 +590,8 @@ void TestProjectFile::fieldKinds()
     XmlElement node(QStringLiteral("forms"));
     made->SetXMLNode(node);
     const std::unique_ptr<TFormField> read = GetXMLNode(XmlElement::parse(node.toDocument()));
-    QCOMPARE(typeid(*read).name(), typeid(*made).name());
+    const TFormField &readField = *read, &madeField = *made;
+    QCOMPARE(typeid(readField).name(), typeid(madeField).name());
 }
 
 void TestProjectFile::failedSave_data()
