@@ -40,16 +40,7 @@ constexpr FieldKindRow kRows[] = {
     {FieldKind::Calendar, L1("TCalField"), 48, true, &made<TCalField>},
 };
 
-constexpr bool inKindOrder()
-{
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        if (kRows[i].kind != FieldKind(i))
-            return false;
-    }
-    return true;
-}
-static_assert(std::size(kRows) == fieldKindCount, "one row for every field kind");
-static_assert(inKindOrder(), "the rows in the order of FieldKind");
+static_assert(oneRowPerKindInOrder(kRows), "one row for every field kind, in the order of FieldKind");
 
 template<class Match>
 const FieldKindRow *findRow(Match match)

@@ -29,6 +29,20 @@ enum class FieldKind {
 // the kinds holds one row a kind and fails to compile when one is missing.
 inline constexpr std::size_t fieldKindCount = std::size_t(FieldKind::Calendar) + 1;
 
+// Whether a table of the kinds holds one row a kind, in the order of FieldKind: each table
+// states it in a static_assert.
+template<class Row, std::size_t count>
+constexpr bool oneRowPerKindInOrder(const Row (&rows)[count])
+{
+    if (count != fieldKindCount)
+        return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (rows[i].kind != FieldKind(i))
+            return false;
+    }
+    return true;
+}
+
 // What the core knows of a field kind. The windows' part (its dialog and picture) is the field
 // editor's table, keyed by the same kind.
 struct FieldKindRow

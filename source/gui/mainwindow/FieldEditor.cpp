@@ -116,16 +116,7 @@ const FieldEditor::KindRow &FieldEditor::kindRow(FieldKind kind)
              return editor.edit(*dialog, *calendar, row);
          }},
     };
-    static_assert(std::size(rows) == fieldKindCount, "one row for every field kind");
-    static_assert(
-        [] {
-            for (std::size_t i = 0; i < std::size(rows); ++i) {
-                if (rows[i].kind != FieldKind(i))
-                    return false;
-            }
-            return true;
-        }(),
-        "the rows in the order of FieldKind");
+    static_assert(oneRowPerKindInOrder(rows), "one row for every field kind, in the order of FieldKind");
     return rows[std::size_t(kind)];
 }
 
