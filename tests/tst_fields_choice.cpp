@@ -19,8 +19,8 @@ Q_DECLARE_METATYPE(std::shared_ptr<TFormField>)
 
 namespace {
 
-// A language file of the test's own, with English as the current language. "Leer" has none
-// of the keys.
+// A language file of the test's own, with English as the current language. "Deutsch" has only
+// the drop-down's text, "Leer" none of the keys.
 class LanguageFixture
 {
 public:
@@ -33,6 +33,9 @@ public:
                   "txtCheckboxList0=For\n"
                   "txtCheckboxList1=please tick at least one option.\n"
                   "txtRadioButtons0=Please make a choice for:\n"
+                  "txtDropDown0=Please choose in\n"
+                  "[Deutsch]\n"
+                  "txtDropDown0=Bitte auswählen:\n"
                   "[Leer]\n");
         m_settings.emplace();
         m_settings->SetLanguage(QStringLiteral("English"));
@@ -288,18 +291,21 @@ void TestFieldsChoice::dropDownScript_data()
     QTest::addColumn<QString>("groesse");
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<QString>("expected");
-    const QString german = QStringLiteral("Bitte w\u00e4hlen Sie etwas im Feld Colour aus!");
+    // The server script's text in the page's language, with the "!" its error line adds.
+    const QString english = QStringLiteral("Please choose in Colour!");
     const auto script = [](char first, const QString &alert) {
         return QStringLiteral("if (document.QXFORM.colour.selectedIndex < %1)\r\n{\r\nalert(\"%2\");\r\n"
                               "document.QXFORM.colour.focus();\r\nreturn (false);\r\n}\r\n")
             .arg(QChar::fromLatin1(first), alert);
     };
-    QTest::newRow("drop-down 1") << "English" << "1" << "" << script('1', german);
-    QTest::newRow("drop-down 0") << "English" << "0" << "" << script('1', german);
-    QTest::newRow("list box") << "English" << "5" << "" << script('0', german);
-    QTest::newRow("empty size") << "English" << "" << "" << script('0', german);
-    QTest::newRow("blank before 1") << "English" << " 1" << "" << script('0', german);
-    QTest::newRow("German in any language") << "Leer" << "1" << "" << script('1', german);
+    QTest::newRow("drop-down 1") << "English" << "1" << "" << script('1', english);
+    QTest::newRow("drop-down 0") << "English" << "0" << "" << script('1', english);
+    QTest::newRow("list box") << "English" << "5" << "" << script('0', english);
+    QTest::newRow("empty size") << "English" << "" << "" << script('0', english);
+    QTest::newRow("blank before 1") << "English" << " 1" << "" << script('0', english);
+    QTest::newRow("German") << "Deutsch" << "1" << ""
+                            << script('1', QStringLiteral("Bitte ausw\u00e4hlen: Colour!"));
+    QTest::newRow("language without the text") << "Leer" << "1" << "" << script('1', QStringLiteral(" Colour!"));
     QTest::newRow("own text escaped")
         << "English" << "1" << "Say \"so\"\r\n</script>\\" << script('1', QStringLiteral("Say \\\"so\\\"\\r\\n\\x3C/script>\\\\"));
 }

@@ -117,6 +117,7 @@ private slots:
     void genErrorVarPHP();
     void checkBoxListErrorVarsAreItsItems();
     void errorColourEscaped();
+    void emailCheckAgreesWithThePage();
 
 private:
     std::unique_ptr<Sandbox> m_sandbox;
@@ -170,7 +171,7 @@ void TestFieldsPhp::genCodePHP_data()
         << false
         << head(QStringLiteral("Cap"))
                + QStringLiteral("<input type=\"text\" name=\"e\" value=\"<?php echo htmlspecialchars($vare);?>\""
-                                " size=\"2&quot;0\" maxlength=\"\"> after</td></tr>\r\n");
+                                " size=\"2&quot;0\"> after</td></tr>\r\n");
 
     QTest::newRow("password, mandatory")
         << named<TPassField>(QStringLiteral("p"), true, [](TPassField &f) {
@@ -223,17 +224,17 @@ void TestFieldsPhp::genCodePHP_data()
         << false
         << head(QStringLiteral("Cap"))
                + QStringLiteral("<input type=\"text\" name=\"c\" value=\"<?php echo htmlspecialchars($varc);?>\""
-                                " size=\"10\" maxlength=\"\"")
+                                " size=\"10\"")
                + clearOnFocus + QStringLiteral("> after<br><?php echo $errc;?>") + calScript;
 
     const auto file = [](bool mandatory) {
         return named<TFileField>(QStringLiteral("f"), mandatory, [](TFileField &f) {
-            f.Vorgabewert = QStringLiteral("a\"b");
+            f.Vorgabewert = QStringLiteral("a\"b"); // a file input shows no value
             f.Groesse = QStringLiteral("30");
         });
     };
     const QString fileTag =
-        head(QStringLiteral("Cap")) + QStringLiteral("<input type=\"file\" name=\"f\" value=\"a&quot;b\" size=\"30\"");
+        head(QStringLiteral("Cap")) + QStringLiteral("<input type=\"file\" name=\"f\" size=\"30\"");
     QTest::newRow("file, optional") << file(false) << true
                                     << fileTag + cssClass + QStringLiteral("> after</td></tr>\r\n");
     QTest::newRow("file, mandatory")
@@ -390,8 +391,8 @@ void TestFieldsPhp::genFormCheckPHP_data()
     QTest::newRow("single-line kind -1") << einz(-1) << textCheck(notEmpty, QStringLiteral("e"), textMessage);
     QTest::newRow("single-line kind 1, own message escaped")
         << einz(1, QStringLiteral("Bad \"mail\" $1"))
-        << textCheck(QStringLiteral("if (preg_match(\"|^[a-zA-Z0-9][a-zA-Z0-9._-]*@[a-zA-Z0-9._-]+\\.[a-zA-Z]{2,6}$|\","
-                                    "$_POST[\"e\"]) == false)"),
+        << textCheck(QStringLiteral("if (preg_match(\"/^[a-zA-Z0-9.!#\\$%&'*+\\\\/=?^_`{|}~-]+@(?:[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}"
+                                    "[a-zA-Z0-9])?\\\\.)+[a-zA-Z]{2,63}\\$/D\",$_POST[\"e\"]) == false)"),
                      QStringLiteral("e"), QStringLiteral("Bad \\\"mail\\\" \\$1"));
     QTest::newRow("single-line kind 2")
         << einz(2)
@@ -524,6 +525,20 @@ void TestFieldsPhp::errorColourEscaped()
     const QString check = box.GenFormCheckPHP();
     m_project.edtErrorColor = kept;
     QVERIFY2(check.contains(QStringLiteral("<span style=\\\"color:#C\\\"\\$a\\\\;\\\">")), qPrintable(check));
+}
+
+// The server script refuses the addresses the page's check refuses, and no others: one pattern,
+// between the same delimiters, "$" the end of the text in both.
+void TestFieldsPhp::emailCheckAgreesWithThePage()
+{
+    TEinzField field;
+    field.Name = QStringLiteral("e");
+    field.PflichtFeldTyp = 1;
+    const QString page = field.GenScript().section(QStringLiteral("if(!"), 1).section(QStringLiteral(".test("), 0, 0);
+    QString server = field.GenFormCheckPHP().section(QStringLiteral("preg_match(\""), 1).section(QStringLiteral("\",$_POST"), 0, 0);
+    server.replace(QStringLiteral("\\$"), QStringLiteral("$")).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+    QVERIFY(page.startsWith(QStringLiteral("/^")) && page.endsWith(QStringLiteral("$/")));
+    QCOMPARE(server, page + u'D');
 }
 
 QTEST_GUILESS_MAIN(TestFieldsPhp)

@@ -243,7 +243,7 @@ void TestFieldsText::rows_data()
                                 " size=\"2&quot;0\" maxlength=\"1&quot; onfocus=&quot;alert(1)\"> </td></tr>\r\n");
     QTest::newRow("single line, empty values")
         << build<TEinzField>([](TEinzField &f) { f.Name = QStringLiteral("x"); }) << false
-        << head(QString()) + QStringLiteral("<input type=\"text\" name=\"x\" value=\"\" size=\"\" maxlength=\"\"> </td></tr>\r\n");
+        << head(QString()) + QStringLiteral("<input type=\"text\" name=\"x\" value=\"\"> </td></tr>\r\n");
 
     const auto cal = build<TCalField>([](TCalField &f) {
         f.Name = QStringLiteral("birth");
@@ -267,7 +267,7 @@ void TestFieldsText::rows_data()
     QTest::newRow("calendar, css")
         << cal << true
         << head(QStringLiteral("Born"))
-               + QStringLiteral("<input type=\"text\" name=\"birth\" value=\"01.01.2000\" size=\"\" maxlength=\"\""
+               + QStringLiteral("<input type=\"text\" name=\"birth\" value=\"01.01.2000\""
                                 " class=\"field\"> (dd.mm.yyyy)")
                + calScript;
     QTest::newRow("calendar, no css, clearing")
@@ -277,7 +277,7 @@ void TestFieldsText::rows_data()
            })
         << false
         << head(QStringLiteral("Born"))
-               + QStringLiteral("<input type=\"text\" name=\"birth\" value=\"01.01.2000\" size=\"\" maxlength=\"\""
+               + QStringLiteral("<input type=\"text\" name=\"birth\" value=\"01.01.2000\""
                                 " onfocus=\"if (this.value == this.defaultValue) this.value = '';\"> (dd.mm.yyyy)")
                + calScript;
 
@@ -288,7 +288,7 @@ void TestFieldsText::rows_data()
            })
         << false
         << head(QStringLiteral("Born"))
-               + QStringLiteral("<input type=\"text\" name=\"date of birth\" value=\"01.01.2000\" size=\"\" maxlength=\"\">"
+               + QStringLiteral("<input type=\"text\" name=\"date of birth\" value=\"01.01.2000\">"
                                 " (dd.mm.yyyy)"
                                 "\t<script language=\"JavaScript\" type=\"text/javascript\">\r\n"
                                 "    <!--\r\n"
@@ -311,7 +311,7 @@ void TestFieldsText::rows_data()
     QTest::newRow("password, css, clearing")
         << pass << true
         << head(QStringLiteral("Password"))
-               + QStringLiteral("<input type=\"password\" name=\"pw\" value=\"a&quot;b\" size=\"12\" maxlength=\"\" class=\"field\""
+               + QStringLiteral("<input type=\"password\" name=\"pw\" value=\"a&quot;b\" size=\"12\" class=\"field\""
                                 " onfocus=\"if (this.value == this.defaultValue) this.value = '';\"> !</td></tr>\r\n");
     QTest::newRow("password, no css")
         << build<TPassField>([](TPassField &f) {
@@ -319,7 +319,7 @@ void TestFieldsText::rows_data()
                f.maxLaenge = QStringLiteral("8");
            })
         << false
-        << head(QString()) + QStringLiteral("<input type=\"password\" name=\"pw\" value=\"\" size=\"\" maxlength=\"8\"> </td></tr>\r\n");
+        << head(QString()) + QStringLiteral("<input type=\"password\" name=\"pw\" value=\"\" maxlength=\"8\"> </td></tr>\r\n");
 
     const auto mehrz = build<TMehrzField>([](TMehrzField &f) {
         f.Name = QStringLiteral("text");
@@ -358,7 +358,7 @@ void TestFieldsText::rows_data()
            })
         << false
         << head(QString())
-               + QStringLiteral("<textarea name=\"text\" cols=\"\" rows=\"\"></textarea> "
+               + QStringLiteral("<textarea name=\"text\"></textarea> "
                                 "<br><input name=\"anzeige_text\" type=\"text\" size=\"8\" readonly value=\"\"> </td></tr>\r\n");
     QTest::newRow("multi-line, name, sizes and default text escaped")
         << build<TMehrzField>([](TMehrzField &f) {
@@ -382,14 +382,14 @@ void TestFieldsText::rows_data()
            })
         << false
         << head(QString())
-               + QStringLiteral("<textarea name=\"text\" cols=\"\" rows=\"\"></textarea> "
+               + QStringLiteral("<textarea name=\"text\"></textarea> "
                                 "<br><input name=\"anzeige_text\" type=\"text\" size=\"8\" readonly value=\"2&quot;&lt;\"> </td></tr>\r\n");
     QTest::newRow("multi-line, limit not a whole number")
         << build<TMehrzField>([](TMehrzField &f) {
                f.Name = QStringLiteral("text");
                f.maxLaenge = QStringLiteral("2.5");
            })
-        << false << head(QString()) + QStringLiteral("<textarea name=\"text\" cols=\"\" rows=\"\"></textarea> </td></tr>\r\n");
+        << false << head(QString()) + QStringLiteral("<textarea name=\"text\"></textarea> </td></tr>\r\n");
 
     const auto file = build<TFileField>([](TFileField &f) {
         f.Name = QStringLiteral("upload");
@@ -400,11 +400,11 @@ void TestFieldsText::rows_data()
     QTest::newRow("file, css")
         << file << true
         << head(QStringLiteral("File"))
-               + QStringLiteral("<input type=\"file\" name=\"upload\" value=\"\" size=\"35\" class=\"field\"> (max. 1 MB)</td></tr>\r\n");
+               + QStringLiteral("<input type=\"file\" name=\"upload\" size=\"35\" class=\"field\"> (max. 1 MB)</td></tr>\r\n");
     QTest::newRow("file, no css")
         << file << false
         << head(QStringLiteral("File"))
-               + QStringLiteral("<input type=\"file\" name=\"upload\" value=\"\" size=\"35\"> (max. 1 MB)</td></tr>\r\n");
+               + QStringLiteral("<input type=\"file\" name=\"upload\" size=\"35\"> (max. 1 MB)</td></tr>\r\n");
 
     const auto zw = build<TZwField>([](TZwField &f) { f.Beschriftung = QStringLiteral("<h3>Address</h3>\r\nbelow"); });
     const QString zwRow = QStringLiteral("<tr>\r\n<td colspan=\"2\" align=\"left\" height=\"40px\" valign=\"bottom\">"
@@ -442,14 +442,17 @@ void TestFieldsText::checks_data()
     QTest::newRow("single line, kind -1") << einz(-1) << notEmpty(QStringLiteral("m"), alert);
     QTest::newRow("single line, kind 4") << einz(4) << notEmpty(QStringLiteral("m"), alert);
     QTest::newRow("single line, kind -2") << einz(-2) << notEmpty(QStringLiteral("m"), alert);
+    // The browsers' e-mail address with a top-level part of letters; a decimal number.
+    const QString emailPattern = QStringLiteral("^[a-zA-Z0-9.!#$%&'*+\\/=?^_`{|}~-]+@(?:[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}"
+                                                "[a-zA-Z0-9])?\\.)+[a-zA-Z]{2,63}$");
+    const QString numberPattern = QStringLiteral("/^[+-]?(?:[0-9]+(?:[.,][0-9]+)?|[.,][0-9]+)$/");
     const QString tail = QStringLiteral("alert(\"") + alert + QStringLiteral("\");\r\ndocument.QXFORM.m.focus();\r\nreturn false;\r\n}\r\n");
     QTest::newRow("single line, e-mail")
         << einz(1)
-        << QStringLiteral("if(!document.QXFORM.m.value.match(/^[A-Z0-9._%-]+@[A-Z0-9.-]+\\.[A-Z]{2,6}$/i))  {\r\n") + tail;
+        << QStringLiteral("if(!/") + emailPattern + QStringLiteral("/.test(document.QXFORM.m.value))  {\r\n") + tail;
     QTest::newRow("single line, number")
         << einz(2)
-        << QStringLiteral("if((isNaN(str_replace(\",\",\".\",document.QXFORM.m.value))) || (document.QXFORM.m.value == \"\"))  {\r\n")
-               + tail;
+        << QStringLiteral("if(!") + numberPattern + QStringLiteral(".test(document.QXFORM.m.value.trim()))  {\r\n") + tail;
     QTest::newRow("single line, minimum length")
         << einz(3, 5) << QStringLiteral("if(document.QXFORM.m.value.length < 5)  {\r\n") + tail;
     QTest::newRow("single line, negative minimum")
@@ -472,12 +475,11 @@ void TestFieldsText::checks_data()
     const QString mailTail = QStringLiteral("alert(\"M\");\r\ndocument.QXFORM.elements[\"e-mail\"].focus();\r\nreturn false;\r\n}\r\n");
     QTest::newRow("name with a hyphen, e-mail check")
         << named(QStringLiteral("e-mail"), 1)
-        << QStringLiteral("if(!document.QXFORM.elements[\"e-mail\"].value.match(/^[A-Z0-9._%-]+@[A-Z0-9.-]+\\.[A-Z]{2,6}$/i))  {\r\n")
+        << QStringLiteral("if(!/") + emailPattern + QStringLiteral("/.test(document.QXFORM.elements[\"e-mail\"].value))  {\r\n")
                + mailTail;
     QTest::newRow("name with a hyphen, number check")
         << named(QStringLiteral("e-mail"), 2)
-        << QStringLiteral("if((isNaN(str_replace(\",\",\".\",document.QXFORM.elements[\"e-mail\"].value))) || "
-                          "(document.QXFORM.elements[\"e-mail\"].value == \"\"))  {\r\n")
+        << QStringLiteral("if(!") + numberPattern + QStringLiteral(".test(document.QXFORM.elements[\"e-mail\"].value.trim()))  {\r\n")
                + mailTail;
     QTest::newRow("name holding script")
         << named(QStringLiteral("x/*\"+alert(1)+\"*/"), 0)

@@ -98,6 +98,7 @@ private Q_SLOTS:
     void alignment_data();
     void alignment();
     void settingsInAttributes();
+    void emptyTarget();
     void escapedTextsCarryNoPlaceholder();
     void tableWidth_data();
     void tableWidth();
@@ -383,6 +384,13 @@ void TestGenerator::settingsInAttributes()
         QVERIFY2(page.contains(QString::fromUtf8(expected)), expected);
 }
 
+// An empty window name is no name: the form goes to its own window, as without a target.
+void TestGenerator::emptyTarget()
+{
+    m_settings.cboTarget.clear();
+    QVERIFY(TGenHTML(m_settings, m_ext, m_fields).GenCode().contains(QStringLiteral(" target=\"_self\">")));
+}
+
 void TestGenerator::escapedTextsCarryNoPlaceholder()
 {
     // The last steps fill their placeholders in the whole page. Text written into a script string
@@ -472,14 +480,22 @@ void TestGenerator::controlsReachedByName_data()
         << QStringList{"t:first", "t:e-mail", "a:text", "r:size"}
         << QStringList{"if(document.QXFORM.first.value", "document.QXFORM.elements[\"e-mail\"].value",
                        "qxLimit(window.document.QXFORM.text, window.document.QXFORM.anzeige_text, 20)",
-                       "document.QXFORM.size.length"}
-        << QStringList{" id=\"qxfield", "getElementById(\"qxfield", "qxRadios(\""};
+                       "document.QXFORM.size.length", "cookie_first = 'first='", "cookie_e$002Dmail = 'e$002Dmail='"}
+        << QStringList{" id=\"qxfield", "getElementById(\"qxfield", "qxRadios(\"", "$$"};
     QTest::newRow("one name twice")
         << QStringList{"t:first", "t:first"}
         << QStringList{"name=\"first\" id=\"qxfield1\"", "name=\"first\" id=\"qxfield2\"",
                        "if(document.getElementById(\"qxfield1\").value", "if(document.getElementById(\"qxfield2\").value",
-                       "cookie_first = 'first=' + escape(document.getElementById(\"qxfield2\").value)"}
+                       "cookie_first = 'first=' + escape(document.getElementById(\"qxfield1\").value)",
+                       "cookie_first$$2 = 'first$$2=' + escape(document.getElementById(\"qxfield2\").value)",
+                       "if (GetCookie(\"first$$2\") != \"\") document.getElementById(\"qxfield2\").value"}
         << QStringList{"document.QXFORM.first"};
+    // Each keeps its value in a cookie of its own; the first the cookie of the name.
+    QTest::newRow("one name in three kinds of field")
+        << QStringList{"t:x", "r:x", "l:x"}
+        << QStringList{"cookie_x = 'x='", "GetCookie(\"x\")", "cookie_x$$2 = 'x$$2='", "GetCookie(\"x$$2\")",
+                       "cookie_x$$3 = 'x$$3=true'", "GetCookie(\"x$$3\")"}
+        << QStringList{"GetCookie(\"x$$4\")"};
     QTest::newRow("empty name") << QStringList{"t:"} << QStringList{"name=\"\" id=\"qxfield1\""}
                                 << QStringList{"elements[\"\"]"};
     QTest::newRow("elements beside a name that is no plain name")
@@ -694,6 +710,7 @@ void TestGenerator::styleSheet_data()
     const QString fonts = QStringLiteral("h1 { color:#000080; font-family:Verdana; font-size:14pt; }\r\n"
                                          "p,li { color:#111111; font-family:Arial; font-size:10pt; }\r\n"
                                          "TD   { color:#111111; font-family:Arial; font-size:10pt; }\r\n"
+                                         "div.qxtextende { color:#111111; font-family:Arial; font-size:10pt; }\r\n"
                                          "td.my { background-color:#EEEEEE}\r\n");
     const QString buttons = QStringLiteral("input.button {background-color: #CCCCCC;border-color: #333333;\r\n"
                                            "border-style:solid;\r\nborder-width:2px;\r\ncolor: #333333;}\r\n");

@@ -177,11 +177,11 @@ async function openBrowser(folder) {
   };
 }
 
-// The errors the Nu HTML checker finds in a file, each with its line.
-function htmlErrors(file) {
+// The errors the Nu HTML checker finds in the files, each with its file (url) and line.
+function htmlErrors(...files) {
   const jar = require.resolve('vnu-jar/build/dist/vnu.jar');
   // The checker writes its report to the error stream.
-  const run = spawnSync('java', ['-jar', jar, '--format', 'json', '--exit-zero-always', '--errors-only', file],
+  const run = spawnSync('java', ['-jar', jar, '--format', 'json', '--exit-zero-always', '--errors-only', ...files],
                         { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
   check(run.status === 0, `the checker failed: ${run.error || run.stderr}`);
   return JSON.parse(run.stderr).messages.filter((m) => m.type === 'error');

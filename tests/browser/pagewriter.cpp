@@ -167,6 +167,8 @@ void unusualNames(TMainSettings &s, TExtSettings &, TFieldList &fields)
     checked(addText(fields, QStringLiteral("e-mail"), QStringLiteral("E-mail"), 1), "mail");
     checked(addText(fields, QStringLiteral("first name"), QStringLiteral("First name"), 0), "first name");
     TMehrzField &text = add<TMehrzField>(fields, QStringLiteral("my \"text\""), QStringLiteral("Text"), true);
+    text.Hoehe = QStringLiteral("3");
+    text.Breite = QStringLiteral("30");
     text.maxLaenge = QStringLiteral("10");
     text.zeichenAnzeige = true;
     checked(text, "text");
@@ -180,6 +182,25 @@ void unusualNames(TMainSettings &s, TExtSettings &, TFieldList &fields)
     checked(add<TCheckBoxField>(fields, QStringLiteral("x/*\"+alert(1)+\"*/"), QStringLiteral("Box"), true), "box");
     TCalField &date = addDate(fields, QStringLiteral("date of birth"), QStringLiteral("Born"), true);
     checked(date, "date");
+}
+
+// An e-mail and a number check, and a closing text that is no paragraph.
+void checks(TMainSettings &s, TExtSettings &, TFieldList &fields)
+{
+    s.chkCaptcha = false;
+    s.memoTextEnde = QStringLiteral("Fields marked * are required.");
+    addText(fields, QStringLiteral("mail"), QStringLiteral("E-mail"), 1);
+    addText(fields, QStringLiteral("amount"), QStringLiteral("Amount"), 2);
+}
+
+// Two fields of one name, as only a loaded project holds them, each remembering its value.
+void twins(TMainSettings &s, TExtSettings &, TFieldList &fields)
+{
+    s.chkCaptcha = false;
+    addText(fields, QStringLiteral("contact"), QStringLiteral("E-mail"), 1).Cookie = true;
+    TEinzField &second = add<TEinzField>(fields, QStringLiteral("contact"), QStringLiteral("Name"));
+    second.Groesse = QStringLiteral("20");
+    second.Cookie = true;
 }
 
 // Two calendar fields under one of the five date formats.
@@ -289,7 +310,7 @@ int main(int argc, char **argv)
     QJsonObject manifest;
     QJsonObject texts;
     for (const char *key : {"txtCalender3", "txtCalender4", "txtCheckbox1", "txtCheckbox2", "txtCheckboxList0",
-                            "txtCheckboxList1", "txtRadioButtons0", "calJan", "calMo"})
+                            "txtCheckboxList1", "txtRadioButtons0", "txtDropDown0", "calJan", "calMo"})
         texts.insert(QLatin1String(key), velmora::languageText(QString::fromLatin1(key)));
     manifest.insert(QStringLiteral("texts"), texts);
 
@@ -327,7 +348,8 @@ int main(int argc, char **argv)
         return write(name, s, ext, fields);
     };
     bool ok = make(QStringLiteral("every-kind.html"), everyKind) && make(QStringLiteral("plain.html"), plainSettings)
-              && make(QStringLiteral("names.html"), unusualNames);
+              && make(QStringLiteral("names.html"), unusualNames) && make(QStringLiteral("checks.html"), checks)
+              && make(QStringLiteral("twins.html"), twins);
     ok = ok && make(QStringLiteral("limits.html"), limits) && make(QStringLiteral("query-mailer.html"), queryMailer)
          && make(QStringLiteral("page-names.html"), pageNames);
     // Each name that met a function or variable of the page, and each pair of names that met one

@@ -10,6 +10,8 @@ const fs = require('fs');
 const path = require('path');
 const { fromBase64, fromObscured, oneByte, test, until, check, equal, finish, openBrowser, htmlErrors } = require('./harness');
 
+const equalJson = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+
 const [writer, outDir, ...moreWriters] = process.argv.slice(2);
 if (!writer || !outDir) {
   console.error('usage: node run.js PAGEWRITER OUTPUT_FOLDER');
@@ -140,8 +142,8 @@ async function main() {
       ['too short', (p) => p.fill('[name=zip]', '1234'), field('Postcode'), 'zip'],
       ['empty password', (p) => p.fill('[name=password]', ''), field('Password'), 'password'],
       ['empty text area', (p) => p.fill('[name=message]', ''), field('Message'), 'message'],
-      ['drop-down on its first line', (p) => p.selectOption('[name=country]', { index: 0 }), 'Bitte wählen Sie etwas im Feld Country aus!', 'country'],
-      ['list box without selection', (p) => p.evaluate(() => { document.QXFORM.topics.selectedIndex = -1; }), 'Bitte wählen Sie etwas im Feld Topics aus!', 'topics'],
+      ['drop-down on its first line', (p) => p.selectOption('[name=country]', { index: 0 }), `${T.txtDropDown0} Country!`, 'country'],
+      ['list box without selection', (p) => p.evaluate(() => { document.QXFORM.topics.selectedIndex = -1; }), `${T.txtDropDown0} Topics!`, 'topics'],
       ['no radio button', (p) => p.evaluate(() => { for (const r of document.QXFORM.salutation) r.checked = false; }), `${T.txtRadioButtons0} Salutation `, '(submit)'],
       ['check box not ticked', (p) => p.uncheck('[name=terms]'), `${T.txtCheckbox1} Terms ${T.txtCheckbox2}`, 'terms'],
       ['check-box list without a tick', (p) => p.uncheck('[name=news]'), `${T.txtCheckboxList0} "Extras" ${T.txtCheckboxList1}`, '(submit)'],
@@ -243,6 +245,9 @@ async function main() {
     equal(await page.isChecked('[name=salutation][value=Ms]'), true, 'salutation');
     equal(await page.isChecked('[name=news]'), true, 'news');
     equal(await page.isChecked('[name=offers]'), false, 'offers');
+    // A visitor's values remembered by an earlier page stay found: each cookie bears its field's name.
+    equal((await context.cookies()).map((c) => c.name).sort(),
+          ['city', 'country', 'message', 'name', 'news', 'offers', 'salutation'], 'cookie names');
     await context.clearCookies();
     await open('every-kind.html');
     equal(await page.inputValue('[name=name]'), '', 'name on a first visit');
@@ -439,6 +444,90 @@ async function main() {
     await context.clearCookies();
   });
 
+  // Fills in the e-mail address and the number on the page of the two checks and presses the send
+  // button: sent is true when the form was sent, and then posted as typed.
+  const tryChecks = async (mail, amount) => {
+    // A refused form stays on the page; a sent one has left it.
+    if (!page.url().endsWith('/checks.html'))
+      await open('checks.html');
+    await page.evaluate(([m, a]) => { document.QXFORM.mail.value = m; document.QXFORM.amount.value = a; }, [mail, amount]);
+    dialogs.length = 0;
+    posts.length = 0;
+    const sent = await submit();
+    if (sent) {
+      await until(() => posts.length > 0, 'the form-mailer receives the post');
+      equal([posts[0].fields.mail, posts[0].fields.amount], [mail, amount], 'posted as typed');
+    }
+    return { sent, dialogs: [...dialogs] };
+  };
+
+  await test('the e-mail check takes every address an e-mail input takes that has a top-level domain, and no other', async () => {
+    const taken = ['anna@example.org', 'anna+news@example.org', "o'brien@example.ie", 'anna@example.technology',
+                   'anna@example.photography', 'first.last@mail.example.co.uk', 'ANNA@EXAMPLE.ORG', '1@2.example.de',
+                   "a!#$%&'*+/=?^_`{|}~-@example.org", 'x@my-host.example.com'];
+    const refused = ['', 'anna@@example.org', 'anna@example@example.org', 'anna @example.org', 'anna@ example.org',
+                     ' anna@example.org', 'anna@example.org ', '@example.org', 'anna@', 'anna@.org', 'anna@example.org.',
+                     'anna@localhost', 'anna@example.c', 'anna@example.123', 'anna@-example.org', 'anna@example-.org',
+                     'anna@exa_mple.org', 'anna@example..org', 'annaexample.org', 'anna(x)@example.org', 'anna\\@example.org'];
+    const alert = `${T.txtCalender3} E-mail ${T.txtCalender4}`;
+    const wrong = [];
+    for (const [addresses, expected] of [[taken, true], [refused, false]])
+      for (const address of addresses) {
+        const result = await tryChecks(address, '1');
+        if (result.sent !== expected || !equalJson(result.dialogs, expected ? [] : [alert]))
+          wrong.push(`${JSON.stringify(address)}: ${result.sent ? 'sent' : 'refused'} ${JSON.stringify(result.dialogs)}`);
+      }
+    equal(wrong, [], 'addresses judged wrongly');
+    // None of those taken is refused by the browser's own e-mail input.
+    const browserRefuses = await page.evaluate((addresses) => addresses.filter((address) => {
+      const input = document.createElement('input');
+      input.type = 'email';
+      input.value = address;
+      return !input.checkValidity();
+    }), taken);
+    equal(browserRefuses, [], 'taken here, refused by an e-mail input');
+    equal(problems, [], 'console and page errors');
+  });
+
+  await test('the number check takes a decimal number with blanks around it, and nothing else', async () => {
+    const taken = ['12', '0', '12,5', '12.5', '-3', '+3', ',5', '.5', ' 42 ', '\t7,25 ', '007'];
+    const refused = ['', ' ', '   ', '0x1A', 'Infinity', '-Infinity', 'NaN', '1e5', '12a', '1.', '1,', '1,5,3', '1.5.3', '1,5.3',
+                     '1 000', '+', '-', '.', ',', '--1', '½'];
+    const alert = `${T.txtCalender3} Amount ${T.txtCalender4}`;
+    const wrong = [];
+    for (const [numbers, expected] of [[taken, true], [refused, false]])
+      for (const number of numbers) {
+        const result = await tryChecks('anna@example.org', number);
+        if (result.sent !== expected || !equalJson(result.dialogs, expected ? [] : [alert]))
+          wrong.push(`${JSON.stringify(number)}: ${result.sent ? 'sent' : 'refused'} ${JSON.stringify(result.dialogs)}`);
+      }
+    equal(wrong, [], 'numbers judged wrongly');
+    equal(problems, [], 'console and page errors');
+  });
+
+  await test('the closing text below the table is in the form\'s font', async () => {
+    await open('checks.html');
+    const fonts = await page.evaluate(() => [document.querySelector('td.my'), document.querySelector('div.qxtextende')]
+      .map((element) => { const style = getComputedStyle(element); return [style.fontFamily, style.fontSize, style.color]; }));
+    equal(fonts[1], fonts[0], 'closing text beside a caption');
+  });
+
+  await test('two fields of one name each get back their own remembered value', async () => {
+    problems.length = 0;
+    await context.clearCookies();
+    await open('twins.html');
+    const twins = page.locator('[name=contact]');
+    await twins.nth(0).fill('kim@example.com');
+    await twins.nth(1).fill('Kim Park');
+    posts.length = 0;
+    await send();
+    await open('twins.html');
+    equal([await twins.nth(0).inputValue(), await twins.nth(1).inputValue()], ['kim@example.com', 'Kim Park'], 'restored values');
+    check((await context.cookies()).some((c) => c.name === 'contact'), 'the first keeps the cookie of the name');
+    equal(problems, [], 'console and page errors');
+    await context.clearCookies();
+  });
+
   await test('the captcha image comes from the form-mailer and reloads', async () => {
     await open('every-kind.html');
     const link = `${everyKind.formMailer}?action=captcha&id=${everyKind.formId}`;
@@ -507,7 +596,7 @@ async function main() {
         ['single-line, own message', (p) => p.fill('[name=d_text]', 'no address'), 'Please give an e-mail address', 'd_text'],
         ['password', (p) => p.fill('[name=d_pass]', ''), field('Password'), 'd_pass'],
         ['text area', (p) => p.fill('[name=d_area]', ''), field('Area'), 'd_area'],
-        ['drop-down', (p) => p.selectOption('[name=d_list]', { index: 0 }), 'Bitte wählen Sie etwas im Feld List aus!', 'd_list'],
+        ['drop-down', (p) => p.selectOption('[name=d_list]', { index: 0 }), `${T.txtDropDown0} List!`, 'd_list'],
         ['check box', (p) => p.uncheck('[name=d_box]'), `${T.txtCheckbox1} Box ${T.txtCheckbox2}`, 'd_box'],
         ['radio buttons', (p) => p.evaluate(() => { for (const r of document.QXFORM.d_radio) r.checked = false; }),
          `${T.txtRadioButtons0} Radio `, '(submit)'],
@@ -537,20 +626,11 @@ async function main() {
 
   await test('no request left the machine', async () => equal(strayRequests, [], 'stray requests'));
 
-  await test('the Nu HTML checker finds no error that comes from the templates', async () => {
-    const file = path.join(outDir, 'every-kind.html');
-    const errors = htmlErrors(file);
-    check(errors.every((m) => m.lastLine > 0), 'every error has its line');
-    // The field rows are the generator's fixed row markup; everything else is ours.
-    const lines = fs.readFileSync(file, 'utf8').split('\n');
-    const first = lines.findIndex((l) => l.includes('<!-- EINLEITUNGTEXT_END -->')) + 1;
-    const last = lines.findIndex((l) => l.includes('class="my qxcaption"')) + 1;
-    const fromTemplates = errors.filter((m) => !(m.lastLine > first && m.lastLine < last));
-    console.log(`      Nu HTML checker: ${errors.length} errors on every-kind.html, ` +
-                `${errors.length - fromTemplates.length} from the row markup, ${fromTemplates.length} from the templates`);
-    for (const m of fromTemplates)
-      console.log(`      line ${m.lastLine}: ${m.message}`);
-    equal(fromTemplates.length, 0, 'errors from the templates');
+  await test('the Nu HTML checker finds no error on any page', async () => {
+    const files = fs.readdirSync(outDir).filter((name) => name.endsWith('.html')).sort();
+    check(files.length >= 16, `pages: ${files}`);
+    const errors = htmlErrors(...files.map((name) => path.join(outDir, name)));
+    equal(errors.map((m) => `${path.basename(m.url)}:${m.lastLine}: ${m.message}`), [], 'checker errors');
   });
 
   finish();

@@ -83,6 +83,10 @@ async function main() {
   await browser.close();
   await test('no request left the machine', async () => equal(strayRequests, [], 'stray requests'));
 
+  await test('the exported page passes the Nu HTML checker', async () => {
+    equal(htmlErrors(exported).map((m) => `${m.lastLine}: ${m.message}`), [], 'checker errors');
+  });
+
   // A project whose sizes are no plain numbers or are missing ("-3", "1.5", "12000", "10px", no
   // text size at all) is saved as it was and gives a page whose text shows.
   const oddProject = path.join(path.dirname(project), 'odd_sizes.qxf');
@@ -120,6 +124,9 @@ async function main() {
       for (const t of texts)
         check(t.size >= 6 && t.width > 0 && t.height > 0, `"${t.text}" does not show: ${JSON.stringify(t)}`);
       equal(oddBrowser.problems, [], 'console and page errors');
+      // The odd sizes stand in its style sheet as they are; the rest of the page is sound.
+      equal(htmlErrors(oddPage).filter((m) => !m.message.startsWith('CSS:')).map((m) => `${m.lastLine}: ${m.message}`), [],
+            'checker errors outside the style sheet');
     } finally {
       await oddBrowser.close();
     }

@@ -104,9 +104,7 @@ QString TDropDownField::GenFormCheckPHP() const
     const QString test = dropDown ? QString(QStringLiteral("if (") + postedPHP() + QStringLiteral(" == \"")
                                             + velmora::phpStringBody(prompt) + QStringLiteral("\")"))
                                   : QString(QStringLiteral("if (!isset(") + postedPHP() + QStringLiteral("))"));
-    const QString text = Meldung.isEmpty()
-                             ? velmora::languageText(QStringLiteral("txtDropDown0")) + u' ' + Beschriftung
-                             : Meldung;
+    const QString text = Meldung.isEmpty() ? defaultMessage() : Meldung;
     return failBlockPHP(test, QStringLiteral("\t{"),
                         errorLinePHP(QStringLiteral("\t\t"), velmora::phpStringBody(text), QStringLiteral("!</span>\";")),
                         QStringLiteral("\t\t"), QStringLiteral("\t}"));
@@ -117,15 +115,18 @@ QString TDropDownField::GenScript() const
     // In a drop-down the first line stands for "nothing chosen"; in a list box nothing is
     // chosen only while no line is selected.
     const bool dropDown = Groesse == u"0" || Groesse == u"1";
-    // This text is German in every language.
-    const QString text = Meldung.isEmpty()
-                             ? QStringLiteral("Bitte w\u00e4hlen Sie etwas im Feld ") + Beschriftung + QStringLiteral(" aus!")
-                             : Meldung;
+    // The server script's text, with the "!" its error line adds.
+    const QString text = Meldung.isEmpty() ? defaultMessage() + u'!' : Meldung;
     return QStringLiteral("if (") + controlRef() + QStringLiteral(".selectedIndex < ")
            + (dropDown ? u'1' : u'0') + u')' + CRLF + u'{' + CRLF
            + QStringLiteral("alert(\"") + velmora::jsStringBody(text) + QStringLiteral("\");") + CRLF
            + controlRef() + QStringLiteral(".focus();") + CRLF
            + QStringLiteral("return (false);") + CRLF + u'}' + CRLF;
+}
+
+QString TDropDownField::defaultMessage() const
+{
+    return velmora::languageText(QStringLiteral("txtDropDown0")) + u' ' + Beschriftung;
 }
 
 QString TDropDownField::GenSetCookieValues() const

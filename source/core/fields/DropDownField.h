@@ -42,4 +42,6 @@ public:
 private:
     // The row; php lets the script mark the posted choice and print the error text.
     QString row(bool bCSS, bool php) const;
+    // The check's text without Meldung: the language text "txtDropDown0", a blank, the caption.
+    QString defaultMessage() const;
 };

@@ -40,8 +40,8 @@ QString TFileField::GenFormCheckPHP() const
 QString TFileField::control(bool bCSS) const
 {
     return rowHead() + QStringLiteral("<input type=\"file\" name=\"") + nameAttribute() + u'"' + idAttribute()
-           + QStringLiteral(" value=\"")
-           + velmora::attributeValue(Vorgabewert) + QStringLiteral("\" size=\"") + velmora::attributeValue(Groesse) + u'"'
+           // A file input takes no value: the browser never shows one.
+           + velmora::optionalAttribute("size", Groesse)
            + cssClass(bCSS) + QStringLiteral("> ") + BeschriftungNach;
 }
 

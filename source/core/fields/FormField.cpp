@@ -154,12 +154,13 @@ QString TFormField::notEmptyCheck() const
 
 QString TFormField::cookieVariable() const
 {
-    return QStringLiteral("cookie_") + velmora::scriptName(Name);
+    return QStringLiteral("cookie_") + cookieName();
 }
 
 QString TFormField::cookieName() const
 {
-    return velmora::scriptName(Name);
+    const velmora::PageControls *page = velmora::PageControls::current();
+    return page ? page->cookieName(*this) : velmora::scriptName(Name);
 }
 
 QString TFormField::cookieGet() const

@@ -125,9 +125,10 @@ public:
                                 const QString &failIndent, const QString &close);
 
     // Cookie code. Every block ends with an empty line.
-    // The script variable that carries the cookie text: "cookie_" and the scriptName().
+    // The script variable that carries the cookie text: "cookie_" and the cookieName().
     QString cookieVariable() const;
-    // The cookie's name: the scriptName() of the Name.
+    // The cookie's name: the scriptName() of the Name, or the name PageControls gave a further
+    // field of that name in the page being made.
     QString cookieName() const;
     // GetCookie("cookieName()"): the stored text, empty when there is no cookie.
     QString cookieGet() const;

@@ -47,8 +47,8 @@ QString TMehrzField::GenFormCheckPHP() const
 QString TMehrzField::row(bool bCSS, const QString &content, const QString &afterCounter) const
 {
     const QString max = limit();
-    QString code = rowHead() + QStringLiteral("<textarea name=\"") + nameAttribute() + u'"' + idAttribute() + QStringLiteral(" cols=\"")
-                   + velmora::attributeValue(Breite) + QStringLiteral("\" rows=\"") + velmora::attributeValue(Hoehe) + u'"'
+    QString code = rowHead() + QStringLiteral("<textarea name=\"") + nameAttribute() + u'"' + idAttribute()
+                   + velmora::optionalAttribute("cols", Breite) + velmora::optionalAttribute("rows", Hoehe)
                    + (max.isEmpty() ? QString() : QStringLiteral(" maxlength=\"") + max + u'"')
                    + cssClass(bCSS) + (VorgabeLoeschen ? clearOnFocus() : QString());
     code += u'>' + content + QStringLiteral("</textarea> ") + BeschriftungNach;

@@ -5,6 +5,7 @@
 #include "fields/DropDownField.h"
 #include "fields/FieldList.h"
 #include "fields/FieldNames.h"
+#include "fields/FileUploadField.h"
 #include "fields/MultiLineField.h"
 #include "fields/RadioField.h"
 #include "fields/TextRowField.h"
@@ -49,6 +50,21 @@ void addControls(const TFormField &field, std::vector<Control> &controls)
         controls.push_back({nullptr, false, scriptName(field.Name) + QStringLiteral("_Cal_trigger")});
 }
 
+// The fields that keep their value in a cookie; a check-box list keeps none of its own.
+void addCookieHolders(const TFormField &field, std::vector<const TFormField *> &holders)
+{
+    if (dynamic_cast<const TZwField *>(&field) || dynamic_cast<const TFileField *>(&field))
+        return;
+    if (const auto *list = dynamic_cast<const TCheckBoxList *>(&field)) {
+        for (const auto &item : list->ListCheckboxes)
+            if (item->Cookie)
+                holders.push_back(item.get());
+        return;
+    }
+    if (field.Cookie)
+        holders.push_back(&field);
+}
+
 } // namespace
 
 PageControls::PageControls(const TFieldList &fields, const QStringList &pageNames)
@@ -73,6 +89,17 @@ PageControls::PageControls(const TFieldList &fields, const QStringList &pageName
         if (control.field && !own)
             (control.counter ? m_counterIds : m_ids).insert(control.field, nextId());
     }
+    // Two fields of one name (a loaded project's) must not restore each other's value. The first
+    // keeps the cookie of the name, so that a value remembered before stays.
+    std::vector<const TFormField *> holders;
+    for (const auto &field : fields)
+        addCookieHolders(*field, holders);
+    QHash<QString, int> cookies;
+    for (const TFormField *holder : holders) {
+        const QString name = scriptName(holder->Name);
+        if (const int n = ++cookies[name]; n > 1)
+            m_cookieNames.insert(holder, name + QStringLiteral("$$") + QString::number(n));
+    }
     currentPage = this;
 }
 
@@ -89,6 +116,11 @@ const PageControls *PageControls::current()
 QString PageControls::id(const TFormField &field, bool counter) const
 {
     return (counter ? m_counterIds : m_ids).value(&field);
+}
+
+QString PageControls::cookieName(const TFormField &field) const
+{
+    return m_cookieNames.value(&field, scriptName(field.Name));
 }
 
 QString PageControls::nextId()

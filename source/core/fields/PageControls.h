@@ -34,12 +34,17 @@ public:
     // The id of the field's control, or of a text area's counter box, when its name does not reach
     // it; otherwise an empty text. A radio group with an id is found by its name attribute.
     QString id(const TFormField &field, bool counter = false) const;
+    // The name of the cookie in which the field keeps its value: the scriptName() of its Name, or,
+    // for a further field that keeps its value under a name already taken, that name, "$$" and
+    // the field's count among them, which no scriptName() holds.
+    QString cookieName(const TFormField &field) const;
 
 private:
     QString nextId();
 
     QHash<const TFormField *, QString> m_ids;
     QHash<const TFormField *, QString> m_counterIds;
+    QHash<const TFormField *, QString> m_cookieNames;
     QSet<QString> m_names;
     int m_lastId = 0;
     const PageControls *m_outer = nullptr;

@@ -69,6 +69,11 @@ QString attributeValue(const QString &text)
     return replaced(text, u"\"<", {u"&quot;", u"&lt;"});
 }
 
+QString optionalAttribute(const char *name, const QString &value)
+{
+    return value.isEmpty() ? QString() : u' ' + QLatin1String(name) + QStringLiteral("=\"") + attributeValue(value) + u'"';
+}
+
 QString exactAttributeValue(const QString &text)
 {
     return replaced(text, u"&\"<\r", {u"&amp;", u"&quot;", u"&lt;", u"&#13;"});

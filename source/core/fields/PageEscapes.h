@@ -19,6 +19,9 @@ QString jsStringBody(const QString &text);
 // no text ends the attribute or carries a placeholder. "&" stays, so that entities typed into
 // older projects keep showing as what they stand for.
 QString attributeValue(const QString &text);
+// ` name="value"` with the value as attributeValue() writes it, or nothing for an empty value:
+// an empty size or length is no number, and the browser ignores it anyway.
+QString optionalAttribute(const char *name, const QString &value);
 // An attribute value that must reach the page as exactly this text, a control's name: like
 // attributeValue(), and also "&" as &amp; and CR as &#13; (the parser would read a CR as LF).
 QString exactAttributeValue(const QString &text);

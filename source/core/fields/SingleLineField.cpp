@@ -5,14 +5,25 @@
 using velmora::CRLF;
 using velmora::XmlElement;
 
+namespace {
+
+// What the browsers' own e-mail input accepts as an address (sub-addresses, apostrophes, top-level
+// domains of any length), with a dot and a top-level part of two or more letters after the at
+// sign. Written for a regular expression between two "/", where the page's script and the
+// server script both put it.
+const QString emailPattern = QStringLiteral(
+    "^[a-zA-Z0-9.!#$%&'*+\\/=?^_`{|}~-]+@(?:[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?\\.)+[a-zA-Z]{2,63}$");
+
+} // namespace
+
 namespace velmora {
 
 QString lineInputRow(const TFormField &field, const QString &type, const QString &valueMarkup, const QString &size,
                      const QString &maxLength, bool bCSS, bool clearOnFocus)
 {
     return field.rowHead() + QStringLiteral("<input type=\"") + type + QStringLiteral("\" name=\"") + field.nameAttribute()
-           + u'"' + field.idAttribute() + QStringLiteral(" value=\"") + valueMarkup + QStringLiteral("\" size=\"") + attributeValue(size)
-           + QStringLiteral("\" maxlength=\"") + attributeValue(maxLength) + u'"' + TFormField::cssClass(bCSS)
+           + u'"' + field.idAttribute() + QStringLiteral(" value=\"") + valueMarkup + u'"' + optionalAttribute("size", size)
+           + optionalAttribute("maxlength", maxLength) + TFormField::cssClass(bCSS)
            + (clearOnFocus ? TFormField::clearOnFocus() : QString()) + QStringLiteral("> ") + field.BeschriftungNach;
 }
 
@@ -59,11 +70,12 @@ QString TEinzField::GenScript() const
     const QString value = controlRef() + QStringLiteral(".value");
     switch (PflichtFeldTyp) {
     case 1:
-        return valueCheck(QStringLiteral("if(!") + value
-                          + QStringLiteral(".match(/^[A-Z0-9._%-]+@[A-Z0-9.-]+\\.[A-Z]{2,6}$/i))  {"));
+        return valueCheck(QStringLiteral("if(!/") + emailPattern + QStringLiteral("/.test(") + value + QStringLiteral("))  {"));
     case 2:
-        return valueCheck(QStringLiteral("if((isNaN(str_replace(\",\",\".\",") + value + QStringLiteral("))) || (") + value
-                          + QStringLiteral(" == \"\"))  {"));
+        // A decimal number with its blanks around dropped: isNaN() would take a blank, "0x1A" or
+        // "Infinity" for one.
+        return valueCheck(QStringLiteral("if(!/^[+-]?(?:[0-9]+(?:[.,][0-9]+)?|[.,][0-9]+)$/.test(") + value
+                          + QStringLiteral(".trim()))  {"));
     case 3:
         return valueCheck(QStringLiteral("if(") + value + QStringLiteral(".length < ") + QString::number(MinPflichtLaenge)
                           + QStringLiteral(")  {"));
@@ -100,8 +112,10 @@ QString TEinzField::GenFormCheckPHP() const
     case 0:
         return velmora::textNotEmptyCheckPHP(*this);
     case 1:
-        return velmora::textCheckPHP(*this, QStringLiteral("if (preg_match(\"|^[a-zA-Z0-9][a-zA-Z0-9._-]*@[a-zA-Z0-9._-]+\\.[a-zA-Z]{2,6}$|\",")
-                                                + posted + QStringLiteral(") == false)"));
+        // D: "$" is the end of the text, not a line break before it.
+        return velmora::textCheckPHP(*this, QStringLiteral("if (preg_match(\"")
+                                                + velmora::phpStringBody(u'/' + emailPattern + QStringLiteral("/D"))
+                                                + QStringLiteral("\",") + posted + QStringLiteral(") == false)"));
     case 2:
         return velmora::textCheckPHP(*this, QStringLiteral("if (!is_numeric(str_replace(\",\",\".\",") + posted
                                                 + QStringLiteral(")))"));

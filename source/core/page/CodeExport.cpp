@@ -191,6 +191,8 @@ QString TCodeExport::GenerateStyleSheet() const
                              + QStringLiteral("pt; }") + CRLF;
     css += QStringLiteral("p,li") + textRule;
     css += QStringLiteral("TD  ") + textRule;
+    // The closing text stands below the table, in the form's font all the same.
+    css += QStringLiteral("div.qxtextende") + textRule;
     css += QStringLiteral("td.my { background-color:#") + cssValue(s.edtTabColor) + QStringLiteral("}") + CRLF;
     if (!s.cboStandardButton)
         css += buttonRules();
@@ -311,7 +313,8 @@ velmora::PageText TCodeExport::fillCommonPlaceholders(const QString &templateNam
     put("<!-- TITLE -->", s.edtTitel);
     if (s.edtTitel.isEmpty())
         removePart(QStringLiteral("FORMTITLE"), page);
-    putAttribute("<!--TARGET-->", s.cboTarget);
+    // An empty target is no window name; "_self" is where the form goes without one.
+    putAttribute("<!--TARGET-->", s.cboTarget.isEmpty() ? QStringLiteral("_self") : s.cboTarget);
     putAttribute("<!-- DANKE -->", s.edtDanke);
     putAttribute("<!-- SUBJECT -->", s.edtBetreff);
     put("<!-- COPYFIELDS -->", flagText(ext.kopie_absender));
