@@ -130,6 +130,8 @@ void FieldDialog::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     selectFirstTab();
+    if (m_nameEdit)
+        hideNameHint(m_nameEdit);
     TFormHelper::focusStart(this);
 }
 

@@ -139,7 +139,8 @@ protected:
 
     void done(int result) override;
     void keyPressEvent(QKeyEvent *event) override;
-    // Every opening starts on the first tab with the focus at the start of the Tab order.
+    // Every opening starts on the first tab, without a name hint, with the focus at the start of
+    // the Tab order.
     void showEvent(QShowEvent *event) override;
 
 private:

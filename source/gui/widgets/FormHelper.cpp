@@ -292,12 +292,15 @@ void installNameFilter(QLineEdit *edit)
         hint->show();
         edit->setAccessibleDescription(hint->text());
     });
-    // A name the program puts in starts without a hint.
-    QObject::connect(edit, &QLineEdit::textChanged, hint, [hint, edit] {
-        if (!edit->isModified()) {
-            hint->hide();
-        }
-    });
+}
+
+void hideNameHint(QLineEdit *edit)
+{
+    if (auto *hint = edit->parentWidget()->findChild<QLabel *>(QStringLiteral("lblNameHint"), Qt::FindDirectChildrenOnly)) {
+        hint->hide();
+        hint->clear();
+        edit->setAccessibleDescription(QString());
+    }
 }
 
 QLayout *layoutHolding(QLayout *layout, const QWidget *widget)
