@@ -25,6 +25,24 @@ public:
     ~SettingsScope();
 };
 
+// A desktop for the dialogs made while the object lives: XDG_CURRENT_DESKTOP names it ("GNOME",
+// "KDE"), and the application's style answers the dialog-button layout as that desktop's platform
+// theme does (GNOME: Cancel before OK; KDE: OK before Cancel). The offscreen platform's own theme
+// gives one layout whatever the desktop, so the variable alone would change nothing here.
+class DesktopScope
+{
+public:
+    explicit DesktopScope(const QString &desktop);
+    ~DesktopScope();
+
+private:
+    QByteArray m_desktop;
+    QByteArray m_session;
+};
+
+// The object names of the window's buttons among names, as they are shown from left to right.
+QStringList shownOrder(QWidget *window, const QStringList &names);
+
 // The named control that has the focus: a spin box's or combo box's inner edit counts as the box,
 // a control inside a frame is named after the frame too ("MandatoryCheck/chkPflicht").
 QString focusedControl();

@@ -266,6 +266,15 @@ private Q_SLOTS:
     void cancelChangesNothing_data();
     void cancelChangesNothing();
 
+    void returnPressesFocusedButton_data();
+    void returnPressesFocusedButton();
+    void ctrlReturnIsOk_data();
+    void ctrlReturnIsOk();
+    void buttonOrder_data();
+    void buttonOrder();
+    void nameHint_data();
+    void nameHint();
+
     void clearAllDefaults();
     void singleLineKeepsCheckKind();
     void checkBoxDefaultValueWarning();
@@ -587,6 +596,177 @@ void TestFieldDialogs::cancelChangesNothing()
     QCOMPARE(nodeOf(*field), before);
     for (QPushButton *button : dialog->findChildren<QPushButton *>())
         QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->objectName()));
+}
+
+void TestFieldDialogs::returnPressesFocusedButton_data()
+{
+    QTest::addColumn<QString>("kindName");
+    QTest::addColumn<bool>("ok");
+    for (const auto &[name, k] : kinds()) {
+        QTest::addRow("%s, OK", qPrintable(name)) << name << true;
+        QTest::addRow("%s, Cancel", qPrintable(name)) << name << false;
+    }
+}
+
+// Return on the focused OK or Cancel presses it, as Space does; Return elsewhere still does not
+// close the dialog (cancelChangesNothing).
+void TestFieldDialogs::returnPressesFocusedButton()
+{
+    QFETCH(QString, kindName);
+    QFETCH(bool, ok);
+    const Kind &k = kinds().at(kindName);
+    auto field = k.sample(0, QStringLiteral("neu"));
+    auto dialog = k.create();
+    dialog->setFieldList(&m_form);
+    k.load(*dialog, *field);
+    dialog->feldNr = -1;
+    DialogDriver driver(dialog.get());
+    driver.then([&](QDialog *d) {
+        QApplication::setActiveWindow(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QWidget *button = ok ? static_cast<QWidget *>(okButton(*d)) : d->findChild<QWidget *>(cancelButtonName(*d));
+        button->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Return);
+    });
+    const int result = dialog->exec();
+    QCOMPARE(result, ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(driver.unplanned, 0);
+    QVERIFY(notices().isEmpty());
+}
+
+void TestFieldDialogs::ctrlReturnIsOk_data()
+{
+    QTest::addColumn<QString>("kindName");
+    QTest::addColumn<bool>("emptyName");
+    for (const auto &[name, k] : kinds())
+        QTest::addRow("%s", qPrintable(name)) << name << false;
+    QTest::newRow("single-line, no name") << "single-line" << true;
+    QTest::newRow("check-box list, no name") << "check-box list" << true;
+}
+
+// Ctrl+Return is OK from every control of the first tab, memos included, with OK's checks: a
+// missing name keeps the dialog open.
+void TestFieldDialogs::ctrlReturnIsOk()
+{
+    QFETCH(QString, kindName);
+    QFETCH(bool, emptyName);
+    const Kind &k = kinds().at(kindName);
+    auto field = k.sample(0, emptyName ? QString() : QStringLiteral("neu"));
+    auto dialog = k.create();
+    dialog->setFieldList(&m_form);
+    k.load(*dialog, *field);
+    dialog->feldNr = -1;
+    QStringList reached;
+    DialogDriver driver(dialog.get());
+    driver.then([&](QDialog *d) {
+        QApplication::setActiveWindow(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        // The last control of the order before the buttons: a memo where the dialog has one.
+        QWidget *control = d->findChild<QPlainTextEdit *>();
+        if (!control)
+            control = QApplication::focusWidget();
+        control->setFocus(Qt::TabFocusReason);
+        const QString before = control->property("plainText").toString();
+        QTest::keyClick(control, Qt::Key_Return, Qt::ControlModifier);
+        if (control->property("plainText").toString() != before)
+            reached.append(QStringLiteral("the memo took the key"));
+        if (d->isVisible())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    const int result = dialog->exec();
+    QVERIFY2(reached.isEmpty(), qPrintable(reached.join(u' ')));
+    QCOMPARE(result, emptyName ? int(QDialog::Rejected) : int(QDialog::Accepted));
+    QCOMPARE(notices(), emptyName ? QStringList{lang("txtCalender0")} : QStringList());
+}
+
+void TestFieldDialogs::buttonOrder_data()
+{
+    QTest::addColumn<QString>("kindName");
+    QTest::addColumn<QString>("desktop");
+    for (const auto &[name, k] : kinds()) {
+        for (const char *desktop : {"GNOME", "KDE"})
+            QTest::addRow("%s, %s", qPrintable(name), desktop) << name << QString::fromLatin1(desktop);
+    }
+}
+
+// OK and Cancel stand as in the desktop's own dialogs, and Tab reaches them in that order.
+void TestFieldDialogs::buttonOrder()
+{
+    QFETCH(QString, kindName);
+    QFETCH(QString, desktop);
+    DesktopScope scope(desktop);
+    auto dialog = kinds().at(kindName).create();
+    const QString ok = okButton(*dialog)->objectName();
+    const QString cancel = cancelButtonName(*dialog);
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    const QStringList expected = desktop == u"GNOME" ? QStringList{cancel, ok} : QStringList{ok, cancel};
+    QCOMPARE(shownOrder(dialog.get(), {ok, cancel}), expected);
+    dialog->findChild<QWidget *>(expected.first())->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), expected.last());
+    dialog->hide();
+}
+
+void TestFieldDialogs::nameHint_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("shown"); // the refused character as the hint names it
+    for (const char *language : {"Deutsch", "English"}) {
+        const QString space = ReadLanguageIniFile(QLatin1String(language), QStringLiteral("txtNameSpace"));
+        // The last character left out is the one named.
+        QTest::addRow("%s, Größe der Firma", language) << language << "Größe der Firma" << "GrederFirma"
+                                                       << "txtNameRefusedCharacter" << space;
+        QTest::addRow("%s, Größe", language) << language << "Größe" << "Gre" << "txtNameRefusedCharacter" << "\"ß\"";
+        QTest::addRow("%s, 1abc", language) << language << "1abc" << "abc" << "txtNameRefusedStart" << "\"1\"";
+        QTest::addRow("%s, a-b", language) << language << "a-b" << "ab" << "txtNameRefusedCharacter" << "\"-\"";
+        QTest::addRow("%s, abc", language) << language << "abc" << "abc" << "" << "";
+    }
+}
+
+// The name box keeps its rule and says below itself which character it left out and why, in the
+// program's language; the next opening starts without it.
+void TestFieldDialogs::nameHint()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    QFETCH(QString, shown);
+    Settings->SetLanguage(language);
+    TfrmEinzField dialog;
+    dialog.ClearAll();
+    dialog.show();
+    auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("edtName"));
+    auto *hint = dialog.findChild<QLabel *>(QStringLiteral("lblNameHint"));
+    QVERIFY(hint);
+    QVERIFY(!hint->isVisible());
+    edit->setFocus();
+    for (const QChar c : typed) // as typed, one key a character
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    const QString expected = key.isEmpty() ? QString() : ReadLanguageIniFile(language, key).arg(shown);
+    const QString got = edit->text();
+    const bool visible = hint->isVisible();
+    const QString text = hint->text();
+    dialog.hide();
+    dialog.ClearAll();
+    dialog.show();
+    const bool hiddenAfterClear = !hint->isVisible();
+    Settings->SetLanguage(QStringLiteral("English"));
+    QCOMPARE(got, name);
+    QCOMPARE(edit->text(), QString());
+    QCOMPARE(visible, !key.isEmpty());
+    if (!key.isEmpty()) {
+        QCOMPARE(text, expected);
+        QVERIFY(!expected.isEmpty());
+    }
+    QVERIFY(hiddenAfterClear);
+    dialog.hide();
 }
 
 void TestFieldDialogs::clearAllDefaults()

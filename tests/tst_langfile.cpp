@@ -63,6 +63,7 @@ void TestLangFile::messageKeys_data()
         "txtSettingsUnreadable", "txtLanguageFileNoSection", "txtLanguageFileTextsMissing", "txtLanguageFileUnreadable",
         "txtReasonNotText",
         "txtMainFrmTemplateRenamed",
+        "txtNameRefusedCharacter", "txtNameRefusedStart", "txtNameSpace",
     };
     for (const QString &key : keys)
         QTest::newRow(qPrintable(key)) << key;

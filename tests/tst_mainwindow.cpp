@@ -55,7 +55,10 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStringEncoder>
+#include <QMenu>
 #include <QtTest>
+
+#include <cstdlib>
 
 #include <algorithm>
 
@@ -164,6 +167,8 @@ private Q_SLOTS:
     void gridDelete();
     void gridMove_data();
     void gridMove();
+    void gridKeys_data();
+    void gridKeys();
 
     void bindingShowsAndTakesEdits();
     void stylePanelsFollowBoxes();
@@ -853,6 +858,76 @@ void TestMainWindow::gridMove()
         shown.append(cell(window.get(), r, 0));
     QCOMPARE(shown.join(u' '), names);
     QCOMPARE(window->selectedRow(), selected);
+}
+
+void TestMainWindow::gridKeys_data()
+{
+    QTest::addColumn<int>("fieldCount");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("names"); // the fields left
+    QTest::addColumn<int>("edits");     // openings of the field dialog
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("menu");     // the pop-up opened, at the row
+    QTest::newRow("Return") << 3 << int(Qt::Key_Return) << 0 << "A B C" << 1 << 0 << false;
+    QTest::newRow("Enter") << 3 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "A B C" << 1 << 0 << false;
+    QTest::newRow("Delete, yes") << 3 << int(Qt::Key_Delete) << 0 << "A C" << 0 << 1 << false;
+    QTest::newRow("Delete, no") << 3 << -int(Qt::Key_Delete) << 0 << "A B C" << 0 << 1 << false;
+    QTest::newRow("Menu key") << 3 << int(Qt::Key_Menu) << 0 << "A B C" << 0 << 0 << true;
+    QTest::newRow("Shift+F10") << 3 << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "A B C" << 0 << 0 << true;
+    QTest::newRow("Return, empty grid") << 0 << int(Qt::Key_Return) << 0 << "" << 0 << 0 << false;
+    QTest::newRow("Delete, empty grid") << 0 << int(Qt::Key_Delete) << 0 << "" << 0 << 0 << false;
+    QTest::newRow("Menu key, empty grid") << 0 << int(Qt::Key_Menu) << 0 << "" << 0 << 0 << true;
+}
+
+// The grid takes the keys users try first: Return edits the current field, Delete deletes it after
+// the menu's question, the Menu key and Shift+F10 open the pop-up at the current row (at the top
+// left of an empty grid, with Edit and Delete disabled).
+void TestMainWindow::gridKeys()
+{
+    QFETCH(int, fieldCount);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, names);
+    QFETCH(int, edits);
+    QFETCH(int, questions);
+    QFETCH(bool, menu);
+    Fixture fixture;
+    auto window = fixture.shownWindow();
+    for (int i = 0; i < fieldCount; ++i)
+        window->ListField().append(field(std::make_unique<TEinzField>(), QString(QChar(u'A' + i))));
+    window->UpDateGrid();
+    auto *grid = child<QTableWidget>(window.get(), "ItemList");
+    // Where the menu fits: one that does not is moved onto the screen.
+    window->move(window->screen()->availableGeometry().topLeft() + QPoint(50, 50));
+    if (fieldCount > 0)
+        window->selectRow(1);
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    grid->setFocus();
+    ModalSeam::setNextAnswer(key < 0 ? ModalAnswer::Button2 : ModalAnswer::Button1);
+    velmora::test::DialogDriver single(window->fieldEditor().keptDialog(FieldKind::SingleLine));
+    single.then(velmora::test::press(QStringLiteral("buttonCancel")));
+    auto *popup = child<QMenu>(window.get(), "PopupFelder");
+    QTest::keyClick(grid, Qt::Key(std::abs(key)), Qt::KeyboardModifiers(modifiers));
+
+    QStringList left;
+    for (const auto &f : window->ListField())
+        left.append(f->Name);
+    QCOMPARE(left.join(u' '), names);
+    QCOMPARE(single.shows, edits);
+    QCOMPARE(ModalSeam::shown().size(), questions);
+    if (questions)
+        QCOMPARE(ModalSeam::shown().first().text, velmora::languageText(QStringLiteral("txtMainFrmDelete")));
+    QCOMPARE(popup->isVisible(), menu);
+    if (menu) {
+        const QRect row = grid->visualRect(grid->currentIndex());
+        QCOMPARE(popup->pos(), grid->viewport()->mapToGlobal(fieldCount ? row.bottomLeft() : QPoint(0, 0)));
+        QCOMPARE(child<QAction>(window.get(), "Bearbeiten2")->isEnabled(), fieldCount > 0);
+        QCOMPARE(child<QAction>(window.get(), "Lschen1")->isEnabled(), fieldCount > 0);
+        QVERIFY(child<QAction>(window.get(), "Neu2")->isEnabled());
+        popup->hide();
+    }
 }
 
 void TestMainWindow::bindingShowsAndTakesEdits()

@@ -96,13 +96,13 @@ void TestModal::captions_data()
     QTest::addColumn<bool>("languageFile");
     QTest::addColumn<QString>("set");
     QTest::addColumn<QStringList>("captions");
-    QTest::newRow("German") << "Deutsch" << true << "YesNoCancel" << QStringList{"Ja", "Nein", "Abbrechen"};
-    QTest::newRow("English") << "English" << true << "YesNoCancel" << QStringList{"Yes", "No", "Cancel"};
+    QTest::newRow("German") << "Deutsch" << true << "YesNoCancel" << QStringList{"Ja", "&Nein", "Abbrechen"};
+    QTest::newRow("English") << "English" << true << "YesNoCancel" << QStringList{"Yes", "&No", "Cancel"};
     QTest::newRow("German OK/Cancel") << "Deutsch" << true << "OKCancel" << QStringList{"OK", "Abbrechen"};
     // A language without texts is the system's (English, as the tests pin it); without the file
     // the texts are the program's own.
-    QTest::newRow("no section") << "Klingon" << true << "YesNoCancel" << QStringList{"Yes", "No", "Cancel"};
-    QTest::newRow("no file") << "Deutsch" << false << "YesNoCancel" << QStringList{"Ja", "Nein", "Abbrechen"};
+    QTest::newRow("no section") << "Klingon" << true << "YesNoCancel" << QStringList{"Yes", "&No", "Cancel"};
+    QTest::newRow("no file") << "Deutsch" << false << "YesNoCancel" << QStringList{"Ja", "&Nein", "Abbrechen"};
     QTest::newRow("no file OK/Cancel") << "Deutsch" << false << "OKCancel" << QStringList{"OK", "Abbrechen"};
 }
 

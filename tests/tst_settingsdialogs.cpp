@@ -5,6 +5,8 @@
 #include "dialogs/ExtendedSettingsDialog.h"
 #include "dialogs/FormMailerAddressDialog.h"
 #include "dialogs/FormMailerListWindow.h"
+#include "dialogs/LinkDialog.h"
+#include "dialogs/PopUpLinkDialog.h"
 #include "dialogs/ProjectPropertiesDialog.h"
 #include "dialogs/TemplateManager.h"
 #include "fields/SingleLineField.h"
@@ -15,6 +17,7 @@
 #include "widgets/Localisation.h"
 #include "widgets/Mnemonics.h"
 #include "widgets/ModalSeam.h"
+#include "widgets/ProgramSettingsWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -114,6 +117,9 @@ private Q_SLOTS:
     void projectSettings_data();
     void projectSettings();
     void projectAddressButton();
+    void projectAddressButtonByKeyboard();
+    void buttonOrder_data();
+    void buttonOrder();
     void projectSettingsButtons_data();
     void projectSettingsButtons();
     void extendedSettings_data();
@@ -244,6 +250,90 @@ void TestSettingsDialogs::projectAddressButton()
     // The address is the project's: only a web address is opened.
     QCOMPARE(m_fixture->seams.opened, QStringList({QStringLiteral("https://firm.example/a b?c")}));
     QCOMPARE(m_fixture->seams.messages, QStringList({refusal(QStringLiteral("a b?c")), refusal(QString())}));
+}
+
+// Tab reaches the address button right after the address, and Return on it opens the address.
+void TestSettingsDialogs::projectAddressButtonByKeyboard()
+{
+    m_window = m_fixture->shownWindow();
+    m_window->Project().ExtSettings.ProjectSettings.url = QStringLiteral("https://firm.example/");
+    QStringList order;
+    whileOpen<TfrmProjectSettings>([&] { child<QAction>(m_window.get(), "Eigenschaften1")->trigger(); },
+                                   [&](TfrmProjectSettings *dialog) {
+                                       child<QLineEdit>(dialog, "edtCompany")->setFocus();
+                                       for (int i = 0; i < 3; ++i) {
+                                           QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+                                           order.append(dialog->focusWidget()->objectName());
+                                       }
+                                       QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+                                       QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+                                       order.append(dialog->isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
+                                       QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+                                   });
+    QCOMPARE(order, QStringList({"edtURL", "SpeedButtonPreviewThankYouPage", "edtComment", "open"}));
+    QCOMPARE(m_fixture->seams.opened, QStringList({QStringLiteral("https://firm.example/")}));
+}
+
+void TestSettingsDialogs::buttonOrder_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("desktop");
+    for (const char *dialog : {"project properties", "extended settings", "form-mailer address", "link", "pop-up link",
+                               "program settings", "question"}) {
+        for (const char *desktop : {"GNOME", "KDE"})
+            QTest::addRow("%s, %s", dialog, desktop) << QString::fromLatin1(dialog) << QString::fromLatin1(desktop);
+    }
+}
+
+// Every dialog puts its buttons in the desktop's order, the questions too; Tab reaches them in it.
+void TestSettingsDialogs::buttonOrder()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, desktop);
+    m_window = m_fixture->shownWindow();
+    velmora::test::DesktopScope scope(desktop);
+    const bool gnome = desktop == u"GNOME";
+    if (dialog == u"question") {
+        ModalSeam::setNextAnswer(ModalAnswer::Button3);
+        QCOMPARE(TQXMessageBox::MessageDialog(QStringLiteral("?"), mtConfirmation, {mbYes, mbNo, mbCancel}, 0), mrCancel);
+        const QStringList added = ModalSeam::shown().last().buttons;
+        QCOMPARE(ModalSeam::shown().last().shownButtons,
+                 gnome ? QStringList({added.at(2), added.at(1), added.at(0)}) : added);
+        return;
+    }
+    TProjectSettings properties;
+    std::unique_ptr<QDialog> window;
+    QString ok = QStringLiteral("btOK");
+    if (dialog == u"project properties") {
+        window = std::make_unique<TfrmProjectSettings>(properties, m_window.get());
+    } else if (dialog == u"extended settings") {
+        window = std::make_unique<TfrmErwEinstellungen>(m_window.get());
+        ok = QStringLiteral("Button1");
+    } else if (dialog == u"form-mailer address") {
+        window = std::make_unique<TfrmFormMailLinkEdit>(m_window.get());
+    } else if (dialog == u"link") {
+        window = std::make_unique<TfrmLinkEdit>(m_window.get());
+    } else if (dialog == u"pop-up link") {
+        window = std::make_unique<TfrmPopUpLink>(m_window.get());
+    } else {
+        window = std::make_unique<TfrmProgramSet>(m_window.get());
+    }
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const QStringList expected = gnome ? QStringList({"btCancel", ok}) : QStringList({ok, "btCancel"});
+    QCOMPARE(velmora::test::shownOrder(window.get(), expected), expected);
+    window->findChild<QWidget *>(expected.first())->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), expected.last());
+    // Return on the focused Cancel cancels, also where OK is the default button.
+    auto *cancel = window->findChild<QPushButton *>(QStringLiteral("btCancel"));
+    cancel->setFocus(Qt::TabFocusReason);
+    bool accepted = false;
+    connect(window.get(), &QDialog::accepted, window.get(), [&accepted] { accepted = true; });
+    QTest::keyClick(cancel, Qt::Key_Return);
+    QVERIFY(!accepted);
+    QVERIFY(!window->isVisible());
 }
 
 void TestSettingsDialogs::projectSettingsButtons_data()

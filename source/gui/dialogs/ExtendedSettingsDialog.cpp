@@ -2,6 +2,7 @@
 
 #include "platform/HelpAddresses.h"
 #include "project/ExtSettings.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
 #include "widgets/Localisation.h"
@@ -14,6 +15,7 @@ TfrmErwEinstellungen::TfrmErwEinstellungen(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmErwEinstellungen>())
 {
     m_ui->setupUi(this);
+    velmora::placeDialogButtons(this, {{m_ui->Button1, QDialogButtonBox::AcceptRole}, {m_ui->btCancel, QDialogButtonBox::RejectRole}});
     velmora::setUpInputs(this);
     // Only carries the stored captcha text through the dialog.
     m_ui->GroupBox3->hide();

@@ -5,6 +5,7 @@
 #include "fields/FormField.h"
 #include "fields/PageControls.h"
 #include "platform/ProgramSettings.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
 #include "widgets/Localisation.h"
@@ -12,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
 
@@ -26,6 +29,15 @@ void FieldDialog::setUpFieldDialog(QAbstractButton *ok, QAbstractButton *cancel,
 {
     connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+    placeDialogButtons(this, {{ok, QDialogButtonBox::AcceptRole}, {cancel, QDialogButtonBox::RejectRole}});
+    // Ctrl+Return is OK from anywhere in the dialog, with OK's checks; a memo takes plain Return.
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, ok, [ok] {
+            if (ok->isEnabled())
+                ok->click();
+        });
+    }
     setUpInputs(this);
     m_nameEdit = nameEdit;
     m_tabs = tabs;
@@ -127,6 +139,8 @@ void FieldDialog::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     selectFirstTab();
+    if (m_nameEdit)
+        hideNameHint(m_nameEdit);
     TFormHelper::focusStart(this);
 }
 
@@ -135,7 +149,8 @@ void FieldDialog::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // OK is not bound to a key: a stray Return must not close the dialog. Escape cancels.
+        // Return in a control does not close the dialog: a stray Return must not end the editing.
+        // On a focused button it presses that button (pressFocusedButtonOnReturn). Escape cancels.
         event->ignore();
         return;
     default:

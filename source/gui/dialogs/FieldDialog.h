@@ -96,7 +96,8 @@ private:
 };
 
 // What every field dialog shares: the field number, the name rules checked when OK closes it,
-// the program's Tab rule, no reaction to Return, Escape as Cancel, and the placing over its owner.
+// the program's Tab rule, OK and Cancel in the platform's order, Return pressing only a focused
+// button, Ctrl+Return as OK, Escape as Cancel, and the placing over its owner.
 class FieldDialog : public QDialog
 {
     Q_OBJECT
@@ -139,7 +140,8 @@ protected:
 
     void done(int result) override;
     void keyPressEvent(QKeyEvent *event) override;
-    // Every opening starts on the first tab with the focus at the start of the Tab order.
+    // Every opening starts on the first tab, without a name hint, with the focus at the start of
+    // the Tab order.
     void showEvent(QShowEvent *event) override;
 
 private:

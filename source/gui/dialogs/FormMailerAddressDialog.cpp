@@ -1,6 +1,7 @@
 #include "dialogs/FormMailerAddressDialog.h"
 
 #include "platform/HelpAddresses.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/InputControls.h"
 #include "widgets/Localisation.h"
 #include "ui_FormMailerAddressDialog.h"
@@ -12,6 +13,7 @@ TfrmFormMailLinkEdit::TfrmFormMailLinkEdit(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmFormMailLinkEdit>())
 {
     m_ui->setupUi(this);
+    velmora::placeDialogButtons(this, {{m_ui->btOK, QDialogButtonBox::AcceptRole}, {m_ui->btCancel, QDialogButtonBox::RejectRole}});
     velmora::setUpInputs(this);
     m_ui->buttonLaunchLink->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     connect(m_ui->buttonLaunchLink, &QToolButton::clicked, this, &TfrmFormMailLinkEdit::buttonLaunchLinkClick);

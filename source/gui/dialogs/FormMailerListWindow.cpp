@@ -3,6 +3,7 @@
 #include "dialogs/FormMailerAddressDialog.h"
 #include "platform/ProgramSettings.h"
 #include "project/FormMailerList.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
@@ -22,6 +23,7 @@ TfrmFormMailerTemplates::TfrmFormMailerTemplates(QWidget *parent)
     , m_linkEdit(std::make_unique<TfrmFormMailLinkEdit>(this))
 {
     m_ui->setupUi(this);
+    velmora::pressFocusedButtonOnReturn(this);
     velmora::setUpInputs(this);
     m_ui->actNew->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     m_ui->actEdit->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));

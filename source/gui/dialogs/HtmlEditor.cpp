@@ -2,6 +2,7 @@
 
 #include "dialogs/LinkDialog.h"
 #include "dialogs/PopUpLinkDialog.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/FieldTypeIcons.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
@@ -84,6 +85,7 @@ TfrmHtmlEdit::TfrmHtmlEdit(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmHtmlEdit>())
 {
     m_ui->setupUi(this);
+    velmora::pressFocusedButtonOnReturn(this);
     velmora::setUpInputs(this);
     resize(634, 387);
     const std::pair<QToolButton *, QAction *> buttons[] = {

@@ -1,5 +1,6 @@
 #include "dialogs/LinkDialog.h"
 
+#include "widgets/DialogButtons.h"
 #include "widgets/InputControls.h"
 #include "widgets/Localisation.h"
 #include "ui_LinkDialog.h"
@@ -9,6 +10,7 @@ TfrmLinkEdit::TfrmLinkEdit(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmLinkEdit>())
 {
     m_ui->setupUi(this);
+    velmora::placeDialogButtons(this, {{m_ui->btOK, QDialogButtonBox::AcceptRole}, {m_ui->btCancel, QDialogButtonBox::RejectRole}});
     velmora::setUpInputs(this);
     resize(429, 147);
     m_ui->cboTarget->setCurrentIndex(-1);

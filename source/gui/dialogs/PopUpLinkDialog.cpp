@@ -1,5 +1,6 @@
 #include "dialogs/PopUpLinkDialog.h"
 
+#include "widgets/DialogButtons.h"
 #include "widgets/InputControls.h"
 #include "widgets/Localisation.h"
 #include "ui_PopUpLinkDialog.h"
@@ -9,6 +10,7 @@ TfrmPopUpLink::TfrmPopUpLink(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmPopUpLink>())
 {
     m_ui->setupUi(this);
+    velmora::placeDialogButtons(this, {{m_ui->btOK, QDialogButtonBox::AcceptRole}, {m_ui->btCancel, QDialogButtonBox::RejectRole}});
     velmora::setUpInputs(this);
     resize(422, 331);
     m_ui->cboType->setCurrentIndex(0);

@@ -2,6 +2,7 @@
 
 #include "platform/HelpAddresses.h"
 #include "project/ExtSettings.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
 #include "widgets/Localisation.h"
@@ -19,8 +20,7 @@ TfrmProjectSettings::TfrmProjectSettings(TProjectSettings &settings, QWidget *pa
     m_ui->setupUi(this);
     velmora::setUpInputs(this);
     m_ui->SpeedButtonPreviewThankYouPage->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
-    // OK and Cancel stand in the order of the platform's dialogs, and Tab reaches them in the order
-    // they are shown.
+    // OK and Cancel stand in the order of the platform's dialogs.
     const auto addButton = [this](const char *name, int tag, QDialogButtonBox::ButtonRole role) {
         QPushButton *button = m_ui->buttonBox->addButton(QString(), role);
         button->setObjectName(QLatin1String(name));
@@ -30,13 +30,7 @@ TfrmProjectSettings::TfrmProjectSettings(TProjectSettings &settings, QWidget *pa
     };
     QPushButton *ok = addButton("btOK", 155, QDialogButtonBox::AcceptRole);
     addButton("btCancel", 156, QDialogButtonBox::RejectRole);
-    QWidget *previous = m_ui->edtComment;
-    for (int i = 0; i < m_ui->buttonBox->layout()->count(); ++i) {
-        if (QWidget *button = m_ui->buttonBox->layout()->itemAt(i)->widget()) {
-            QWidget::setTabOrder(previous, button);
-            previous = button;
-        }
-    }
+    velmora::settleButtonBox(this, m_ui->buttonBox);
     connect(ok, &QPushButton::clicked, this, &TfrmProjectSettings::btOKClick);
     connect(m_ui->SpeedButtonPreviewThankYouPage, &QToolButton::clicked, this, &TfrmProjectSettings::btGOIPClick);
 
@@ -50,17 +44,6 @@ TfrmProjectSettings::TfrmProjectSettings(TProjectSettings &settings, QWidget *pa
 }
 
 TfrmProjectSettings::~TfrmProjectSettings() = default;
-
-void TfrmProjectSettings::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    // The button box makes OK the default button when it shows; Return in an edit still does not
-    // close the window.
-    for (QAbstractButton *button : m_ui->buttonBox->buttons()) {
-        if (auto *push = qobject_cast<QPushButton *>(button))
-            push->setDefault(false);
-    }
-}
 
 void TfrmProjectSettings::btOKClick()
 {

@@ -23,9 +23,6 @@ public:
     void btOKClick();
     void btGOIPClick();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     std::unique_ptr<Ui::TfrmProjectSettings> m_ui;
     TProjectSettings &m_settings;

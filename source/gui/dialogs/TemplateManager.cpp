@@ -3,6 +3,7 @@
 #include "platform/ProgramSettings.h"
 #include "platform/XmlFile.h"
 #include "project/FieldTemplates.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/InputControls.h"
 #include "widgets/Localisation.h"
@@ -36,6 +37,7 @@ TfrmVorlagen::TfrmVorlagen(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmVorlagen>())
 {
     m_ui->setupUi(this);
+    velmora::pressFocusedButtonOnReturn(this);
     velmora::setUpInputs(this);
     connect(m_ui->btDel, &QPushButton::clicked, this, &TfrmVorlagen::btDelClick);
     fillList();

@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -47,6 +48,7 @@
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -447,7 +449,56 @@ void TfrmMain::setUpGrid()
     grid->verticalHeader()->setVisible(false);
     grid->horizontalHeader()->setStretchLastSection(true);
     connect(grid, &QWidget::customContextMenuRequested, this,
-            [this, grid](const QPoint &pos) { m_ui->PopupFelder->popup(grid->viewport()->mapToGlobal(pos)); });
+            [this, grid](const QPoint &pos) { popUpFieldMenu(grid->viewport()->mapToGlobal(pos)); });
+    // The keys users try first: Return edits, Delete deletes, the Menu key and Shift+F10 open the
+    // pop-up at the current row.
+    grid->installEventFilter(this);
+}
+
+void TfrmMain::popUpFieldMenu(const QPoint &globalPos)
+{
+    const bool field = IsFieldSelected();
+    m_ui->Bearbeiten2->setEnabled(field);
+    m_ui->Lschen1->setEnabled(field);
+    m_ui->PopupFelder->popup(globalPos);
+}
+
+// Where the keyboard opens the pop-up: below the current row's first cell, or at the grid's
+// top left while there is no row.
+QPoint TfrmMain::fieldMenuPlace() const
+{
+    const QTableWidget *grid = m_ui->ItemList;
+    const QRect row = grid->visualRect(grid->currentIndex());
+    return grid->viewport()->mapToGlobal(row.isValid() ? row.bottomLeft() : QPoint(0, 0));
+}
+
+bool TfrmMain::gridKey(QEvent *event)
+{
+    if (event->type() == QEvent::ContextMenu) {
+        const auto *menu = static_cast<QContextMenuEvent *>(event);
+        if (menu->reason() != QContextMenuEvent::Keyboard)
+            return false;
+        popUpFieldMenu(fieldMenuPlace());
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        sbEditFieldClick();
+        return true;
+    }
+    if (modifiers == Qt::NoModifier && key->key() == Qt::Key_Delete) {
+        sbDelFieldClick();
+        return true;
+    }
+    if ((modifiers == Qt::NoModifier && key->key() == Qt::Key_Menu)
+        || (modifiers == Qt::ShiftModifier && key->key() == Qt::Key_F10)) {
+        popUpFieldMenu(fieldMenuPlace());
+        return true;
+    }
+    return false;
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -701,6 +752,8 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         requestOpen(static_cast<QFileOpenEvent *>(event)->file());
         return true;
     }
+    if (watched == m_ui->ItemList && gridKey(event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -142,6 +142,11 @@ private:
     void setUpIcons();
     void bindControlsToActions();
     void setUpGrid();
+    // The grid's pop-up menu, Edit and Delete enabled only with a field to act on.
+    void popUpFieldMenu(const QPoint &globalPos);
+    QPoint fieldMenuPlace() const;
+    // A key or keyboard menu request in the grid; true when it was the grid's.
+    bool gridKey(QEvent *event);
     void FormShow();
     void HandleMacSpecial();
     void TimerLGTimer();

@@ -1,10 +1,12 @@
 #include "widgets/FormHelper.h"
 
 #include "fields/FieldNames.h"
+#include "platform/ProgramSettings.h"
 #include "widgets/InputControls.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -235,16 +237,83 @@ bool isFieldName(const QString &text)
     return isPlainName(text);
 }
 
+QString refusedNameCharacter(QStringView addition, bool atStart)
+{
+    qsizetype position = atStart ? 0 : 1;
+    for (const QChar c : addition) {
+        if (fitsNameRule(c.unicode(), position++))
+            continue;
+        QString shown;
+        if (c == u' ')
+            shown = languageText(QStringLiteral("txtNameSpace"));
+        else if (c.isPrint() && !c.isSpace() && !c.isSurrogate())
+            shown = QStringLiteral("\"%1\"").arg(c);
+        else
+            shown = QStringLiteral("U+%1").arg(uint(c.unicode()), 4, 16, QLatin1Char('0')).toUpper();
+        // A digit fits anywhere but at the start.
+        const bool digit = c >= u'0' && c <= u'9';
+        return languageText(QLatin1String(digit ? "txtNameRefusedStart" : "txtNameRefusedCharacter")).arg(shown);
+    }
+    return {};
+}
+
 void installNameFilter(QLineEdit *edit)
 {
-    edit->setValidator(new AdditionFilter(edit, [](QStringView addition, bool atStart) {
+    auto *filter = new AdditionFilter(edit, [](QStringView addition, bool atStart) {
         qsizetype position = atStart ? 0 : 1;
         for (const QChar c : addition) {
             if (!fitsNameRule(c.unicode(), position++))
                 return false;
         }
         return true;
-    }));
+    });
+    edit->setValidator(filter);
+
+    // What the filter left out, and why, right below the name: the name stays as the rule makes it,
+    // but the user sees that a character was dropped.
+    QLayout *cell = edit->parentWidget() ? layoutHolding(edit->parentWidget()->layout(), edit) : nullptr;
+    if (!cell)
+        return;
+    auto *holder = new QWidget(edit->parentWidget());
+    delete cell->replaceWidget(edit, holder);
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(edit);
+    auto *hint = new QLabel(holder);
+    hint->setObjectName(QStringLiteral("lblNameHint"));
+    hint->setWordWrap(true);
+    hint->setTextFormat(Qt::PlainText);
+    hint->setForegroundRole(QPalette::PlaceholderText);
+    hint->hide();
+    column->addWidget(hint);
+    filter->onRefused([hint, edit](QStringView addition, bool atStart) {
+        hint->setText(refusedNameCharacter(addition, atStart));
+        hint->show();
+        edit->setAccessibleDescription(hint->text());
+    });
+}
+
+void hideNameHint(QLineEdit *edit)
+{
+    if (auto *hint = edit->parentWidget()->findChild<QLabel *>(QStringLiteral("lblNameHint"), Qt::FindDirectChildrenOnly)) {
+        hint->hide();
+        hint->clear();
+        edit->setAccessibleDescription(QString());
+    }
+}
+
+QLayout *layoutHolding(QLayout *layout, const QWidget *widget)
+{
+    if (!layout)
+        return nullptr;
+    if (layout->indexOf(widget) >= 0)
+        return layout;
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout *found = layoutHolding(layout->itemAt(i)->layout(), widget))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace velmora

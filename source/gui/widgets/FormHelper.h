@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QLayout;
 class QLineEdit;
 class QWidget;
 
@@ -36,8 +37,17 @@ bool isFieldName(const QString &text);
 
 // The name filter of the field dialogs' name edits: what the user types or pastes must keep to
 // the characters of a name, with a letter or "_" when it goes to the start; deleting always
-// passes, and a loaded name is not touched. The dialog's OK check judges the whole name.
+// passes, and a loaded name is not touched. The dialog's OK check judges the whole name. A
+// refused addition shows below the edit (the label "lblNameHint"): which character was left out
+// and the rule it broke, until hideNameHint.
 void installNameFilter(QLineEdit *edit);
+void hideNameHint(QLineEdit *edit);
+// The text of that hint for an addition the rule refuses: its first character that breaks the
+// rule; empty when none does.
+QString refusedNameCharacter(QStringView addition, bool atStart);
+
+// The layout, layout itself or one nested in it, that holds the widget directly; null when none.
+QLayout *layoutHolding(QLayout *layout, const QWidget *widget);
 
 } // namespace velmora
 

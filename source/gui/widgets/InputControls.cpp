@@ -146,6 +146,8 @@ QValidator::State AdditionFilter::validate(QString &input, int &pos) const
     const QStringView addition = QStringView(input).mid(start, end - start);
     if (addition.isEmpty() || m_rule(addition, start == 0))
         return Acceptable;
+    if (m_refused)
+        m_refused(addition, start == 0);
     input = before;
     pos = int(std::min(start, before.size()));
     return Acceptable;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QValidator>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -42,10 +44,14 @@ public:
     AdditionFilter(QLineEdit *edit, Rule rule);
     State validate(QString &input, int &pos) const override;
 
+    // Called with each addition the rule refuses.
+    void onRefused(std::function<void(QStringView addition, bool atStart)> refused) { m_refused = std::move(refused); }
+
 private:
     QPointer<QLineEdit> m_edit;
     QString m_previous;
     Rule m_rule;
+    std::function<void(QStringView addition, bool atStart)> m_refused;
 };
 
 // A number setting: the user adds digits only; a stored text of any kind ("1.5", "-3", "10px") is

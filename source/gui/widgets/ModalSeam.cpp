@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QDebug>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -103,6 +105,12 @@ QAbstractButton *ModalSeam::exec(QMessageBox &box, const QList<QAbstractButton *
     record.text = box.text();
     for (QAbstractButton *button : order)
         record.buttons.append(button->text());
+    if (const auto *buttonBox = box.findChild<QDialogButtonBox *>()) {
+        for (int i = 0; i < buttonBox->layout()->count(); ++i) {
+            if (const auto *button = qobject_cast<QAbstractButton *>(buttonBox->layout()->itemAt(i)->widget()))
+                record.shownButtons.append(button->text());
+        }
+    }
     record.defaultButton = order.indexOf(static_cast<QAbstractButton *>(box.defaultButton()));
     record.icon = box.icon();
     state().shown.append(record);

@@ -23,6 +23,7 @@ struct ModalRecord
     Kind kind = Notice;
     QString text;        // the message; for a file dialog its name filters joined by ";;"
     QStringList buttons; // captions in the order added
+    QStringList shownButtons; // captions from left to right, as the platform orders them
     int defaultButton = -1;
     int icon = 0; // QMessageBox::Icon
     QString file; // a file dialog's file when it opens

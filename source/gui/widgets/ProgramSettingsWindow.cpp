@@ -1,6 +1,7 @@
 #include "widgets/ProgramSettingsWindow.h"
 
 #include "platform/ProgramSettings.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
 #include "widgets/Localisation.h"
@@ -13,6 +14,7 @@ TfrmProgramSet::TfrmProgramSet(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmProgramSet>())
 {
     m_ui->setupUi(this);
+    velmora::placeDialogButtons(this, {{m_ui->btOK, QDialogButtonBox::AcceptRole}, {m_ui->btCancel, QDialogButtonBox::RejectRole}});
     velmora::setUpInputs(this);
     resize(362, 113);
     SetLanguage(this);

@@ -26,9 +26,9 @@ const QList<ButtonSet> &buttonSets()
 {
     static const QList<ButtonSet> sets = {
         {{mbOK, mbCancel}, {{"155", "OK"}, {"156", "Cancel"}}, {QMessageBox::AcceptRole, QMessageBox::RejectRole}, 1},
-        {{mbYes, mbNo}, {{"txtYes", "Yes"}, {"txtNo", "No"}}, {QMessageBox::YesRole, QMessageBox::NoRole}, 1},
+        {{mbYes, mbNo}, {{"txtYes", "Yes"}, {"txtNo", "&No"}}, {QMessageBox::YesRole, QMessageBox::NoRole}, 1},
         {{mbYes, mbNo, mbCancel},
-         {{"txtYes", "Yes"}, {"txtNo", "No"}, {"txtCancel", "Cancel"}},
+         {{"txtYes", "Yes"}, {"txtNo", "&No"}, {"txtCancel", "Cancel"}},
          {QMessageBox::YesRole, QMessageBox::NoRole, QMessageBox::RejectRole},
          2},
     };

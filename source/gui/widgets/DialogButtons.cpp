@@ -1,0 +1,131 @@
+#include "widgets/DialogButtons.h"
+
+#include "widgets/FormHelper.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+constexpr char kReturnPressesProperty[] = "velmoraReturnPresses";
+
+QList<QAbstractButton *> shownOrder(QDialogButtonBox *box)
+{
+    QList<QAbstractButton *> buttons;
+    for (int i = 0; i < box->layout()->count(); ++i) {
+        if (auto *button = qobject_cast<QAbstractButton *>(box->layout()->itemAt(i)->widget()))
+            buttons.append(button);
+    }
+    return buttons;
+}
+
+// Return reaches the window when the focused control leaves it unused: a tool button, or a push
+// button that is not its dialog's default while focused.
+class ReturnPresses : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+        if (!button || (!qobject_cast<QPushButton *>(button) && !qobject_cast<QToolButton *>(button))
+            || button->window() != watched || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+class DefaultKeeper : public QObject
+{
+public:
+    DefaultKeeper(QWidget *window, QList<QPair<QPointer<QPushButton>, bool>> defaults)
+        : QObject(window)
+        , m_defaults(std::move(defaults))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // The box sets its default when it shows, before the window's own Show event.
+        if (event->type() == QEvent::Show) {
+            for (const auto &[button, isDefault] : m_defaults) {
+                if (button && button->isDefault() != isDefault)
+                    button->setDefault(isDefault);
+            }
+        }
+        return false;
+    }
+
+private:
+    QList<QPair<QPointer<QPushButton>, bool>> m_defaults;
+};
+} // namespace
+
+QDialogButtonBox *placeDialogButtons(QWidget *window, const QList<DialogButton> &buttons)
+{
+    Q_ASSERT(!buttons.isEmpty());
+    QAbstractButton *first = buttons.first().button;
+    auto *box = new QDialogButtonBox(first->parentWidget());
+    box->setObjectName(QStringLiteral("buttonBox"));
+    if (QLayout *row = layoutHolding(first->parentWidget()->layout(), first))
+        delete row->replaceWidget(first, box);
+    for (const DialogButton &b : buttons)
+        box->addButton(b.button, b.role);
+    settleButtonBox(window, box);
+    return box;
+}
+
+void settleButtonBox(QWidget *window, QDialogButtonBox *box)
+{
+    const QList<QAbstractButton *> shown = shownOrder(box);
+    // The Tab numbers the design gave the buttons, handed out again from left to right.
+    QList<int> numbers;
+    for (QAbstractButton *button : shown) {
+        if (button->property(kHelpContextProperty).isValid())
+            numbers.append(helpContextOf(button));
+    }
+    if (numbers.size() == shown.size()) {
+        std::sort(numbers.begin(), numbers.end());
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            shown.at(i)->setProperty(kHelpContextProperty, numbers.at(i));
+    }
+    for (qsizetype i = 1; i < shown.size(); ++i)
+        QWidget::setTabOrder(shown.at(i - 1), shown.at(i));
+
+    QList<QPair<QPointer<QPushButton>, bool>> defaults;
+    for (QAbstractButton *button : box->buttons()) {
+        if (auto *push = qobject_cast<QPushButton *>(button))
+            defaults.append({push, push->isDefault()});
+    }
+    window->installEventFilter(new DefaultKeeper(window, defaults));
+    pressFocusedButtonOnReturn(window);
+}
+
+void pressFocusedButtonOnReturn(QWidget *window)
+{
+    if (window->property(kReturnPressesProperty).toBool())
+        return;
+    window->setProperty(kReturnPressesProperty, true);
+    window->installEventFilter(new ReturnPresses(window));
+}
+
+} // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialogButtonBox>
+#include <QList>
+
+class QAbstractButton;
+class QWidget;
+
+namespace velmora {
+
+// A button that closes a dialog (OK, Cancel, ...) with what it does there.
+struct DialogButton
+{
+    QAbstractButton *button;
+    QDialogButtonBox::ButtonRole role;
+};
+
+// Moves a dialog's closing buttons from their row into a button box in the row's place, so that
+// they stand in the order of the platform's dialogs (Cancel before OK on GNOME, after it on KDE
+// and Windows: the style's SH_DialogButtonLayout, which the platform theme answers), each keeping
+// its name, caption key and role; then settleButtonBox.
+QDialogButtonBox *placeDialogButtons(QWidget *window, const QList<DialogButton> &buttons);
+
+// For a window's button box: Tab reaches its buttons in the order they are shown (their Tab
+// numbers trade places where the window has the program's Tab rule), the window's default button
+// stays the design's (the box would make OK one, so that Return in any edit pressed it), and
+// Return presses the focused button (pressFocusedButtonOnReturn).
+void settleButtonBox(QWidget *window, QDialogButtonBox *box);
+
+// Return or Enter on a push or tool button of the window that has the focus presses that button,
+// as Space does, whatever the window's default button.
+void pressFocusedButtonOnReturn(QWidget *window);
+
+} // namespace velmora
