@@ -4,10 +4,11 @@
 // Timings move with the machine: a small size runs warm in the cache where a large one cannot,
 // fresh memory costs a page fault per page touched, and a busy machine slows whatever shares a
 // core with it. So each row compares sizes a hundred times apart, where linear growth gives about
-// 100 and quadratic about 10,000, against a bound of 1,000: each side of it leaves room for a
-// factor of several from the machine. Each size is timed as the median of several runs in this
-// thread's processor time, after an untimed run of each; freed memory stays with the process, so
-// that no timed run pays for pages the untimed one already touched.
+// 100 and quadratic up to 10,000, against a bound of 500. The weakest quadratic row, the memo pass
+// through QString::replace(), grows 1,000 to 3,000 times at ten million lines; the linear rows
+// grow 10 to 200 times, so the bound leaves a factor of two or more on either side. Each size is
+// timed as the median of several runs in this thread's processor time, after an untimed run of
+// each; freed memory stays with the process, so that no timed run pays for fresh pages.
 // Each kind of row has deliberately quadratic variants that must trip the guard; one that no
 // longer does shows the guard has gone blind.
 #include "ProjectSupport.h"
@@ -42,7 +43,7 @@ Q_DECLARE_METATYPE(Work)
 namespace {
 
 constexpr int kStep = 100;
-constexpr double kMaxGrowth = 1000;
+constexpr double kMaxGrowth = 500;
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)

@@ -410,9 +410,9 @@ void TestKeptValues::longLineInEveryMemo_data()
 }
 
 // A line of a megabyte with no place to break it shows in a moment in every memo (it took most of
-// a minute of processor time, and 20 MB never came back) and stays exactly as it was. The layout
-// at a new width is timed for lines a hundred times apart in length: linear growth gives about
-// 100, the layout this guards against about 10,000.
+// a minute of processor time, and 20 MB never came back) and stays exactly as it was. The memo's
+// layout at a new width is timed for lines a hundred times apart in length: linear growth gives
+// about 100, the layout this guards against thousands.
 void TestKeptValues::longLineInEveryMemo()
 {
     QFETCH(QString, memo);
@@ -431,9 +431,12 @@ void TestKeptValues::longLineInEveryMemo()
             QWidget *window = edit->window();
             QCoreApplication::processEvents();
             edit->viewport()->grab();
-            const double start = threadSeconds();
             window->resize(window->width() + 100, window->height());
             QCoreApplication::processEvents();
+            edit->viewport()->grab();
+            // Only the memo's own layout is timed: the window's would hide it at the short length.
+            const double start = threadSeconds();
+            edit->resize(edit->width() + 50, edit->height());
             edit->viewport()->grab();
             seconds = threadSeconds() - start;
             // Laid out in time linear in its length: not wrapped, or wrapped at any character.
