@@ -409,34 +409,54 @@ void TestKeptValues::longLineInEveryMemo_data()
     QTest::newRow("HTML code") << "memoHtml";
 }
 
-// A line of 1 MB with no place to break it shows in a moment in every memo (it took most of a
-// minute of processor time, and 20 MB never came back) and stays exactly as it was.
+// A line of a megabyte with no place to break it shows in a moment in every memo (it took most of
+// a minute of processor time, and 20 MB never came back) and stays exactly as it was. The memo's
+// layout at a new width is timed for lines a hundred times apart in length: linear growth gives
+// about 100, the layout this guards against thousands.
 void TestKeptValues::longLineInEveryMemo()
 {
     QFETCH(QString, memo);
-    const QString line = QStringLiteral("abcdefghij").repeated(100000);
-    // Generous: the layout this guards against takes minutes; a linear one about a second.
-    constexpr double bound = 30;
-    m_fixture.reset();
-    m_fixture = std::make_unique<Fixture>(QStringLiteral("English"), true); // the page, for its tab
-    m_window = m_fixture->shownWindow();
-    const double start = threadSeconds();
-    double seconds = 0;
-    const QString kept = throughMemo(*m_fixture, *m_window, memo, line, [&](QPlainTextEdit *edit) {
-        bringToFront(edit);
-        QWidget *window = edit->window();
-        QCoreApplication::processEvents();
-        edit->viewport()->grab();
-        window->resize(window->width() + 100, window->height());
-        QCoreApplication::processEvents();
-        edit->viewport()->grab();
-        seconds = threadSeconds() - start;
-        // Laid out in time linear in its length: not wrapped, or wrapped at any character.
-        QVERIFY(edit->lineWrapMode() == QPlainTextEdit::NoWrap || edit->wordWrapMode() == QTextOption::WrapAnywhere);
-        QVERIFY(memo == u"memoHtml" ? edit->toPlainText().contains(line) : memoText(edit) == line);
-    });
-    QVERIFY(kept == line);
-    QVERIFY2(seconds < bound, qPrintable(QStringLiteral("%1 s of processor time").arg(seconds)));
+    constexpr qsizetype shortLine = 12000; // beyond what memos wrap at word boundaries
+    constexpr qsizetype step = 100;
+    constexpr double bound = 1000;
+    // The processor time the memo takes to lay out a line of length characters again at a new
+    // width and show it.
+    const auto layout = [&](qsizetype length, double &seconds) {
+        const QString line = QStringLiteral("abcdefghij").repeated(length / 10);
+        m_fixture.reset();
+        m_fixture = std::make_unique<Fixture>(QStringLiteral("English"), true); // the page, for its tab
+        m_window = m_fixture->shownWindow();
+        const QString kept = throughMemo(*m_fixture, *m_window, memo, line, [&](QPlainTextEdit *edit) {
+            bringToFront(edit);
+            QWidget *window = edit->window();
+            QCoreApplication::processEvents();
+            edit->viewport()->grab();
+            window->resize(window->width() + 100, window->height());
+            QCoreApplication::processEvents();
+            edit->viewport()->grab();
+            // Only the memo's own layout is timed: the window's would hide it at the short length.
+            const double start = threadSeconds();
+            edit->resize(edit->width() + 50, edit->height());
+            edit->viewport()->grab();
+            seconds = threadSeconds() - start;
+            // Laid out in time linear in its length: not wrapped, or wrapped at any character.
+            QVERIFY(edit->lineWrapMode() == QPlainTextEdit::NoWrap || edit->wordWrapMode() == QTextOption::WrapAnywhere);
+            QVERIFY(memo == u"memoHtml" ? edit->toPlainText().contains(line) : memoText(edit) == line);
+        });
+        QVERIFY(kept == line);
+    };
+    double small = 0;
+    double large = 0;
+    layout(shortLine, small);
+    if (QTest::currentTestFailed())
+        return;
+    layout(shortLine * step, large);
+    if (QTest::currentTestFailed())
+        return;
+    const double growth = large / small;
+    qInfo("%lld: %.2f ms, %lld: %.1f ms, growth %.0f (bound %.0f)", shortLine, small * 1e3, shortLine * step, large * 1e3,
+          growth, bound);
+    QVERIFY2(growth <= bound, "the layout grows faster than the line");
 }
 
 void TestKeptValues::suggestionListsStayFixed_data()

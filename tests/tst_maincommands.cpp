@@ -884,8 +884,9 @@ void TestMainCommands::menuItems()
     const QString ownText = QStringLiteral("Menu item %1").arg(tag);
     fixture.setLanguageText(QStringLiteral("English"), QString::number(tag), ownText);
     auto window = fixture.shownWindow();
-    // Let the language timer pass over the window once.
-    QTest::qWait(200);
+    // Let the language timer pass over the window once, however long a busy machine takes.
+    QSignalSpy applied(child<velmora::LanguageTimer>(window.get(), "TimerLG"), &velmora::LanguageTimer::languageApplied);
+    QVERIFY(applied.wait());
 
     auto *menuItem = child<QAction>(window.get(), qPrintable(item));
     QVERIFY(menuItem);

@@ -1010,9 +1010,12 @@ void TestMainWindow::menusAfterFirstTick()
     // The "Copy HTML Code" item's own key says something else than its action's.
     fixture.setLanguageText(QStringLiteral("English"), QStringLiteral("10"), QStringLiteral("Item text"));
     auto window = fixture.shownWindow();
+    // After a pass of the language timer, however long a busy machine takes to come to it.
+    QSignalSpy applied(child<velmora::LanguageTimer>(window.get(), "TimerLG"), &velmora::LanguageTimer::languageApplied);
+    QVERIFY(applied.wait());
     // The captions carry their access keys (tst_menus); here only the texts count.
     const auto plain = [](const QString &text) { return velmora::plainMenuText(text); };
-    QTRY_COMPARE_WITH_TIMEOUT(plain(child<QMenu>(window.get(), "Bearbeiten1")->title()), velmora::languageText("9"), 300);
+    QCOMPARE(plain(child<QMenu>(window.get(), "Bearbeiten1")->title()), velmora::languageText("9"));
     const QList<QAction *> menus = child<QMenuBar>(window.get(), "MainMenu1")->actions();
     QCOMPARE(menus.size(), 5);
     // The first menu is the desktop's "File" menu, in the user's language.
@@ -1066,7 +1069,8 @@ void TestMainWindow::firstPaintShowsTheWindowAsItStays()
     QVERIFY(content.top() >= barPlace.bottom());
 
     // Three passes of the language timer.
-    QTest::qWait(500);
+    QSignalSpy applied(child<velmora::LanguageTimer>(&window, "TimerLG"), &velmora::LanguageTimer::languageApplied);
+    QTRY_VERIFY(applied.size() >= 3);
     QCOMPARE(look(), captions);
     QCOMPARE(bar->geometry(), barPlace);
     QCOMPARE(window.centralWidget()->geometry(), content);
@@ -1090,8 +1094,11 @@ void TestMainWindow::languageChangeReachesEveryWindow()
     };
     QCOMPARE(undoText(), QStringLiteral("&Undo\tCtrl+Z"));
 
+    // The next pass of the language timer brings the new language.
+    QSignalSpy applied(child<velmora::LanguageTimer>(frmMain, "TimerLG"), &velmora::LanguageTimer::languageApplied);
     Settings->SetLanguage(QStringLiteral("Deutsch"));
-    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(frmMain, "LabelTemplate")->text(), QStringLiteral("Vorlage"), 300);
+    QVERIFY(applied.wait());
+    QCOMPARE(child<QLabel>(frmMain, "LabelTemplate")->text(), QStringLiteral("Vorlage"));
     // The grid's type names, the frames of the field dialogs made at start and Qt's own texts follow.
     QCOMPARE(cell(frmMain, 0, 2), QStringLiteral("Einzeiliges Textfeld"));
     QCOMPARE(frameCheckBox(frmMain->fieldEditor().keptDialog(FieldKind::SingleLine), "chkCookie", "chkCookie"),
