@@ -6,6 +6,7 @@
 #include "dialogs/ProjectPropertiesDialog.h"
 #include "dialogs/TemplateManager.h"
 #include "fields/FieldKinds.h"
+#include "fields/PageControls.h"
 #include "mainwindow/FieldEditor.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/SettingsBinding.h"
@@ -568,7 +569,12 @@ void TfrmMain::OpenFile(const QString &path)
     setStatusText(path);
     showProject();
     UpDateGrid();
-    refreshHtmlTab();
+    // Fields bearing names the page posts itself were named as the project was read; the page
+    // would only say so again.
+    if (velmora::pageNameClashes(m_project.ListField).empty())
+        refreshHtmlTab();
+    else
+        m_ui->memoHtml->clear();
 }
 
 bool TfrmMain::FileSave(const QString &path)
