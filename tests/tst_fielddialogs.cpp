@@ -14,8 +14,6 @@
 #include "dialogs/SingleLineDialog.h"
 #include "dialogs/TextRowDialog.h"
 #include "fields/FieldList.h"
-#include "fields/MultiLineField.h"
-#include "fields/SingleLineField.h"
 #include "platform/LanguageTexts.h"
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
@@ -270,7 +268,6 @@ private Q_SLOTS:
     void singleLineKeepsCheckKind();
     void checkBoxDefaultValueWarning();
     void checkBoxItemModeSkipsNameInUse();
-    void pageNamesOfItemsAndEditedFields();
 
     void listItemCommands();
     void listCommandsNeedAnItem();
@@ -358,11 +355,6 @@ void TestFieldDialogs::fillForm()
     auto old = std::make_unique<TEinzField>();
     old->Name = QStringLiteral("alt-name");
     m_form.append(std::move(old));
-    auto area = std::make_unique<TMehrzField>();
-    area->Name = QStringLiteral("nachricht");
-    area->maxLaenge = QStringLiteral("200");
-    area->zeichenAnzeige = true;
-    m_form.append(std::move(area));
 }
 
 void TestFieldDialogs::roundTrip_data()
@@ -416,13 +408,6 @@ void TestFieldDialogs::nameRules_data()
         row("old name of another field", QStringLiteral("alt-name"), {"txtFieldNameInvalid"});
         row("other case", QStringLiteral("Vorname"), none);
         row("free", QStringLiteral("_plz2"), none);
-        // The names the page posts itself, a text area's counter box among them.
-        row("a recipient the page posts", QStringLiteral("settings_recipient"), {"txtFieldNamePage"});
-        row("the return flag the page posts", QStringLiteral("ReturnToSender"), {"txtFieldNamePage"});
-        row("the captcha's answer", QStringLiteral("captcha_answer"), {"txtFieldNamePage"});
-        row("a counter box's", QStringLiteral("anzeige_nachricht"), {"txtFieldNamePage"});
-        row("the counter box's of no text area", QStringLiteral("anzeige_vorname"), none);
-        row("a button of the page, which posts nothing", QStringLiteral("print"), none);
     }
 }
 
@@ -720,53 +705,6 @@ void TestFieldDialogs::checkBoxDefaultValueWarning()
     dialog.findChild<QPushButton *>(QStringLiteral("btOk"))->click();
     Settings->SetLanguage(QStringLiteral("English"));
     QCOMPARE(notices(), QStringList(QStringLiteral("Bitte geben Sie einen Vorgabewert ein, sonst wird dieses Feld nicht \u00FCbertragen.")));
-}
-
-// An item of a check-box list is refused a name the page posts as a field is; a field being
-// edited may take the name its own counter box had, which then is named after the new name; a
-// loaded name the page posts is refused even unchanged.
-void TestFieldDialogs::pageNamesOfItemsAndEditedFields()
-{
-    TfrmCheckBox item;
-    item.setFieldList(&m_form);
-    // The item's number counts the list's items, not the fields: the text area stays counted.
-    for (const QString name : {QStringLiteral("settings_subject"), QStringLiteral("anzeige_nachricht")}) {
-        velmora::ModalSeam::reset();
-        item.ClearAll();
-        item.SetCallFromCheckboxList(true);
-        item.feldNr = m_form.count() - 1;
-        item.show();
-        item.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(name);
-        item.findChild<QPushButton *>(QStringLiteral("btOk"))->click();
-        QCOMPARE(notices(), QStringList(lang("txtFieldNamePage")));
-        QVERIFY(item.isVisible());
-        item.reject();
-    }
-
-    TfrmMehrzField area;
-    area.setFieldList(&m_form);
-    area.feldNr = m_form.count() - 1;
-    area.LoadFromObject(static_cast<const TMehrzField &>(m_form.at(area.feldNr)));
-    area.show();
-    velmora::ModalSeam::reset();
-    area.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("anzeige_nachricht"));
-    okButton(area)->click();
-    QCOMPARE(notices(), QStringList());
-    QVERIFY(!area.isVisible());
-
-    TFieldList loaded;
-    auto recipient = std::make_unique<TEinzField>();
-    recipient->Name = QStringLiteral("settings_recipient");
-    loaded.append(std::move(recipient));
-    TfrmEinzField single;
-    single.setFieldList(&loaded);
-    single.feldNr = 0;
-    single.LoadFromObject(static_cast<const TEinzField &>(loaded.at(0)));
-    single.show();
-    velmora::ModalSeam::reset();
-    okButton(single)->click();
-    QCOMPARE(notices(), QStringList(lang("txtFieldNamePage")));
-    QVERIFY(single.isVisible());
 }
 
 void TestFieldDialogs::checkBoxItemModeSkipsNameInUse()

@@ -192,8 +192,8 @@ void TestFieldsPhp::genCodePHP_data()
             f.zeichenAnzeigeText = QStringLiteral("left");
         });
     };
-    const QString mehrzTag = QStringLiteral("<textarea name=\"m\" cols=\"30\" rows=\"4\" maxlength=\"100\"");
-    const QString mehrzRest = QStringLiteral("><?php echo htmlspecialchars($varm);?>"
+    const QString mehrzTag = QStringLiteral("<textarea name=\"m\" cols=\"30\" rows=\"4\"");
+    const QString mehrzRest = QStringLiteral(" onkeyup=\"javascript:zaehle_m()\" ><?php echo htmlspecialchars($varm);?>"
                                              "</textarea> after<br><input name=\"anzeige_m\" type=\"text\" size=\"8\""
                                              " readonly value=\"100\"");
     QTest::newRow("multi-line, optional")
@@ -206,10 +206,11 @@ void TestFieldsPhp::genCodePHP_data()
 
     const QString calScript = QStringLiteral("\t<script language=\"JavaScript\" type=\"text/javascript\">\r\n"
                                              "    <!--\r\n"
-                                             "\t    new DynCal('c_Cal', function (date, month, year) {\r\n"
+                                             "\t    function c_Callback(date, month, year) {\r\n"
                                              "\t        document.forms['QXFORM'].c.value = formatDate(date, month, year);\r\n"
-                                             "\t        this.toggleCal();\r\n"
-                                             "\t    },2000,2030);\r\n"
+                                             "\t        c_Cal.toggleCal();\r\n"
+                                             "\t    }\r\n"
+                                             "     c_Cal = new DynCal('c_Cal', 'c_Callback',2000,2030);\r\n"
                                              "   //-->\r\n"
                                              "   </script>\r\n"
                                              "</td></tr>\r\n");

@@ -257,10 +257,11 @@ void TestFieldsText::rows_data()
     const QString calScript = QStringLiteral(
         "\t<script language=\"JavaScript\" type=\"text/javascript\">\r\n"
         "    <!--\r\n"
-        "\t    new DynCal('birth_Cal', function (date, month, year) {\r\n"
+        "\t    function birth_Callback(date, month, year) {\r\n"
         "\t        document.forms['QXFORM'].birth.value = formatDate(date, month, year);\r\n"
-        "\t        this.toggleCal();\r\n"
-        "\t    },1900,2030);\r\n"
+        "\t        birth_Cal.toggleCal();\r\n"
+        "\t    }\r\n"
+        "     birth_Cal = new DynCal('birth_Cal', 'birth_Callback',1900,2030);\r\n"
         "   //-->\r\n"
         "   </script>\r\n"
         "</td></tr>\r\n");
@@ -292,10 +293,12 @@ void TestFieldsText::rows_data()
                                 " (dd.mm.yyyy)"
                                 "\t<script language=\"JavaScript\" type=\"text/javascript\">\r\n"
                                 "    <!--\r\n"
-                                "\t    new DynCal('date$0020of$0020birth_Cal', function (date, month, year) {\r\n"
+                                "\t    function date$0020of$0020birth_Callback(date, month, year) {\r\n"
                                 "\t        document.forms['QXFORM'].elements[\"date of birth\"].value = formatDate(date, month, year);\r\n"
-                                "\t        this.toggleCal();\r\n"
-                                "\t    },1900,2030);\r\n"
+                                "\t        date$0020of$0020birth_Cal.toggleCal();\r\n"
+                                "\t    }\r\n"
+                                "     date$0020of$0020birth_Cal = new DynCal('date$0020of$0020birth_Cal', "
+                                "'date$0020of$0020birth_Callback',1900,2030);\r\n"
                                 "   //-->\r\n"
                                 "   </script>\r\n"
                                 "</td></tr>\r\n");
@@ -336,8 +339,9 @@ void TestFieldsText::rows_data()
     QTest::newRow("multi-line, everything, css")
         << mehrz << true
         << head(QStringLiteral("Message"))
-               + QStringLiteral("<textarea name=\"text\" cols=\"40\" rows=\"5\" maxlength=\"200\" class=\"field\""
-                                " onfocus=\"if (this.value == this.defaultValue) this.value = '';\">a \"quote\"\r\n&lt;/TextArea>&lt;b>x&lt;/b>\r\n</textarea> after"
+               + QStringLiteral("<textarea name=\"text\" cols=\"40\" rows=\"5\" class=\"field\""
+                                " onfocus=\"if (this.value == this.defaultValue) this.value = '';\""
+                                " onkeyup=\"javascript:zaehle_text()\" >a \"quote\"\r\n&lt;/TextArea>&lt;b>x&lt;/b>\r\n</textarea> after"
                                 "<br><input name=\"anzeige_text\" type=\"text\" size=\"8\" readonly value=\"200\" class=\"field\">"
                                 " characters left</td></tr>\r\n");
     QTest::newRow("multi-line, limit, no counter, no css")
@@ -349,7 +353,7 @@ void TestFieldsText::rows_data()
            })
         << false
         << head(QString())
-               + QStringLiteral("<textarea name=\"text\" cols=\"40\" rows=\"5\" maxlength=\"200\">"
+               + QStringLiteral("<textarea name=\"text\" cols=\"40\" rows=\"5\" onkeyup=\"javascript:zaehle_text()\" >"
                                 "</textarea> </td></tr>\r\n");
     QTest::newRow("multi-line, counter without limit")
         << build<TMehrzField>([](TMehrzField &f) {
@@ -371,7 +375,7 @@ void TestFieldsText::rows_data()
            })
         << false
         << head(QString())
-               + QStringLiteral("<textarea name=\"my text\" cols=\"&lt;4\" rows=\"5&quot;\" maxlength=\"20\">"
+               + QStringLiteral("<textarea name=\"my text\" cols=\"&lt;4\" rows=\"5&quot;\" onkeyup=\"javascript:zaehle_my$0020text()\" >"
                                 "&lt;!-- FORMMAIL --> & more</textarea> <br><input name=\"anzeige_my text\" type=\"text\" size=\"8\""
                                 " readonly value=\"20\"> </td></tr>\r\n");
     QTest::newRow("multi-line, counter value escaped")
@@ -570,15 +574,29 @@ void TestFieldsText::scriptLength_data()
     QTest::addColumn<bool>("zeichenAnzeige");
     QTest::addColumn<QString>("expected");
 
-    // Handed to the page's limiter once the form stands, with its counter box or null.
     const auto script = [](const QString &m, bool counter) {
+        // The counter follows the text after a cut as well as after accepted input.
+        const QString count =
+            counter ? QStringLiteral(" \t\twindow.document.QXFORM.anzeige_t.value = %1-window.document.QXFORM.t.value.length;\r\n")
+                          .arg(m)
+                    : QString();
         return QStringLiteral("<script type=\"text/javascript\">\r\n"
                               "<!--\r\n"
-                              "document.addEventListener(\"DOMContentLoaded\", function () {\r\n"
-                              "\tqxLimit(window.document.QXFORM.t, %1, %2);\r\n"
-                              "});\r\n"
-                              "//--></script>\r\n")
-            .arg(counter ? QStringLiteral("window.document.QXFORM.anzeige_t") : QStringLiteral("null"), m);
+                              "var formfeld_t = null;\r\n"
+                              "function zaehle_t()\r\n"
+                              "{\r\n"
+                              "\tif (window.document.QXFORM.t.value.length>%1)\r\n"
+                              "\t{\r\n"
+                              "\t\twindow.document.QXFORM.t.value=(formfeld_t != null) ? formfeld_t : "
+                              "window.document.QXFORM.t.value.substring(0, %1);\r\n")
+                   .arg(m)
+               + count
+               + QStringLiteral(" \t\treturn;\r\n"
+                                "\t}\r\n"
+                                " \telse\r\n"
+                                "\t{\r\n"
+                                "\t\tformfeld_t = window.document.QXFORM.t.value;\r\n")
+               + count + QStringLiteral("\t}\r\n}\r\n//--></script>\r\n");
     };
     const QString t = QStringLiteral("t");
     QTest::newRow("no limit") << t << "" << true << "";
@@ -593,11 +611,12 @@ void TestFieldsText::scriptLength_data()
     QTest::newRow("only blanks") << t << " \r\n" << true << "";
     QTest::newRow("letters") << t << "abc" << true << "";
     QTest::newRow("too large") << t << "99999999999" << true << "";
-    // The two controls of a name that is no plain name.
+    // The function, the variable and the two controls of a name that is no plain name.
     QString unusual = script(QStringLiteral("9"), true);
-    unusual.replace(QStringLiteral("window.document.QXFORM.t,"), QStringLiteral("window.document.QXFORM.elements[\"my \\\"t\\\"\"],"))
-        .replace(QStringLiteral("window.document.QXFORM.anzeige_t,"),
-                 QStringLiteral("window.document.QXFORM.elements[\"anzeige_my \\\"t\\\"\"],"));
+    unusual.replace(QStringLiteral("window.document.QXFORM.t."), QStringLiteral("window.document.QXFORM.elements[\"my \\\"t\\\"\"]."))
+        .replace(QStringLiteral("window.document.QXFORM.anzeige_t."),
+                 QStringLiteral("window.document.QXFORM.elements[\"anzeige_my \\\"t\\\"\"]."))
+        .replace(QStringLiteral("_t"), QStringLiteral("_my$0020$0022t$0022"));
     QTest::newRow("name not plain") << "my \"t\"" << "9" << true << unusual;
 }
 
@@ -612,8 +631,7 @@ void TestFieldsText::scriptLength()
     field.maxLaenge = maxLaenge;
     field.zeichenAnzeige = zeichenAnzeige;
     QCOMPARE(field.GenScriptLength(), expected);
-    // The text area carries the limit the script keeps.
-    QCOMPARE(field.GenCode(false).contains(QStringLiteral(" maxlength=\"")), !expected.isEmpty());
+    QCOMPARE(field.GenCode(false).contains(QStringLiteral("onkeyup")), !expected.isEmpty());
 }
 
 void TestFieldsText::nodeRoundTrip_data()

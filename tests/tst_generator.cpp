@@ -5,7 +5,6 @@
 #include "fields/FieldList.h"
 #include "fields/FileUploadField.h"
 #include "fields/MultiLineField.h"
-#include "fields/PageControls.h"
 #include "fields/PageEscapes.h"
 #include "fields/RadioField.h"
 #include "fields/SingleLineField.h"
@@ -105,8 +104,6 @@ private Q_SLOTS:
     void fieldRowsAndValidation();
     void controlsReachedByName_data();
     void controlsReachedByName();
-    void pageNamesRefused_data();
-    void pageNamesRefused();
     void errorPages();
     void collectedFieldCode();
 
@@ -283,7 +280,7 @@ void TestGenerator::replacementOrder()
         "<input type=\"hidden\" name=\"ReturnToSender\" value=\"-1\">\r\n80%|left|Form <b>title</b>\r\n"
         "Intro|End|Send\r\n"
         "<input type=\"reset\" name=\"next\" value=\"Reset\" class=\"button\">\r\n"
-        "<input type=\"button\" name=\"print\" value=\"Print\" id=\"qxprint\" class=\"button\">\r\n"
+        "<input type=\"button\" name=\"print\" value=\"Print\" onClick=\"javascript:window.print()\" class=\"button\">\r\n"
         "class=\"button\"\r\n"
         // Cookie code is in the page before the settings, field rows after them.
         "restore fTitle class=\"button\"https://mail.example.com/formmail.php\r\n"
@@ -471,8 +468,7 @@ void TestGenerator::controlsReachedByName_data()
     QTest::newRow("names of their own")
         << QStringList{"t:first", "t:e-mail", "a:text", "r:size"}
         << QStringList{"if(document.QXFORM.first.value", "document.QXFORM.elements[\"e-mail\"].value",
-                       "qxLimit(window.document.QXFORM.text, window.document.QXFORM.anzeige_text, 20)",
-                       "document.QXFORM.size.length"}
+                       "window.document.QXFORM.anzeige_text.value", "document.QXFORM.size.length"}
         << QStringList{" id=\"qxfield", "getElementById(\"qxfield", "qxRadios(\""};
     QTest::newRow("one name twice")
         << QStringList{"t:first", "t:first"}
@@ -487,17 +483,14 @@ void TestGenerator::controlsReachedByName_data()
         << QStringList{"if(document.QXFORM.elements.value", "if(document.getElementById(\"qxfield1\").value",
                        "if(document.QXFORM.plain.value"}
         << QStringList{"elements[\"e-mail\"]"};
-    QTest::newRow("a name of the page's own controls")
-        << QStringList{"t:captcha_image", "t:print", "t:qxprint", "t:captcha_refresh"}
-        << QStringList{"id=\"qxfield1\"", "id=\"qxfield2\"", "id=\"qxfield3\"", "id=\"qxfield4\""}
-        << QStringList{"document.QXFORM.print"};
-    // Two text areas of one name (a loaded project): their counter boxes share a name too.
-    QTest::newRow("the name of a counter box twice")
-        << QStringList{"a:text", "a:text"}
-        << QStringList{"qxLimit(document.getElementById(\"qxfield1\"), document.getElementById(\"qxfield2\"), 20)",
-                       "name=\"anzeige_text\" id=\"qxfield2\" type=\"text\"",
-                       "name=\"anzeige_text\" id=\"qxfield4\" type=\"text\""}
-        << QStringList{"document.QXFORM.anzeige_text"};
+    QTest::newRow("a name of the page's own controls") << QStringList{"t:settings_subject", "t:print"}
+                                                       << QStringList{"id=\"qxfield1\"", "id=\"qxfield2\""}
+                                                       << QStringList{"document.QXFORM.print"};
+    QTest::newRow("the name of a counter box") << QStringList{"a:text", "t:anzeige_text"}
+                                               << QStringList{"document.getElementById(\"qxfield1\").value = 20-",
+                                                              "name=\"anzeige_text\" id=\"qxfield1\" type=\"text\"",
+                                                              "name=\"anzeige_text\" id=\"qxfield2\" value"}
+                                               << QStringList{"document.QXFORM.anzeige_text"};
     // Ids are no names of the page, where form[name] would find them as well.
     QTest::newRow("names like the ids") << QStringList{"t:qxfield1", "t:x", "t:x"}
                                         << QStringList{"document.QXFORM.qxfield1.value", "id=\"qxfield2\"", "id=\"qxfield3\""}
@@ -561,75 +554,6 @@ void TestGenerator::controlsReachedByName()
         QVERIFY2(!page.contains(text), qPrintable(text));
     // Outside a page, a field is reached by its name.
     QVERIFY(m_fields.at(0).controlId().isEmpty());
-}
-
-void TestGenerator::pageNamesRefused_data()
-{
-    QTest::addColumn<QStringList>("fields"); // kind:name, kinds t (text), a/n (text area with/without counter),
-                                             // l (list item), L (the list's own name), z (text row)
-    QTest::addColumn<QString>("named"); // the names the refusal lists, empty when the page is made
-    for (const QString &name : postedPageNames())
-        QTest::newRow(qPrintable(name)) << QStringList{QStringLiteral("t:") + name} << name;
-    QTest::newRow("a counter box's name")
-        << QStringList{"a:text", "t:anzeige_text"} << "anzeige_text (the counter box of the text area text)";
-    QTest::newRow("a list item and a second field")
-        << QStringList{"l:settings_subject", "t:x", "t:ReturnToSender"} << "settings_subject, ReturnToSender";
-    // The names reach the page only where they post.
-    QTest::newRow("a text area without its counter") << QStringList{"n:text", "t:anzeige_text"} << "";
-    QTest::newRow("a text area named like its own counter's pattern") << QStringList{"a:anzeige_text"} << "";
-    QTest::newRow("a list's own name") << QStringList{"L:settings_subject"} << "";
-    QTest::newRow("a text row's name") << QStringList{"z:captcha_answer"} << "";
-    QTest::newRow("names in another case") << QStringList{"t:Settings_Subject", "t:returntosender"} << "";
-}
-
-// A field bearing a name the page posts itself would send the form-mailer a second value of it;
-// no page is made, and the message names the fields.
-void TestGenerator::pageNamesRefused()
-{
-    QFETCH(QStringList, fields);
-    QFETCH(QString, named);
-    for (const QString &spec : fields) {
-        const QString name = spec.mid(2);
-        std::unique_ptr<TFormField> field;
-        switch (spec.at(0).unicode()) {
-        case u'a':
-        case u'n': {
-            auto area = std::make_unique<TMehrzField>();
-            area->maxLaenge = QStringLiteral("20");
-            area->zeichenAnzeige = spec.at(0) == u'a';
-            field = std::move(area);
-            break;
-        }
-        case u'l':
-        case u'L': {
-            auto list = std::make_unique<TCheckBoxList>();
-            auto item = std::make_unique<TCheckBoxFieldSimple>();
-            item->Name = spec.at(0) == u'l' ? name : QStringLiteral("item");
-            list->ListCheckboxes.push_back(std::move(item));
-            field = std::move(list);
-            break;
-        }
-        case u'z':
-            field = std::make_unique<TZwField>();
-            break;
-        default:
-            field = std::make_unique<TEinzField>();
-        }
-        field->Name = spec.at(0) == u'l' ? QStringLiteral("list") : name;
-        m_fields.append(std::move(field));
-    }
-    m_settings.chkCaptcha = true;
-    TGenHTML gen(m_settings, m_ext, m_fields);
-    if (named.isEmpty()) {
-        QVERIFY(gen.GenCode().contains(QStringLiteral("</html>")));
-        return;
-    }
-    try {
-        gen.GenCode();
-        QFAIL("the page was made");
-    } catch (const PageNameError &error) {
-        QVERIFY2(error.message().contains(QStringLiteral(": ") + named + QStringLiteral(". ")), qPrintable(error.message()));
-    }
 }
 
 void TestGenerator::errorPages()
@@ -831,7 +755,7 @@ void TestGenerator::calendarOnlyWithCalendarField()
     page = gen.GenCode();
     QVERIFY(!page.contains(QStringLiteral("<!-- JSCAL -->")));
     QVERIFY(page.contains(QStringLiteral("function DynCal(")));
-    QVERIFY(page.indexOf(QStringLiteral("function DynCal(")) < page.indexOf(QStringLiteral("new DynCal('date_Cal'")));
+    QVERIFY(page.indexOf(QStringLiteral("function DynCal(")) < page.indexOf(QStringLiteral("date_Cal = new DynCal(")));
 }
 
 void TestGenerator::captchaAddresses_data()
@@ -842,17 +766,13 @@ void TestGenerator::captchaAddresses_data()
     QTest::newRow("plain address") << "https://example.com/formmail.php"
                                    << "https://example.com/formmail.php?action=captcha&amp;id=ID"
                                    << "https://example.com/formmail.php?action=captcha&id=ID";
-    // An address with a query of its own gets the request's parameters after an "&". One that
-    // already holds "&amp;" loses it in the script too: the script needs plain "&".
-    QTest::newRow("address with a query") << "https://example.org/fm.php?site=7"
-                                          << "https://example.org/fm.php?site=7&amp;action=captcha&amp;id=ID"
-                                          << "https://example.org/fm.php?site=7&action=captcha&id=ID";
+    // An address that already holds "&amp;" loses it in the script too: the script needs plain "&".
     QTest::newRow("address with &amp;") << "https://example.com/f.php?x=1&amp;y=2"
-                                        << "https://example.com/f.php?x=1&amp;y=2&amp;action=captcha&amp;id=ID"
-                                        << "https://example.com/f.php?x=1&y=2&action=captcha&id=ID";
+                                        << "https://example.com/f.php?x=1&amp;y=2?action=captcha&amp;id=ID"
+                                        << "https://example.com/f.php?x=1&y=2?action=captcha&id=ID";
     QTest::newRow("address with &") << "https://example.com/f.php?x=1&y=2"
-                                    << "https://example.com/f.php?x=1&y=2&amp;action=captcha&amp;id=ID"
-                                    << "https://example.com/f.php?x=1&y=2&action=captcha&id=ID";
+                                    << "https://example.com/f.php?x=1&y=2?action=captcha&amp;id=ID"
+                                    << "https://example.com/f.php?x=1&y=2?action=captcha&id=ID";
     // A comment opener in the script string would let "<script" swallow the top of the page.
     QTest::newRow("address with <!--<script>") << "https://example.com/<!--<script>"
                                                << "https://example.com/&lt;!--&lt;script>?action=captcha&amp;id=ID"

@@ -5,7 +5,6 @@
 #include "fields/CalendarField.h"
 #include "fields/CheckBoxItem.h"
 #include "fields/CheckBoxListField.h"
-#include "fields/MultiLineField.h"
 #include "fields/SingleLineField.h"
 #include "fields/TextRowField.h"
 #include "page/PageFile.h"
@@ -114,7 +113,6 @@ private Q_SLOTS:
     void hiddenHtmlTabIsLeftAlone();
     void generatorErrorReachesTheUser_data();
     void generatorErrorReachesTheUser();
-    void projectWithPageNamesOpensWithOneMessage();
     void exportWritesThePage_data();
     void exportWritesThePage();
     void exportDialogStartsFromTheLastExport();
@@ -317,8 +315,6 @@ void TestMainCommands::generatorErrorReachesTheUser_data()
     for (const char *command : {"tab", "export", "preview", "copy"}) {
         QTest::addRow("%s, missing template", command) << command << "template" << "template.htm";
         QTest::addRow("%s, page too large", command) << command << "size" << "more than 67,108,864 characters";
-        QTest::addRow("%s, a field named like a value the page posts", command) << command << "name"
-                                                                                 << ": settings_recipient. ";
     }
 }
 
@@ -336,8 +332,6 @@ void TestMainCommands::generatorErrorReachesTheUser()
     QVERIFY(!before.isEmpty());
     if (failure == u"template") {
         QVERIFY(QFile::remove(fixture.resource(QStringLiteral("template.htm"))));
-    } else if (failure == u"name") {
-        window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("settings_recipient")));
     } else {
         // Each copy becomes the calendar script, of some thousand characters.
         window->ListField().append(field(std::make_unique<TCalField>(), QStringLiteral("date")));
@@ -365,40 +359,6 @@ void TestMainCommands::generatorErrorReachesTheUser()
     QVERIFY(!QFile::exists(previewFilePath()));
     QVERIFY(fixture.seams.opened.isEmpty());
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
-}
-
-// A project whose fields bear names the page posts itself opens as it is, with one message that
-// names them, also while the tab "HTML Code" is up; its page is then not made.
-void TestMainCommands::projectWithPageNamesOpensWithOneMessage()
-{
-    Fixture fixture(QStringLiteral("English"), true);
-    std::vector<std::unique_ptr<TFormField>> fields = contactFields();
-    fields.push_back(field(std::make_unique<TEinzField>(), QStringLiteral("settings_recipient")));
-    auto area = std::make_unique<TMehrzField>();
-    area->maxLaenge = QStringLiteral("20");
-    area->zeichenAnzeige = true;
-    fields.push_back(field(std::move(area), QStringLiteral("msg")));
-    fields.push_back(field(std::make_unique<TEinzField>(), QStringLiteral("anzeige_msg")));
-    const QString path = fixture.project(QStringLiteral("names.qxf"), QStringLiteral("Names"), std::move(fields));
-    auto window = fixture.shownWindow();
-    clickTab(window.get(), "tsHTML");
-    QVERIFY(!memoText(window.get()).isEmpty());
-    ModalSeam::reset();
-    fixture.seams.messages.clear();
-
-    window->OpenFile(path);
-    QCOMPARE(fixture.seams.messages,
-             QStringList{QStringLiteral("The page sends a value of its own to the form-mailer under the name of these fields, "
-                                        "and a visitor's value would come as a second one: settings_recipient, anzeige_msg "
-                                        "(the counter box of the text area msg). The project is opened as it is; its page "
-                                        "can be made once the fields have other names.")});
-    QVERIFY(errorsShown().isEmpty());
-    QCOMPARE(memoText(window.get()), QString());
-    QStringList names;
-    for (const auto &f : window->ListField())
-        names.append(f->Name);
-    QCOMPARE(names, (QStringList{"email", "", "name", "settings_recipient", "msg", "anzeige_msg"}));
-    QCOMPARE(window->Project().strSavePath, path);
 }
 
 void TestMainCommands::exportWritesThePage_data()

@@ -11,8 +11,7 @@ var calMonthNames = ["{#calJan#}", "{#calFeb#}", "{#calMar#}", "{#calApr#}", "{#
 var calDayNames = ["{#calMo#}", "{#calTu#}", "{#calWe#}", "{#calTh#}", "{#calFr#}", "{#calSa#}", "{#calSu#}"];
 
 // A calendar pop-up. It writes its trigger button and its pop-up right after the script that
-// creates it; picking a day calls callback, a function or the name of one, with day, month (1-12)
-// and year, the pop-up as this. The name gives the ids of the button and the pop-up.
+// creates it; picking a day calls the function named callback with day, month (1-12) and year.
 // The pop-up is used with the keyboard: the arrow keys move between days, Page Up and Page Down
 // change the month, Enter picks, Escape closes.
 function DynCal(name, callback, firstYear, lastYear) {
@@ -218,9 +217,9 @@ DynCal.prototype.onKey = function (event) {
 
 DynCal.prototype.pick = function (day) {
   this.day = day;
-  var callback = typeof this.callback == "function" ? this.callback : window[this.callback];
+  var callback = window[this.callback];
   if (typeof callback == "function")
-    callback.call(this, day, this.month + 1, this.year);
+    callback(day, this.month + 1, this.year);
 };
 
 // Shows the pop-up with the focus on the current day, or hides it and gives the focus back

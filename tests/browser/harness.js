@@ -28,14 +28,11 @@ function serve(folder) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-// The fields of a multipart/form-data body: name -> value (UTF-8 decoded) or file name; the last
-// of a name that comes twice. names holds every part's name in order, so that a name sent twice
-// shows.
+// The fields of a multipart/form-data body: name -> value (UTF-8 decoded) or file name.
 function parseMultipart(body, contentType) {
   const boundary = '--' + /boundary=(.+)$/.exec(contentType)[1];
   const text = body.toString('latin1');
   const fields = {};
-  const names = [];
   for (const part of text.split(boundary).slice(1, -1)) {
     const split = part.indexOf('\r\n\r\n');
     const head = part.substring(0, split);
@@ -44,9 +41,8 @@ function parseMultipart(body, contentType) {
     const file = /filename="([^"]*)"/.exec(head);
     const decoded = Buffer.from(value, 'latin1').toString('utf8');
     fields[name] = file ? { file: file[1], content: decoded } : decoded;
-    names.push(name);
   }
-  return { fields, names };
+  return fields;
 }
 
 // The form-mailer's decoding: Base64 to bytes, one character per byte; obscured values are
@@ -121,7 +117,7 @@ async function openBrowser(folder) {
     if (url.origin === base.replace(/\/$/, ''))
       return route.continue();
     if (url.hostname === 'formmailer.test' && request.method() === 'POST') {
-      posts.push({ url: request.url(), ...parseMultipart(request.postDataBuffer(), request.headers()['content-type']) });
+      posts.push({ url: request.url(), fields: parseMultipart(request.postDataBuffer(), request.headers()['content-type']) });
       return route.fulfill({ status: 200, contentType: 'text/html', body: '<!DOCTYPE html><title>sent</title><p>sent</p>' });
     }
     if (url.hostname === 'formmailer.test' && url.searchParams.get('action') === 'captcha') {

@@ -11,7 +11,6 @@
 #include "fields/FieldList.h"
 #include "fields/FileUploadField.h"
 #include "fields/MultiLineField.h"
-#include "fields/PageControls.h"
 #include "fields/PasswordField.h"
 #include "fields/RadioField.h"
 #include "fields/SingleLineField.h"
@@ -190,62 +189,6 @@ void calendars(TMainSettings &, TExtSettings &ext, TFieldList &fields, int forma
     addDate(fields, QStringLiteral("second"), QStringLiteral("Second date"), false);
 }
 
-// Text areas against their limits: one with a default text and a remembered value, one empty,
-// and a link whose long address can be dropped into them.
-void limits(TMainSettings &s, TExtSettings &, TFieldList &fields)
-{
-    s.chkCaptcha = false;
-    s.memoTextEnde = QStringLiteral("<p><a id=\"dragme\" href=\"https://example.com/%1\">a long address</a></p>")
-                         .arg(QString(300, u'x'));
-    TMehrzField &note = add<TMehrzField>(fields, QStringLiteral("note"), QStringLiteral("Note"));
-    note.Vorgabewert = QStringLiteral("Twenty-seven characters in.");
-    note.maxLaenge = QStringLiteral("40");
-    note.zeichenAnzeige = true;
-    note.Cookie = true;
-    TMehrzField &plain = add<TMehrzField>(fields, QStringLiteral("plain"), QStringLiteral("Plain"));
-    plain.maxLaenge = QStringLiteral("20");
-    plain.zeichenAnzeige = true;
-}
-
-// A text area, a calendar, the print button and the captcha beside fields whose names meet the
-// page's own functions and variables: a field named extra (none when empty), and the text area and
-// the calendar under the names given.
-void features(TMainSettings &s, TExtSettings &, TFieldList &fields, const QString &area, const QString &calendar,
-              const QString &extra)
-{
-    s.chkCaptcha = true;
-    s.chkPrintButton = true;
-    s.edtPrint = QStringLiteral("Print");
-    TMehrzField &text = add<TMehrzField>(fields, area, QStringLiteral("Text"));
-    text.maxLaenge = QStringLiteral("10");
-    text.zeichenAnzeige = true;
-    addDate(fields, calendar, QStringLiteral("Date"), false);
-    if (!extra.isEmpty())
-        add<TEinzField>(fields, extra, QStringLiteral("Extra"));
-}
-
-// A form-mailer address with a query of its own.
-void queryMailer(TMainSettings &s, TExtSettings &, TFieldList &fields)
-{
-    s.cboFormMailer = QStringLiteral("https://formmailer.test/fm.php?site=7");
-    s.chkCaptcha = true;
-    add<TEinzField>(fields, QStringLiteral("name"), QStringLiteral("Name"));
-}
-
-// Fields bearing names the page posts itself: a recipient, the return flag, the captcha's answer
-// and a text area's counter box.
-void pageNames(TMainSettings &s, TExtSettings &, TFieldList &fields)
-{
-    s.chkCaptcha = true;
-    add<TEinzField>(fields, QStringLiteral("settings_recipient"), QStringLiteral("Recipient"));
-    add<TCheckBoxField>(fields, QStringLiteral("ReturnToSender"), QStringLiteral("Return")).Vorgabewert = QStringLiteral("1");
-    add<TEinzField>(fields, QStringLiteral("captcha_answer"), QStringLiteral("Answer"));
-    TMehrzField &message = add<TMehrzField>(fields, QStringLiteral("message"), QStringLiteral("Message"));
-    message.maxLaenge = QStringLiteral("20");
-    message.zeichenAnzeige = true;
-    add<TEinzField>(fields, QStringLiteral("anzeige_message"), QStringLiteral("Count"));
-}
-
 QJsonObject describe(const TMainSettings &s, const TExtSettings &ext)
 {
     return QJsonObject{
@@ -295,27 +238,12 @@ int main(int argc, char **argv)
 
     const auto write = [&](const QString &name, const TMainSettings &s, const TExtSettings &ext, const TFieldList &fields) {
         TGenHTML generator(s, ext, fields);
-        QJsonObject entry = describe(s, ext);
-        QString page;
-        try {
-            page = generator.GenCode();
-        } catch (const velmora::PageNameError &error) {
-            // No page: the manifest says why.
-            entry.insert(QStringLiteral("refused"), error.message());
-            manifest.insert(name, entry);
-            return true;
-        }
-        if (!velmora::writePageFile(out + QLatin1Char('/') + name, page)) {
+        if (!velmora::writePageFile(out + QLatin1Char('/') + name, generator.GenCode())) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
             return false;
         }
+        QJsonObject entry = describe(s, ext);
         entry.insert(QStringLiteral("formId"), generator.formID());
-        // What the page posts of its own: the names every page may post, and its counter boxes.
-        QJsonArray own = QJsonArray::fromStringList(velmora::postedPageNames());
-        for (const auto &field : fields)
-            if (const auto *area = dynamic_cast<const TMehrzField *>(field.get()); area && area->zeichenAnzeige)
-                own.append(area->counterName());
-        entry.insert(QStringLiteral("pageNames"), own);
         manifest.insert(name, entry);
         return true;
     };
@@ -328,29 +256,6 @@ int main(int argc, char **argv)
     };
     bool ok = make(QStringLiteral("every-kind.html"), everyKind) && make(QStringLiteral("plain.html"), plainSettings)
               && make(QStringLiteral("names.html"), unusualNames);
-    ok = ok && make(QStringLiteral("limits.html"), limits) && make(QStringLiteral("query-mailer.html"), queryMailer)
-         && make(QStringLiteral("page-names.html"), pageNames);
-    // Each name that met a function or variable of the page, and each pair of names that met one
-    // another: the text area, the calendar and a third field.
-    const struct
-    {
-        const char *page, *area, *calendar, *extra;
-    } meetings[] = {{"feature-window", "note", "when", "window"},
-                    {"feature-refreshCaptcha", "note", "when", "refreshCaptcha"},
-                    {"feature-zaehle_note", "note", "when", "zaehle_note"},
-                    {"feature-zaehle-Cal", "Cal", "zaehle", ""},
-                    {"feature-zaehle-Callback", "Callback", "zaehle", ""},
-                    {"feature-formfeld-Cal", "Cal", "formfeld", ""}};
-    QJsonArray featurePages;
-    for (const auto &m : meetings) {
-        const QString area = QLatin1String(m.area), calendar = QLatin1String(m.calendar), extra = QLatin1String(m.extra);
-        ok = ok && make(QLatin1String(m.page) + QStringLiteral(".html"),
-                        [&](TMainSettings &s, TExtSettings &ext, TFieldList &fields) { features(s, ext, fields, area, calendar, extra); });
-        featurePages.append(QJsonObject{{QStringLiteral("page"), QLatin1String(m.page) + QStringLiteral(".html")},
-                                        {QStringLiteral("area"), area},
-                                        {QStringLiteral("calendar"), calendar}});
-    }
-    manifest.insert(QStringLiteral("featurePages"), featurePages);
     for (int format = 0; format <= 4; ++format)
         ok = ok && make(QStringLiteral("calendar-%1.html").arg(format),
                         [format](TMainSettings &s, TExtSettings &ext, TFieldList &fields) { calendars(s, ext, fields, format); });

@@ -205,8 +205,7 @@ function installChecker() {
 // mandatory field in turn and submits.
 function installBehaviour() {
   const errorHook = '<script>window.__errors = []; window.addEventListener("error", function (e) {' +
-                    ' window.__errors.push(String(e.message)); });' +
-                    ' document.addEventListener("DOMContentLoaded", function () { window.__ready = true; });</' + 'script>';
+                    ' window.__errors.push(String(e.message)); });</' + 'script>';
   // A frame of its own, written into rather than navigated: its scripts run as the page is
   // written, with the checker's address (so that cookies are kept).
   function load(html) {
@@ -266,14 +265,6 @@ function installBehaviour() {
     const filled = submit();
     if (filled.stopped || filled.alerts.length || filled.errors.length)
       problems.push(`the filled form is not sent cleanly: ${said(filled)}`);
-    // The names the page gives its own controls (hidden values, the captcha's answer, the counter
-    // boxes) are posted once each: no field posts a second value under one.
-    const posted = Array.from(new win.FormData(form).keys());
-    const own = Array.from(form.querySelectorAll('div > input[type=hidden], #captcha_answer, input[readonly]'),
-                           (c) => c.getAttribute('name'));
-    const twice = own.filter((name) => posted.filter((p) => p === name).length > 1);
-    if (twice.length)
-      problems.push(`the form posts a name of the page's own twice: ${JSON.stringify(twice)}`);
 
     // Each spoil: what it does, and the control that then has the focus (none for a group).
     fields.forEach((f, i) => {
@@ -309,99 +300,20 @@ function installBehaviour() {
           problems.push(`${where(f, i)}, spoiled: the focus is on ${doc.activeElement && doc.activeElement.getAttribute('name')}`);
       });
     });
-    features(win, doc, form, fields, problems);
     return problems;
   }
 
-  // The page's own features, whatever the names of the fields: print, the captcha's reload, the
-  // limiter and counter of each text area, and each calendar.
-  function features(win, doc, form, fields, problems) {
-    const errors = win.__errors;
-    const act = (what, action, ok) => {
-      errors.length = 0;
-      let failed = null;
-      try {
-        action();
-      } catch (error) {
-        failed = String(error && error.message || error);
-      }
-      if (failed || errors.length || !ok())
-        problems.push(`${what} does not work${failed ? ': ' + failed : ''}${errors.length ? ', errors: ' + errors.join('; ') : ''}`);
-    };
-    const print = form.querySelector('input[type=button][name=print]');
-    if (print) {
-      let printed = 0;
-      win.print = () => { printed++; };
-      act('print', () => print.click(), () => printed === 1);
+  window.checkBehaviour = (batch) => batch.filter((c) => c.behaviour).map((c) => {
+    const frame = load(c.behaviour);
+    let problems;
+    try {
+      problems = run(frame.contentWindow, c.plan);
+    } catch (error) {
+      problems = [`the behaviour check failed: ${error && error.stack || error}`];
     }
-    const image = doc.getElementById('captcha_image');
-    if (image) {
-      for (const control of [image, doc.querySelector('.captcha-refresh')]) {
-        const src = image.getAttribute('src');
-        act('the captcha\'s reload', () => control.click(), () => image.getAttribute('src').includes('&t='));
-        image.setAttribute('src', src);
-      }
-    }
-    const areas = fields.filter((f) => f.limit !== undefined && /^\s*[0-9]{1,6}\s*$/.test(f.limit) && f.controls[0]);
-    const calendars = fields.filter((f) => f.calendar && f.controls[0]);
-    const limit = () => areas.forEach((f) => {
-      const n = Number(f.limit.trim());
-      const area = f.controls[0];
-      const counter = f.counter ? f.controls.find((c) => c.readOnly) : null;
-      const counted = () => !counter || counter.value === String(n - area.value.length);
-      act(`the limiter of a text area of ${n}`, () => {
-        area.value = 'y'.repeat(n + 5);
-        area.dispatchEvent(new win.Event('input', { bubbles: true }));
-      }, () => area.value.length <= n && counted());
-      if (n >= 2)
-        act(`the limiter of a text area of ${n}, within the limit`, () => {
-          area.value = 'ab';
-          area.dispatchEvent(new win.Event('input', { bubbles: true }));
-        }, () => area.value === 'ab' && counted());
-    });
-    limit();
-    calendars.forEach((f) => {
-      const row = f.controls[0].closest('tr');
-      const trigger = row.querySelector('.dyncal-trigger');
-      f.controls[0].value = '';
-      act('a calendar', () => {
-        trigger.click();
-        row.querySelector('.dyncal-day').click();
-      }, () => f.controls[0].value !== '');
-      f.picked = f.controls[0].value;
-    });
-    // Text put in afterwards leaves the dates alone.
-    limit();
-    calendars.forEach((f) => {
-      if (f.controls[0].value !== f.picked)
-        problems.push(`a calendar's date changed from ${JSON.stringify(f.picked)} to ${JSON.stringify(f.controls[0].value)}`);
-    });
-  }
-
-  // Waits until the page has run what it runs once the form stands.
-  const ready = (win) => new Promise((resolve, reject) => {
-    const started = Date.now();
-    const look = () => (win.__ready ? resolve() : Date.now() - started > 10000 ? reject(new Error('the page never stood'))
-                                                                              : setTimeout(look, 5));
-    look();
+    frame.remove();
+    return { name: c.name, problems };
   });
-
-  window.checkBehaviour = async (batch) => {
-    const results = [];
-    for (const c of batch.filter((c) => c.behaviour)) {
-      const frame = load(c.behaviour);
-      let problems;
-      try {
-        await ready(frame.contentWindow);
-        problems = run(frame.contentWindow, c.plan);
-      } catch (error) {
-        problems = [`the behaviour check failed: ${error && error.stack || error}`];
-      }
-      frame.remove();
-      results.push({ name: c.name, problems });
-    }
-    return results;
-  };
 }
 
 // The cases the writer makes, in batches.
@@ -442,22 +354,12 @@ async function main() {
   // A page far beyond any twin's size had texts filled into it again and again; the writer gives
   // only its length, and it is reported, not handed to the browser.
   const megabytes = (length) => (length / 1024 / 1024).toFixed(1);
-  // A case whose page was refused: the hostile page, for a field bearing a name the page posts.
-  const refusal = (c) => {
-    const pageName = c.names.some((n) => c.posted.includes(n) || c.counters.includes(n));
-    if (c.refusedPage !== 'hostile')
-      return [`the ${c.refusedPage} page was refused, the page was not: ${c.refused}`];
-    return pageName ? [] : [`the page was refused, but no field bears a name the page posts: ${c.refused}`];
-  };
-  const check = async (all) => {
-    const refused = all.filter((c) => c.refused !== undefined);
-    const batch = all.filter((c) => c.refused === undefined);
+  const check = async (batch) => {
     const running = runner.evaluate((b) => window.checkBehaviour(b),
                                     batch.map((c) => ({ name: c.name, behaviour: c.behaviour, plan: c.plan })));
     const big = batch.filter((c) => c.hostile.length < c.hostileLength || c.harmless.length < c.harmlessLength);
     const results = big.map((c) => ({ name: c.name, value: c.value,
       problems: [`the page has ${megabytes(c.hostileLength)} MB, its twin ${megabytes(c.harmlessLength)} MB`] }));
-    results.push(...refused.map((c) => ({ name: c.name, value: c.value, problems: refusal(c) })));
     // Large pages one at a time, so that no message to the browser grows too large.
     const rest = batch.filter((c) => !big.includes(c));
     const large = (c) => c.hostile.length + c.harmless.length > 4 * 1024 * 1024;
@@ -466,10 +368,6 @@ async function main() {
         results.push(...await page.evaluate((b) => window.checkCases(b), group));
     for (const { name, problems } of await running)
       results.find((r) => r.name === name).problems.push(...problems);
-    // A page was made: no field may bear a name the page posts.
-    for (const c of batch)
-      if (c.names.some((n) => c.posted.includes(n) || c.counters.includes(n)))
-        results.find((r) => r.name === c.name).problems.push('a field bears a name the page posts, and the page was made');
     return results;
   };
   const short = (text) => (text.length > 300 ? text.substring(0, 300) + '...' : text);

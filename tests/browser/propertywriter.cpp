@@ -10,9 +10,8 @@
 //   propertywriter SEED COUNT            the fixed rows, then COUNT random cases
 //   propertywriter SEED COUNT --case=N   only random case N
 //   propertywriter SEED COUNT --explain=N  case N once per hostile text, with only that one hostile
-// Each case is one line of JSON: {"name", "hostile", "harmless", "behaviour", "plan", "names",
-// "counters", "posted"} and, when explained, "value"; a case whose page the generator refused has
-// "refused" (its message) and "refusedPage" in place of the pages.
+// Each case is one line of JSON: {"name", "hostile", "harmless", "behaviour", "plan"} and, when
+// explained, "value".
 #include "PageWriting.h"
 #include "fields/CalendarField.h"
 #include "fields/CheckBoxField.h"
@@ -22,7 +21,6 @@
 #include "fields/FieldList.h"
 #include "fields/FileUploadField.h"
 #include "fields/MultiLineField.h"
-#include "fields/PageControls.h"
 #include "fields/PasswordField.h"
 #include "fields/RadioField.h"
 #include "fields/SingleLineField.h"
@@ -166,21 +164,8 @@ const QStringList &scriptWords()
         QStringLiteral("null"), QStringLiteral("undefined"), QStringLiteral("settings_subject"),
         QStringLiteral("settings_formid"), QStringLiteral("ReturnToSender"), QStringLiteral("captcha_answer"),
         QStringLiteral("captcha_image"), QStringLiteral("next"), QStringLiteral("print"),
-        // The functions and buttons of the page that handlers and the calendar reach, and the
-        // words the limiter's and the calendar's names were once made of.
-        QStringLiteral("refreshCaptcha"), QStringLiteral("captcha_refresh"), QStringLiteral("qxprint"),
-        QStringLiteral("qxLimit"), QStringLiteral("DynCal"), QStringLiteral("formatDate"), QStringLiteral("zaehle"),
-        QStringLiteral("formfeld"), QStringLiteral("Cal"), QStringLiteral("Callback"),
     };
     return words;
-}
-
-// The calendar's and the text area's names that met in the page's variables once.
-const std::array<std::pair<const char *, const char *>, 3> &meetingPairs()
-{
-    static const std::array<std::pair<const char *, const char *>, 3> pairs{
-        {{"zaehle", "Cal"}, {"zaehle", "Callback"}, {"formfeld", "Cal"}}};
-    return pairs;
 }
 
 // A name for a field: a hostile text, no name at all, a word the scripts use, or the name of
@@ -192,20 +177,14 @@ QString randomName(QRandomGenerator &rng)
         return randomText(rng, false);
     if (kind < 48)
         return {};
-    if (kind < 74)
-        return scriptWords().at(rng.bounded(int(scriptWords().size())));
     if (kind < 76)
-        return velmora::postedPageNames().at(rng.bounded(int(velmora::postedPageNames().size())));
+        return scriptWords().at(rng.bounded(int(scriptWords().size())));
     const QString other = QStringLiteral("f%1").arg(rng.bounded(12));
-    switch (rng.bounded(7)) {
+    switch (rng.bounded(5)) {
     case 0:
         return QStringLiteral("anzeige_") + other;
     case 1:
         return other + QStringLiteral("_Cal_trigger");
-    case 2:
-        return QStringLiteral("zaehle_") + other;
-    case 3:
-        return QStringLiteral("formfeld_") + other;
     default:
         return other;
     }
@@ -699,18 +678,7 @@ const std::vector<FixedRow> &fixedRows()
         {"two check boxes with one name", "item2.Name", QStringLiteral("f6")},
         {"a check box and radio buttons with one name", "box.Name", QStringLiteral("x"), "radio.Name", QStringLiteral("x")},
         {"a field named like a control of the page", "pass.Name", QStringLiteral("settings_subject")},
-        {"a field named like a value the page posts", "einz.Name", QStringLiteral("settings_recipient")},
-        {"a field named like the print button", "einz.Name", QStringLiteral("qxprint")},
         {"a field named like the counter box of a text area", "einz.Name", QStringLiteral("anzeige_f3")},
-        {"a field named window", "einz.Name", QStringLiteral("window")},
-        {"a field named like the captcha's reload", "box.Name", QStringLiteral("refreshCaptcha")},
-        {"a field named like the limiter of a text area", "einz.Name", QStringLiteral("zaehle_f3")},
-        {"a calendar zaehle beside a text area Cal", "cal.Name", QStringLiteral("zaehle"), "mehrz.Name",
-         QStringLiteral("Cal")},
-        {"a calendar zaehle beside a text area Callback", "cal.Name", QStringLiteral("zaehle"), "mehrz.Name",
-         QStringLiteral("Callback")},
-        {"a calendar formfeld beside a text area Cal", "cal.Name", QStringLiteral("formfeld"), "mehrz.Name",
-         QStringLiteral("Cal")},
         {"a field named like the submit function", "box.Name", QStringLiteral("SendQXForm")},
         {"radio buttons whose index variable is isNaN, beside a number check", "radio.Name", QStringLiteral("sNaN"),
          nullptr, {}, 2},
@@ -761,16 +729,9 @@ Case randomCase(quint32 seed, int index)
     c.twinLanguage = c.language;
     // Many hostile texts at once, so that they also meet one another.
     const int share = 10 + int(rng.bounded(60));
-    // Now and then the calendar and the text area bear names that once met.
-    const auto *pair = rng.bounded(8) == 0 ? &meetingPairs().at(rng.bounded(int(meetingPairs().size()))) : nullptr;
-    for (const Member &member : members()) {
-        if (pair && member.path == u"cal.Name")
-            c.texts.push_back({&member, QLatin1String(pair->first)});
-        else if (pair && member.path == u"mehrz.Name")
-            c.texts.push_back({&member, QLatin1String(pair->second)});
-        else if (int(rng.bounded(100)) < share)
+    for (const Member &member : members())
+        if (int(rng.bounded(100)) < share)
             c.texts.push_back({&member, member.kind == Kind::Name ? randomName(rng) : randomText(rng, member.kind == Kind::Raw)});
-    }
     return c;
 }
 
@@ -831,18 +792,13 @@ QJsonArray plan(const Case &c)
     for (const auto &field : p.fields) {
         QJsonObject row{{QStringLiteral("mandatory"), field->Pflicht}};
         const TFormField *f = field.get();
-        if (dynamic_cast<const TCalField *>(f)) {
+        if (const auto *cal = dynamic_cast<const TCalField *>(f)) {
             row.insert(QStringLiteral("kind"), QStringLiteral("text"));
-            row.insert(QStringLiteral("calendar"), true);
-        } else if (const auto *area = dynamic_cast<const TMehrzField *>(f)) {
-            row.insert(QStringLiteral("kind"), QStringLiteral("text"));
-            row.insert(QStringLiteral("limit"), area->maxLaenge);
-            row.insert(QStringLiteral("counter"), area->zeichenAnzeige);
         } else if (const auto *einz = dynamic_cast<const TEinzField *>(f)) {
             row.insert(QStringLiteral("kind"), QStringLiteral("text"));
             row.insert(QStringLiteral("check"), einz->PflichtFeldTyp);
             row.insert(QStringLiteral("minimum"), einz->MinPflichtLaenge);
-        } else if (dynamic_cast<const TPassField *>(f)) {
+        } else if (dynamic_cast<const TPassField *>(f) || dynamic_cast<const TMehrzField *>(f)) {
             row.insert(QStringLiteral("kind"), QStringLiteral("text"));
         } else if (const auto *drop = dynamic_cast<const TDropDownField *>(f)) {
             row.insert(QStringLiteral("kind"), QStringLiteral("choice"));
@@ -869,51 +825,20 @@ QJsonArray plan(const Case &c)
     return rows;
 }
 
-// The names of the hostile page's controls and of its counter boxes: whether the page may be made
-// at all follows from them.
-void addNames(QJsonObject &line, const Case &c)
-{
-    Project p;
-    build(p, c, Page::Hostile);
-    QJsonArray names;
-    QJsonArray counters;
-    for (const auto &field : p.fields) {
-        if (const auto *list = dynamic_cast<const TCheckBoxList *>(field.get())) {
-            for (const auto &item : list->ListCheckboxes)
-                names.append(item->Name);
-        } else if (!dynamic_cast<const TZwField *>(field.get())) {
-            names.append(field->Name);
-        }
-        if (const auto *area = dynamic_cast<const TMehrzField *>(field.get()); area && area->zeichenAnzeige)
-            counters.append(QStringLiteral("anzeige_") + area->Name);
-    }
-    line.insert(QStringLiteral("names"), names);
-    line.insert(QStringLiteral("counters"), counters);
-    line.insert(QStringLiteral("posted"), QJsonArray::fromStringList(velmora::postedPageNames()));
-}
-
 bool writeCase(const Case &c)
 {
     // A page this large had texts filled into it again and again; its size tells enough.
     constexpr qsizetype tooLarge = 32 * 1024 * 1024;
     QJsonObject line{{QStringLiteral("name"), c.name}};
-    addNames(line, c);
-    try {
-        for (const Page which : {Page::Hostile, Page::Twin}) {
-            const QString text = page(c, which);
-            const QString key = which == Page::Hostile ? QStringLiteral("hostile") : QStringLiteral("harmless");
-            line.insert(key, text.size() > tooLarge ? QString() : text);
-            line.insert(key + QStringLiteral("Length"), double(text.size()));
-        }
-        if (c.behaviour) {
-            line.insert(QStringLiteral("behaviour"), page(c, Page::Behaviour));
-            line.insert(QStringLiteral("plan"), plan(c));
-        }
-    } catch (const velmora::PageNameError &error) {
-        // No page for a field bearing a name the page posts: the browser checks that one did.
-        line.insert(QStringLiteral("refused"), error.message());
-        line.insert(QStringLiteral("refusedPage"), line.contains(QStringLiteral("hostile")) ? QStringLiteral("twin or behaviour")
-                                                                                            : QStringLiteral("hostile"));
+    for (const Page which : {Page::Hostile, Page::Twin}) {
+        const QString text = page(c, which);
+        const QString key = which == Page::Hostile ? QStringLiteral("hostile") : QStringLiteral("harmless");
+        line.insert(key, text.size() > tooLarge ? QString() : text);
+        line.insert(key + QStringLiteral("Length"), double(text.size()));
+    }
+    if (c.behaviour) {
+        line.insert(QStringLiteral("behaviour"), page(c, Page::Behaviour));
+        line.insert(QStringLiteral("plan"), plan(c));
     }
     if (c.explained)
         line.insert(QStringLiteral("value"), c.texts.front().second);

@@ -189,30 +189,7 @@ async function main() {
     equal(sent.country, 'France', 'country');
     equal(sent.salutation, 'Ms', 'salutation');
     equal(sent.attachment.file, 'note.txt', 'file');
-    // Each name once; what no field of the project posts, the page posts itself.
-    const names = posts[0].names;
-    equal(names.filter((name, i) => names.indexOf(name) !== i), [], 'names sent twice');
-    const fieldNames = ['name', 'email', 'age', 'zip', 'city', 'password', 'message', 'country', 'topics', 'salutation',
-                        'terms', 'news', 'offers', 'attachment', 'start', 'end'];
-    equal(names.filter((name) => !fieldNames.includes(name) && !s.pageNames.includes(name)), [],
-          'names that are neither a field\'s nor among the page\'s own');
     equal(problems, [], 'console and page errors');
-  });
-
-  await test('a field named like a value the page posts itself gets no page: none would post a name twice', async () => {
-    if (fs.existsSync(path.join(outDir, 'page-names.html'))) {
-      await open('page-names.html');
-      await page.fill('input[type=text][name=settings_recipient]', 'attacker@example.net');
-      posts.length = 0;
-      await send();
-      const names = posts[0].names;
-      equal(names.filter((name, i) => names.indexOf(name) !== i), [], 'names posted twice');
-    }
-    const refused = manifest['page-names.html'].refused;
-    check(refused, 'the page was made');
-    for (const name of ['settings_recipient', 'ReturnToSender', 'captcha_answer', 'anzeige_message'])
-      check(refused.includes(name), `the message names ${name}: ${refused}`);
-    check(!fs.existsSync(path.join(outDir, 'page-names.html')), 'a page was written');
   });
 
   await test('recipients as typed when they are not obscured', async () => {
@@ -274,96 +251,6 @@ async function main() {
     await page.press('[name=message]', 'End');
     equal(await page.inputValue('[name=message]'), 'abcdefghijklmnopqrst', 'text cut at the limit');
     equal(await page.inputValue('[name=anzeige_message]'), '0', 'counter after the cut');
-  });
-
-  await test('a text area holds its limit against paste, drop and a remembered text; its counter is right from the start', async () => {
-    problems.length = 0;
-    await context.clearCookies();
-    await open('limits.html');
-    equal(await page.getAttribute('[name=note]', 'maxlength'), '40', 'the limit on the element');
-    equal(await page.inputValue('[name=anzeige_note]'), '13', 'counter at load, beside a default of 27 characters');
-    // Pasted or put in by an input method: input, no key.
-    await page.focus('[name=plain]');
-    await page.keyboard.insertText('p'.repeat(300));
-    equal(await page.inputValue('[name=plain]'), 'p'.repeat(20), 'pasted text');
-    equal(await page.inputValue('[name=anzeige_plain]'), '0', 'counter after the paste');
-    // Dropped: the link's address is far longer than the limit.
-    await page.fill('[name=plain]', '');
-    await page.dragAndDrop('#dragme', '[name=plain]');
-    equal(await page.inputValue('[name=plain]'), 'https://example.com/', 'dropped text');
-    equal(await page.inputValue('[name=anzeige_plain]'), '0', 'counter after the drop');
-    // A browser that keeps no maxlength: the page's script holds the limit on every input, and
-    // a text over it goes back to the one last accepted.
-    await page.evaluate(() => document.querySelector('[name=plain]').removeAttribute('maxlength'));
-    await page.fill('[name=plain]', 'abc');
-    await page.keyboard.insertText('q'.repeat(300));
-    equal(await page.inputValue('[name=plain]'), 'abc', 'pasted text without maxlength');
-    equal(await page.inputValue('[name=anzeige_plain]'), '17', 'counter without maxlength');
-    // A remembered text longer than the limit, as a page without the limit stored it.
-    await page.evaluate(() => {
-      const note = document.querySelector('[name=note]');
-      note.value = 'r'.repeat(427);
-      SetCookies();
-    });
-    await open('limits.html');
-    equal(await page.inputValue('[name=note]'), 'r'.repeat(40), 'remembered text');
-    equal(await page.inputValue('[name=anzeige_note]'), '0', 'counter after the restore');
-    await page.focus('[name=plain]');
-    await page.keyboard.insertText('s'.repeat(300));
-    posts.length = 0;
-    await send();
-    equal([posts[0].fields.note.length, posts[0].fields.plain.length], [40, 20], 'posted lengths');
-    equal(problems, [], 'console and page errors');
-    await context.clearCookies();
-  });
-
-  for (const { page: name, area, calendar } of manifest.featurePages) {
-    await test(`${name}: print, captcha reload, limiter, counter and calendar work`, async () => {
-      problems.length = 0;
-      await open(name);
-      const byName = (n) => `[name="${n}"]`;
-      await page.evaluate(() => { window.printed = 0; window.print = () => { window.printed++; }; });
-      await page.click('input[type=button][name=print]');
-      equal(await page.evaluate(() => window.printed), 1, 'print');
-      // The image is one pixel, too small for the mouse: it gets its click event alone.
-      for (const [control, click] of [['#captcha_image', () => page.dispatchEvent('#captcha_image', 'click')],
-                                      ['.captcha-refresh', () => page.click('.captcha-refresh')]]) {
-        captchaRequests.length = 0;
-        await click();
-        await until(() => captchaRequests.some((url) => url.includes('&t=')), `${control} loads a new image`);
-      }
-      await page.click(byName(area));
-      await page.keyboard.type('abcdefghijklmno');
-      equal(await page.inputValue(byName(area)), 'abcdefghij', 'text at the limit');
-      equal(await page.inputValue(byName('anzeige_' + area)), '0', 'counter');
-      const popup = `[id="${calendar}_Cal_popup"]`;
-      await page.click(`[id="${calendar}_Cal_trigger"]`);
-      await page.selectOption(`${popup} .dyncal-year`, '2025');
-      await page.selectOption(`${popup} .dyncal-month`, '2');
-      await page.click(`${popup} button[data-day="7"]`);
-      equal(await page.inputValue(byName(calendar)), format(7, 3, 2025, 0), 'picked date');
-      check(!(await page.isVisible(popup)), 'the pop-up closes');
-      // Typing afterwards leaves the date alone.
-      await page.click(byName(area));
-      await page.keyboard.press('Backspace');
-      await page.keyboard.type('z');
-      equal([await page.inputValue(byName(area)), await page.inputValue(byName('anzeige_' + area)),
-             await page.inputValue(byName(calendar))], ['abcdefghiz', '0', format(7, 3, 2025, 0)], 'after more typing');
-      equal(problems, [], 'console and page errors');
-    });
-  }
-
-  await test('a form-mailer address with a query gets the captcha\'s request joined with "&"', async () => {
-    problems.length = 0;
-    captchaRequests.length = 0;
-    await open('query-mailer.html');
-    const link = `https://formmailer.test/fm.php?site=7&action=captcha&id=${manifest['query-mailer.html'].formId}`;
-    equal(await page.$eval('#captcha_image', (img) => img.getAttribute('src')), link, 'image address');
-    await until(() => captchaRequests.includes(link), 'the image is requested');
-    equal(await page.$eval('#captcha_image', (img) => img.naturalWidth), 1, 'captcha image loaded');
-    await page.click('.captcha-refresh');
-    await until(() => captchaRequests.some((url) => url.startsWith(link + '&t=')), 'refresh loads a new image');
-    equal(problems, [], 'console and page errors');
   });
 
   await test('a stale radio cookie restores no button and stops no later restore', async () => {

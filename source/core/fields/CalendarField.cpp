@@ -15,17 +15,18 @@ QString TCalField::GenCode(bool bCSS) const
 
 void TCalField::GenCalJS(QString &code) const
 {
-    // The pop-up and the function it calls with the picked day are no page variables: names
-    // made from the names of two fields could meet (a calendar "a" and a text area "b" give
-    // "a_b"), and one would take the other's place.
+    // The pop-up and its callback are page variables named after the field; DynCal finds the
+    // callback by its name.
     const QString id = scriptId();
     code += QStringLiteral("\t<script language=\"JavaScript\" type=\"text/javascript\">") + CRLF
             + QStringLiteral("    <!--") + CRLF
-            + QStringLiteral("\t    new DynCal('") + id + QStringLiteral("_Cal', function (date, month, year) {") + CRLF
+            + QStringLiteral("\t    function ") + id + QStringLiteral("_Callback(date, month, year) {") + CRLF
             + QStringLiteral("\t        ") + controlRef(QStringLiteral("document.forms['QXFORM']"))
             + QStringLiteral(".value = formatDate(date, month, year);") + CRLF
-            + QStringLiteral("\t        this.toggleCal();") + CRLF
-            + QStringLiteral("\t    },") + QString::number(StartYear) + u',' + QString::number(EndYear)
+            + QStringLiteral("\t        ") + id + QStringLiteral("_Cal.toggleCal();") + CRLF
+            + QStringLiteral("\t    }") + CRLF
+            + QStringLiteral("     ") + id + QStringLiteral("_Cal = new DynCal('") + id + QStringLiteral("_Cal', '")
+            + id + QStringLiteral("_Callback',") + QString::number(StartYear) + u',' + QString::number(EndYear)
             + QStringLiteral(");") + CRLF
             + QStringLiteral("   //-->") + CRLF
             + QStringLiteral("   </script>") + CRLF

@@ -46,11 +46,11 @@ QString TMehrzField::GenFormCheckPHP() const
 
 QString TMehrzField::row(bool bCSS, const QString &content, const QString &afterCounter) const
 {
-    const QString max = limit();
     QString code = rowHead() + QStringLiteral("<textarea name=\"") + nameAttribute() + u'"' + idAttribute() + QStringLiteral(" cols=\"")
                    + velmora::attributeValue(Breite) + QStringLiteral("\" rows=\"") + velmora::attributeValue(Hoehe) + u'"'
-                   + (max.isEmpty() ? QString() : QStringLiteral(" maxlength=\"") + max + u'"')
                    + cssClass(bCSS) + (VorgabeLoeschen ? clearOnFocus() : QString());
+    if (!limit().isEmpty())
+        code += QStringLiteral(" onkeyup=\"javascript:zaehle_") + scriptId() + QStringLiteral("()\" ");
     code += u'>' + content + QStringLiteral("</textarea> ") + BeschriftungNach;
     if (zeichenAnzeige) {
         const QString counterId = counterControlId();
@@ -78,21 +78,36 @@ QString TMehrzField::GenScriptLength() const
     const QString max = limit();
     if (max.isEmpty())
         return {};
-    // Handed over once the form stands, after the remembered values are restored. No handler
-    // attribute and no page variable named after the field: a control of the form could stand in
-    // for one, and the names of two fields could meet in another.
     const QString form = QStringLiteral("window.document.QXFORM");
+    const QString value = controlRef(form) + QStringLiteral(".value");
+    const QString id = scriptId();
     const QString counterId = counterControlId();
-    const QString counter = !zeichenAnzeige         ? QStringLiteral("null")
-                            : counterId.isEmpty() ? velmora::scriptControl(form, counterName())
-                                                  : velmora::elementById(counterId);
+    // The last accepted text, one per field: a text over the limit goes back to it, or is cut
+    // when nothing was accepted yet (a long default, a paste before the first key).
+    const QString accepted = QStringLiteral("formfeld_") + id;
+    // The counter follows the text in both branches, so that it is right after a cut too.
+    const QString counterRef = counterId.isEmpty() ? velmora::scriptControl(form, counterName()) : velmora::elementById(counterId);
+    const QString counter = zeichenAnzeige ? QStringLiteral(" \t\t") + counterRef
+                                                 + QStringLiteral(".value = ") + max + u'-' + value
+                                                 + QStringLiteral(".length;") + CRLF
+                                           : QString();
     return QStringLiteral("<script type=\"text/javascript\">") + CRLF
            + QStringLiteral("<!--") + CRLF
-           + QStringLiteral("document.addEventListener(\"DOMContentLoaded\", function () {") + CRLF
-           + QStringLiteral("\tqxLimit(") + controlRef(form) + QStringLiteral(", ") + counter + QStringLiteral(", ") + max
-           + QStringLiteral(");") + CRLF
-           + QStringLiteral("});") + CRLF
-           + QStringLiteral("//--></script>") + CRLF;
+           + QStringLiteral("var ") + accepted + QStringLiteral(" = null;") + CRLF
+           + QStringLiteral("function zaehle_") + id + QStringLiteral("()") + CRLF
+           + u'{' + CRLF
+           + QStringLiteral("\tif (") + value + QStringLiteral(".length>") + max + u')' + CRLF
+           + QStringLiteral("\t{") + CRLF
+           + QStringLiteral("\t\t") + value + u'=' + u'(' + accepted + QStringLiteral(" != null) ? ") + accepted
+           + QStringLiteral(" : ") + value + QStringLiteral(".substring(0, ") + max + QStringLiteral(");") + CRLF
+           + counter
+           + QStringLiteral(" \t\treturn;") + CRLF
+           + QStringLiteral("\t}") + CRLF
+           + QStringLiteral(" \telse") + CRLF
+           + QStringLiteral("\t{") + CRLF
+           + QStringLiteral("\t\t") + accepted + QStringLiteral(" = ") + value + u';' + CRLF
+           + counter
+           + QStringLiteral("\t}") + CRLF + u'}' + CRLF + QStringLiteral("//--></script>") + CRLF;
 }
 
 QString TMehrzField::GenScript() const

@@ -2,9 +2,8 @@
 
 #include "fields/FormField.h"
 
-// The multi-line text input, a text area. With a maximum length the text area carries it, and a
-// small script per field holds the text to it whatever puts the text in and can count down the
-// characters left.
+// The multi-line text input, a text area. With a maximum length a small script per field
+// limits the text while the visitor types and can count down the characters left.
 class TMehrzField : public TFormField
 {
 public:
@@ -18,8 +17,7 @@ public:
 
     QString GenCode(bool bCSS) const override;
     QString GenScript() const override;
-    // The limiter script, which hands the text area, its counter box and the limit to the page's
-    // qxLimit() once the page is loaded; empty unless maxLaenge is a whole number.
+    // The limiter script zaehle_<scriptId>; empty unless maxLaenge is a whole number.
     QString GenScriptLength() const;
     // The name of the counter box: "anzeige_" and the Name.
     QString counterName() const;

@@ -8,7 +8,6 @@
 #include "fields/MultiLineField.h"
 #include "fields/RadioField.h"
 #include "fields/TextRowField.h"
-#include "platform/ProgramSettings.h"
 
 #include <vector>
 
@@ -104,74 +103,6 @@ QString PageControls::nextId()
 QString elementById(const QString &id)
 {
     return QStringLiteral("document.getElementById(\"") + id + QStringLiteral("\")");
-}
-
-const QStringList &postedPageNames()
-{
-    static const QStringList names{
-        QStringLiteral("settings_formid"), QStringLiteral("settings_captcha"), QStringLiteral("settings_cryptmail"),
-        QStringLiteral("settings_recipient"), QStringLiteral("settings_recipient1"), QStringLiteral("settings_recipient2"),
-        QStringLiteral("settings_subject"), QStringLiteral("settings_thankyou"), QStringLiteral("settings_mailtext"),
-        QStringLiteral("settings_mailformat"), QStringLiteral("settings_copyfields"), QStringLiteral("settings_ip"),
-        QStringLiteral("settings_hideemptyfields"), QStringLiteral("settings_encoding"), QStringLiteral("ReturnToSender"),
-        QStringLiteral("settings_error_iplock"), QStringLiteral("settings_error_fileerror"),
-        QStringLiteral("settings_error_captcha"), QStringLiteral("captcha_answer")};
-    return names;
-}
-
-const QStringList &pageNames()
-{
-    static const QStringList names = postedPageNames()
-                                     + QStringList{QStringLiteral("captcha_image"), QStringLiteral("captcha_refresh"),
-                                                   QStringLiteral("next"), QStringLiteral("print"), QStringLiteral("qxprint")};
-    return names;
-}
-
-bool isPostedPageName(const QString &name, const TFieldList &fields, const TFormField *except, const TFormField **counterOf)
-{
-    if (postedPageNames().contains(name))
-        return true;
-    if (!name.startsWith(u"anzeige_"))
-        return false;
-    for (const auto &field : fields) {
-        const auto *area = dynamic_cast<const TMehrzField *>(field.get());
-        if (area && area != except && area->zeichenAnzeige && area->counterName() == name) {
-            if (counterOf)
-                *counterOf = area;
-            return true;
-        }
-    }
-    return false;
-}
-
-std::vector<PageNameClash> pageNameClashes(const TFieldList &fields)
-{
-    std::vector<PageNameClash> clashes;
-    const auto test = [&](const TFormField &field) {
-        const TFormField *counterOf = nullptr;
-        if (isPostedPageName(field.Name, fields, &field, &counterOf))
-            clashes.push_back({&field, counterOf});
-    };
-    for (const auto &field : fields) {
-        // A list's own name stands nowhere in the page, nor does a text row's.
-        if (const auto *list = dynamic_cast<const TCheckBoxList *>(field.get())) {
-            for (const auto &item : list->ListCheckboxes)
-                test(*item);
-        } else if (!dynamic_cast<const TZwField *>(field.get())) {
-            test(*field);
-        }
-    }
-    return clashes;
-}
-
-QString pageNameClashList(const std::vector<PageNameClash> &clashes)
-{
-    QStringList names;
-    for (const PageNameClash &clash : clashes)
-        names.append(clash.counterOf ? ownMessage(QStringLiteral("txtPageNameCounter"), "%1 (the counter box of the text area %2)",
-                                                  {clash.field->Name, clash.counterOf->Name})
-                                     : clash.field->Name);
-    return names.join(QStringLiteral(", "));
 }
 
 } // namespace velmora

@@ -231,10 +231,7 @@ QString TCodeExport::GenerateSetCookies() const
 
 QString TCodeExport::GetCaptchaPictureLink() const
 {
-    // An address that holds a query already gets the request's parameters added to it.
-    const QString &address = m_settings.cboFormMailer;
-    return address + (address.contains(u'?') ? QStringLiteral("&amp;") : QStringLiteral("?"))
-           + QStringLiteral("action=captcha&amp;id=") + strFormID;
+    return m_settings.cboFormMailer + QStringLiteral("?action=captcha&amp;id=") + strFormID;
 }
 
 QString TCodeExport::InsertJSCalendar(const QString &page) const
@@ -342,7 +339,7 @@ velmora::PageText TCodeExport::fillCommonPlaceholders(const QString &templateNam
                                         + attributeValue(s.edtCancelButton) + QStringLiteral("\" <!-- CLASS -->>") + CRLF);
     if (s.chkPrintButton)
         put("<!-- PRINTBUTTON -->", QStringLiteral("<input type=\"button\" name=\"print\" value=\"") + attributeValue(s.edtPrint)
-                                        + QStringLiteral("\" id=\"qxprint\" class=\"button\">") + CRLF);
+                                        + QStringLiteral("\" onClick=\"javascript:window.print()\" class=\"button\">") + CRLF);
     put("<!-- CLASS -->", s.cboStandardButton ? QString() : QStringLiteral("class=\"button\""));
     if (m_fields.ContainsCalendarField())
         insertJSCalendar(page);

@@ -18,13 +18,6 @@ class PageTooLargeError : public Error
 public:
     using Error::Error;
 };
-// A page whose form would send a visitor's value under a name the page sends its own value
-// under; the message names the fields.
-class PageNameError : public Error
-{
-public:
-    using Error::Error;
-};
 } // namespace velmora
 
 // The base of the page generator: fills every placeholder of a page template that does not

@@ -10,19 +10,28 @@
 
 using velmora::CRLF;
 
+namespace {
+// The names and ids the page itself gives to controls and elements of the form: its hidden
+// values, the captcha's image and answer, the reset and print buttons.
+const QStringList &pageNames()
+{
+    static const QStringList names{
+        QStringLiteral("settings_formid"), QStringLiteral("settings_captcha"), QStringLiteral("settings_cryptmail"),
+        QStringLiteral("settings_recipient"), QStringLiteral("settings_recipient1"), QStringLiteral("settings_recipient2"),
+        QStringLiteral("settings_subject"), QStringLiteral("settings_thankyou"), QStringLiteral("settings_mailtext"),
+        QStringLiteral("settings_mailformat"), QStringLiteral("settings_copyfields"), QStringLiteral("settings_ip"),
+        QStringLiteral("settings_hideemptyfields"), QStringLiteral("settings_encoding"), QStringLiteral("ReturnToSender"),
+        QStringLiteral("settings_error_iplock"), QStringLiteral("settings_error_fileerror"),
+        QStringLiteral("settings_error_captcha"), QStringLiteral("captcha_answer"), QStringLiteral("captcha_image"),
+        QStringLiteral("next"), QStringLiteral("print")};
+    return names;
+}
+} // namespace
+
 QString TGenHTML::GenCode()
 {
     const velmora::ScopedLanguageSnapshot snapshot;
-    // The form-mailer would get two values of one name, and a visitor's might stand for the
-    // project's (a recipient, a subject): no such page is made.
-    const auto clashes = velmora::pageNameClashes(m_fields);
-    if (!clashes.empty())
-        throw velmora::PageNameError(velmora::ownMessage(
-            QStringLiteral("txtPageNamesTaken"),
-            "The page was not generated: the page sends a value of its own under the name of these fields, and the "
-            "form-mailer would get a second one from the visitor: %1. Please give the fields other names.",
-            {velmora::pageNameClashList(clashes)}));
-    const velmora::PageControls controls(m_fields, velmora::pageNames());
+    const velmora::PageControls controls(m_fields, pageNames());
     return GenCodeFromTemplate(QStringLiteral("template.htm"));
 }
 

@@ -11,7 +11,6 @@ public:
     using TCodeExport::TCodeExport;
 
     // The page from "template.htm". All language texts of one page come from one snapshot.
-    // Throws velmora::PageNameError when a field bears a name the page posts itself.
     QString GenCode() override;
 
     // The pieces of a run, open for tests.

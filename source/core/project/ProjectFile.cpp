@@ -2,7 +2,6 @@
 
 #include "fields/FieldKinds.h"
 #include "fields/FormField.h"
-#include "fields/PageControls.h"
 #include "platform/FileValues.h"
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
@@ -432,22 +431,13 @@ bool LoadXML(TProject &project, const QString &path)
     const QString notAProject = velmora::languageText(QStringLiteral("txtMainFrmNoQXFile"));
     try {
         velmora::readProjectFile(path, project);
+        return true;
     } catch (const std::exception &error) {
         // The reason the reader found follows the message: where the XML is broken, or which
         // element is missing or does not convert.
         velmora::showMessage(notAProject + u'\n' + QString::fromUtf8(error.what()));
         return false;
     }
-    // Opened as it is, told once: the page cannot be made until the fields are renamed.
-    const auto clashes = velmora::pageNameClashes(project.ListField);
-    if (!clashes.empty())
-        velmora::showMessage(velmora::ownMessage(
-            QStringLiteral("txtMainFrmPageNames"),
-            "The page sends a value of its own to the form-mailer under the name of these fields, and a visitor's "
-            "value would come as a second one: %1. The project is opened as it is; its page can be made once the "
-            "fields have other names.",
-            {velmora::pageNameClashList(clashes)}));
-    return true;
 }
 
 bool FileNew(TProject &project)

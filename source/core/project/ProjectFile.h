@@ -38,9 +38,8 @@ void readProjectFile(const QString &path, TProject &project);
 void SaveFile(const TProject &project, const QString &path);
 
 // Reads path into the project's settings, extended settings and fields. On failure shows the
-// language text "txtMainFrmNoQXFile", changes nothing and returns false. A project read whose
-// fields bear names the page posts itself is kept as it is, with one message naming them. Binding
-// and paths of the project are the caller's.
+// language text "txtMainFrmNoQXFile", changes nothing and returns false. Binding and paths of
+// the project are the caller's.
 bool LoadXML(TProject &project, const QString &path);
 
 // The element readers: the first child of parent with that name. GetXML gives its text with

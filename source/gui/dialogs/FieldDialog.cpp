@@ -3,7 +3,6 @@
 #include "dialogs/HtmlEditor.h"
 #include "fields/FieldList.h"
 #include "fields/FormField.h"
-#include "fields/PageControls.h"
 #include "platform/ProgramSettings.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
@@ -91,14 +90,6 @@ bool FieldDialog::nameAccepted(bool testInUse)
         return refuse(QStringLiteral("txtCalender0"));
     if (!isFieldName(name) && name != m_loadedName)
         return refuse(QStringLiteral("txtFieldNameInvalid"));
-    // The name the page itself sends a value under, a loaded one too: the form-mailer would get
-    // the visitor's value beside the page's own. Only a field of the list (not an item of a
-    // check-box list, whose number counts the list's items) can be its own text area.
-    static const TFieldList noFields;
-    const TFieldList &fields = m_fields ? *m_fields : noFields;
-    const TFormField *edited = testInUse && feldNr >= 0 && feldNr < fields.count() ? &fields.at(feldNr) : nullptr;
-    if (isPostedPageName(name, fields, edited))
-        return refuse(QStringLiteral("txtFieldNamePage"));
     if (testInUse) {
         const int n = fieldNrOf(name);
         if (n != -1 && n != feldNr)

@@ -124,9 +124,8 @@ protected:
     // The checks of an OK; false keeps the dialog open. By default the name rules.
     virtual bool acceptClose();
     // The name rules, the first that fails shown with its text and the name edit focused: a name is
-    // required, must be a script name unless it is the unchanged name of a loaded field, may not
-    // be one the page posts itself, and may not be borne by another field (skipped when testInUse
-    // is false, for an item of a check-box list). True when all pass.
+    // required, must be a script name unless it is the unchanged name of a loaded field, and may
+    // not be borne by another field (skipped when testInUse is false). True when all pass.
     bool nameAccepted(bool testInUse = true);
     void selectFirstTab();
     // The loaded field's name stays acceptable as it is, even when it is no script name.
