@@ -114,7 +114,10 @@ SeamRecorder::SeamRecorder()
     : m_saved(std::make_unique<Saved>())
 {
     m_saved->message = setMessageHandler([this](const QString &text) { messages.append(text); });
-    m_saved->open = setOpenHandler([this](const QString &target) { opened.append(target); });
+    m_saved->open = setOpenHandler([this](const QString &target) {
+        opened.append(target);
+        return true;
+    });
 }
 
 SeamRecorder::~SeamRecorder()

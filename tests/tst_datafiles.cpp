@@ -25,6 +25,15 @@ QByteArray nodeBytes(const TFormField &field)
     return node.toDocument();
 }
 
+// A single-line field to save as a template.
+TEinzField templateField(const QString &caption)
+{
+    TEinzField field;
+    field.Name = caption.toLower();
+    field.Beschriftung = caption;
+    return field;
+}
+
 bool writeResources()
 {
     return qEnvironmentVariableIntValue("VELMORA_WRITE_RESOURCES") == 1;
@@ -43,6 +52,10 @@ private Q_SLOTS:
     void templateFailures_data();
     void templateFailures();
     void shippedTemplates();
+    void twoListsOnOneFile_data();
+    void twoListsOnOneFile();
+    void formMailerMerge_data();
+    void formMailerMerge();
     void formMailerSuggestions_data();
     void formMailerSuggestions();
     void formMailerDefaultAddedOnce();
@@ -102,7 +115,7 @@ void TestDataFiles::templateFailures_data()
     QTest::addColumn<int>("index");
     QTest::newRow("unknown kind") << QByteArray("<v><feld><typ>TEinz</typ></feld></v>") << 0;
     QTest::newRow("kind in other case") << QByteArray("<v><feld><typ>teinzfield</typ></feld></v>") << 0;
-    QTest::newRow("no kind") << QByteArray("<v><feld><beschriftung>x</beschriftung></feld></v>") << 0;
+    QTest::newRow("no kind") << QByteArray("<v><feld><beschriftung>x</beschriftung></feld><feld><typ>TZwField</typ></feld></v>") << 0;
     QTest::newRow("beyond the list") << QByteArray("<v><feld><typ>TZwField</typ><beschriftung/></feld></v>") << 1;
     QTest::newRow("not well-formed") << QByteArray("<v><feld>") << 0;
     QTest::newRow("no file") << QByteArray() << 0;
@@ -165,6 +178,116 @@ void TestDataFiles::shippedTemplates()
         QVERIFY(QFile::copy(path, shipped) || (QFile::remove(shipped) && QFile::copy(path, shipped)));
     QCOMPARE(readFile(shipped), readFile(path));
     QCOMPARE(velmora::readTemplateNames(shipped), (QStringList{"Name", "E-Mail", "Website", "Text"}));
+}
+
+void TestDataFiles::twoListsOnOneFile_data()
+{
+    QTest::addColumn<QStringList>("file");     // the templates' captions when both lists were filled
+    QTest::addColumn<QString>("other");        // what the other list did: "delete:N", "append:NAME" or ""
+    QTest::addColumn<QString>("action");       // what this list does with its entry picked: "delete" or "insert"
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<QString>("made");         // the caption of the field inserted; null: none
+    QTest::addColumn<QStringList>("after");    // the file's templates afterwards
+    QTest::addColumn<bool>("changed");         // this list found the file changed, and shows it now
+    const QStringList four = {"Name", "E-Mail", "Website", "Text"};
+    QTest::newRow("delete, file as listed") << four << "" << "delete" << 2 << QString() << QStringList{"Name", "E-Mail", "Text"} << false;
+    QTest::newRow("delete after the other deleted") << four << "delete:0" << "delete" << 2 << QString()
+                                                    << QStringList{"E-Mail", "Text"} << true;
+    QTest::newRow("delete what the other deleted") << four << "delete:2" << "delete" << 2 << QString()
+                                                   << QStringList{"Name", "E-Mail", "Text"} << true;
+    QTest::newRow("delete after the other saved one") << four << "append:New" << "delete" << 3 << QString()
+                                                      << QStringList{"Name", "E-Mail", "Website", "New"} << true;
+    QTest::newRow("delete one of two alike") << QStringList{"Same", "Same", "Text"} << "delete:0" << "delete" << 1
+                                             << QString() << QStringList{"Text"} << true;
+    QTest::newRow("insert after the other deleted") << four << "delete:0" << "insert" << 2 << "Website"
+                                                    << QStringList{"E-Mail", "Website", "Text"} << true;
+    QTest::newRow("insert what the other deleted") << four << "delete:2" << "insert" << 2 << QString()
+                                                   << QStringList{"Name", "E-Mail", "Text"} << true;
+    QTest::newRow("insert, file as listed") << four << "" << "insert" << 3 << "Text" << four << false;
+}
+
+// Two instances of the program on one data folder: each acts on the template its user picked,
+// whatever the other did to the file meanwhile.
+void TestDataFiles::twoListsOnOneFile()
+{
+    QFETCH(QStringList, file);
+    QFETCH(QString, other);
+    QFETCH(QString, action);
+    QFETCH(int, picked);
+    QFETCH(QString, made);
+    QFETCH(QStringList, after);
+    QFETCH(bool, changed);
+    ProjectEnv env;
+    const QString path = env.path(QStringLiteral("vorlagen.xml"));
+    writeFile(path, "<vorlagen/>");
+    for (const QString &caption : file)
+        velmora::appendTemplate(path, templateField(caption));
+    velmora::TFieldTemplates mine(path), theirs(path);
+    mine.reload();
+    theirs.reload();
+    QCOMPARE(mine.names(), file);
+    if (other.startsWith(u"delete:"))
+        QVERIFY(theirs.remove(other.mid(7).toInt()));
+    else if (other.startsWith(u"append:"))
+        velmora::appendTemplate(path, templateField(other.mid(7)));
+    const QByteArray before = readFile(path);
+    const qsizetype count = velmora::readTemplateNames(path).size();
+
+    bool removed = false;
+    if (action == u"delete") {
+        removed = mine.remove(picked);
+        QCOMPARE(removed, after.size() < count);
+    } else {
+        const std::unique_ptr<TFormField> inserted = mine.make(picked);
+        QCOMPARE(inserted ? inserted->Beschriftung : QString(), made);
+    }
+    QCOMPARE(velmora::readTemplateNames(path), after);
+    if (!removed)
+        QCOMPARE(readFile(path), before);
+    QCOMPARE(mine.fileChanged(), changed);
+    QCOMPARE(mine.names(), after);
+}
+
+void TestDataFiles::formMailerMerge_data()
+{
+    QTest::addColumn<QStringList>("read");  // the file when the list window read it
+    QTest::addColumn<QStringList>("steps"); // the user's: "new:TEXT", "edit:ROW:TEXT", "delete:ROW"
+    QTest::addColumn<QStringList>("now");   // the file as another window left it
+    QTest::addColumn<QStringList>("saved");
+    const QStringList abc = {"a", "b", "c"};
+    QTest::newRow("other added, user deleted") << abc << QStringList{"delete:0"} << QStringList{"a", "b", "c", "d"}
+                                               << QStringList{"b", "c", "d"};
+    QTest::newRow("other deleted, user edited another") << abc << QStringList{"edit:2:C"} << QStringList{"b", "c"}
+                                                        << QStringList{"b", "C"};
+    QTest::newRow("other deleted what the user edited") << abc << QStringList{"edit:0:A"} << QStringList{"b", "c"}
+                                                        << QStringList{"b", "c", "A"};
+    QTest::newRow("both added") << abc << QStringList{"new:x"} << QStringList{"a", "b", "c", "y"}
+                                << QStringList{"a", "b", "c", "y", "x"};
+    QTest::newRow("user deleted one of two alike") << QStringList{"a", "a"} << QStringList{"delete:1"}
+                                                   << QStringList{"a", "a", "z"} << QStringList{"a", "z"};
+}
+
+// What the user changed in the list window is made to the list another window has written
+// since; nothing the user did not delete is lost.
+void TestDataFiles::formMailerMerge()
+{
+    QFETCH(QStringList, read);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, now);
+    QFETCH(QStringList, saved);
+    QList<velmora::FormMailerEntry> entries;
+    for (const QString &text : read)
+        entries.append({text, text});
+    for (const QString &step : steps) {
+        const QStringList parts = step.split(u':');
+        if (parts.first() == u"new")
+            entries.append({parts.at(1), std::nullopt});
+        else if (parts.first() == u"edit")
+            entries[parts.at(1).toInt()].text = parts.at(2);
+        else
+            entries.removeAt(parts.at(1).toInt());
+    }
+    QCOMPARE(velmora::mergeFormMailers(read, entries, now), saved);
 }
 
 void TestDataFiles::formMailerSuggestions_data()

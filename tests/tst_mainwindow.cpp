@@ -9,6 +9,7 @@
 #include "dialogs/PasswordDialog.h"
 #include "dialogs/RadioButtonsDialog.h"
 #include "dialogs/SingleLineDialog.h"
+#include "dialogs/TemplateManager.h"
 #include "dialogs/TextRowDialog.h"
 #include "fields/CalendarField.h"
 #include "fields/FieldKinds.h"
@@ -42,6 +43,7 @@
 #include <QFileOpenEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMenuBar>
@@ -54,6 +56,7 @@
 #include <QGroupBox>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QStringEncoder>
 #include <QMenu>
 #include <QtTest>
@@ -530,6 +533,15 @@ void TestMainWindow::damagedListsAtStart_data()
     // Reading one would wait for a writer, before the window comes up.
     const QString pipe = QStringLiteral(": This is a named pipe, not a file; only files are read.");
     QTest::newRow("named pipes") << QByteArray() << QByteArray() << pipe << pipe;
+    // A list put where the templates belong, and a list that is a link to nothing (a drive not
+    // mounted): both the user's, both left as they are.
+    QTest::newRow("wrong file, dangling link")
+        << QByteArray("<xml><formmailers><formmail>https://a.example/</formmail></formmailers></xml>") << QByteArray("link")
+        << ": This file holds no field templates." << ": No such file or directory";
+    QTest::newRow("lone CR line ends")
+        << QByteArray("<vorlagen>\r<feld>\r<typ>TZwField</typ>\r<beschriftung>m\xFCnchen</beschriftung></feld></vorlagen>")
+        << QByteArray("<xml>\r\r<formmailers><formmail>https://m\xFCnchen.example/formmail.php</formmail></formmailers></xml>")
+        << ": Line 4, column 16: The bytes here are not valid UTF-8." << ": Line 3, column 33: The bytes here are not valid UTF-8.";
 }
 
 // Damaged lists in the data folder are told of at start, with the file and the line, and left
@@ -552,23 +564,45 @@ void TestMainWindow::damagedListsAtStart()
         writer.emplace(QStringList{templatesPath, mailersPath});
     } else {
         velmora::test::writeFile(templatesPath, templates);
-        velmora::test::writeFile(mailersPath, mailers);
+        if (mailers == "link")
+            QVERIFY(QFile::link(data + QStringLiteral("/gone/formmailers.xml"), mailersPath));
+        else
+            velmora::test::writeFile(mailersPath, mailers);
     }
-    ModalSeam::setNextAnswer(ModalAnswer::Button1); // the templates' error box
     auto window = fixture.shownWindow();
     QVERIFY(window->isVisible());
 
-    QCOMPARE(ModalSeam::shown().size(), 1);
-    QVERIFY2(ModalSeam::shown().first().text.startsWith(QDir::toNativeSeparators(templatesPath) + templatesReason),
-             qPrintable(ModalSeam::shown().first().text));
-    QCOMPARE(fixture.seams.messages.size(), 1);
-    QVERIFY2(fixture.seams.messages.first().endsWith(QDir::toNativeSeparators(mailersPath) + mailersReason),
-             qPrintable(fixture.seams.messages.first()));
+    // The templates are told of once: not again on saving a field as a template, nor on opening
+    // the template manager, nor when it closes.
+    const QString unavailable = QStringLiteral("The field templates are not available: \"%1\" cannot be read, and it is left as it is.\n")
+                                    .arg(QDir::toNativeSeparators(templatesPath));
+    window->ListField().append(velmora::test::field(std::make_unique<TEinzField>(), "a", "A"));
+    window->UpDateGrid();
+    window->selectRow(0);
+    child<QAction>(window.get(), "mnuVorlage")->trigger();
+    QVERIFY2(window->statusBar()->currentMessage().startsWith(unavailable), qPrintable(window->statusBar()->currentMessage()));
+    velmora::test::whileOpen<TfrmVorlagen>([&] { child<QAction>(window.get(), "actVorlagen")->trigger(); },
+                            [&](TfrmVorlagen *dialog) {
+                                QCOMPARE(child<QListWidget>(dialog, "listVorlagen")->count(), 0);
+                                dialog->accept();
+                            });
+    QCOMPARE(child<QComboBox>(window.get(), "cboVorlagen")->count(), 0);
+
+    QCOMPARE(ModalSeam::shown().size(), 0);
+    QCOMPARE(fixture.seams.messages.size(), 2);
+    const QString templatesTold = fixture.seams.messages.at(0);
+    QVERIFY2(templatesTold.startsWith(unavailable), qPrintable(templatesTold));
+    QVERIFY2(templatesTold.contains(QDir::toNativeSeparators(templatesPath) + templatesReason), qPrintable(templatesTold));
+    QVERIFY2(fixture.seams.messages.at(1).contains(QDir::toNativeSeparators(mailersPath) + mailersReason),
+             qPrintable(fixture.seams.messages.at(1)));
     if (templates.isEmpty()) {
         QVERIFY(QFileInfo(templatesPath).isFile() == false && QFileInfo(mailersPath).isFile() == false);
     } else {
         QCOMPARE(velmora::test::readFile(templatesPath), templates);
-        QCOMPARE(velmora::test::readFile(mailersPath), mailers);
+        if (mailers == "link")
+            QVERIFY(QFileInfo(mailersPath).isSymLink() && !QFileInfo::exists(mailersPath));
+        else
+            QCOMPARE(velmora::test::readFile(mailersPath), mailers);
     }
     QCOMPARE(titleShown(window.get()), kDefaultTitle);
 }

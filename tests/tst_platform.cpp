@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "platform/AtomicWriter.h"
 #include "platform/EndSignals.h"
 #include "platform/HelpAddresses.h"
 #include "platform/PreviewFolder.h"
@@ -35,6 +36,10 @@ private Q_SLOTS:
     void languageWithoutSectionFallsBackToEnglish_data();
     void languageWithoutSectionFallsBackToEnglish();
     void openGoesThroughTheSeam();
+    void failedOpenIsTold_data();
+    void failedOpenIsTold();
+    void savesInPlace_data();
+    void savesInPlace();
     void webAddressesOnly_data();
     void webAddressesOnly();
     void missingTemporaryFolder();
@@ -193,6 +198,74 @@ void TestPlatform::openGoesThroughTheSeam()
     TQXPlatform::Open(QStringLiteral("/tmp/page one.htm"));
     TQXPlatform::Open(QStringLiteral("http://example.org/formmail.php?action=checkurl"));
     QCOMPARE(recorder.opened, (QStringList{QStringLiteral("/tmp/page one.htm"), QStringLiteral("http://example.org/formmail.php?action=checkurl")}));
+}
+
+void TestPlatform::failedOpenIsTold_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("web"); // opened as a web address, else as a file
+    QTest::addColumn<QString>("told");
+    QTest::newRow("page") << "/tmp/page one.htm" << false << "The system could not open \"/tmp/page one.htm\".";
+    QTest::newRow("thank-you page") << "https://example.org/danke.html" << true
+                                    << "The system could not open \"https://example.org/danke.html\".";
+    // Its start is enough to know the address again.
+    const QString longAddress = QStringLiteral("https://example.org/") + QString(300000, u'a');
+    QTest::newRow("300,000 characters") << longAddress << true
+                                        << "The system could not open \"" + longAddress.left(300) + "\u2026\".";
+}
+
+// The desktop may take nothing (no browser, an address too long for it): the user hears so.
+void TestPlatform::failedOpenIsTold()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, web);
+    QFETCH(QString, told);
+    Sandbox sandbox;
+    sandbox.useRealLanguageFile();
+    SeamRecorder recorder;
+    QStringList asked;
+    const OpenHandler before = setOpenHandler([&asked](const QString &what) {
+        asked.append(what);
+        return false;
+    });
+    if (web)
+        QVERIFY(!openWebAddress(target));
+    else
+        TQXPlatform::Open(target);
+    setOpenHandler(before);
+    QCOMPARE(asked, QStringList{target});
+    QCOMPARE(recorder.messages, QStringList{told});
+}
+
+void TestPlatform::savesInPlace_data()
+{
+    QTest::addColumn<int>("nameBytes");
+    QTest::addColumn<bool>("link"); // the path is a link to the file
+    QTest::newRow("short name") << 8 << false;
+    QTest::newRow("254-byte name") << 254 << false;
+    QTest::newRow("255-byte name") << 255 << false;
+    QTest::newRow("254-byte name of a link") << 254 << true;
+}
+
+// Every name a folder takes can be saved in place: the file written first has a short name of
+// its own beside the target. A link stays a link, and the file keeps its permissions.
+void TestPlatform::savesInPlace()
+{
+    QFETCH(int, nameBytes);
+    QFETCH(bool, link);
+    QTemporaryDir dir;
+    const QString name = QString(nameBytes - 4, u'n') + QStringLiteral(".qxf");
+    const QString file = dir.filePath(link ? QStringLiteral("target.qxf") : name);
+    writeFile(file, "old");
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    if (link)
+        QVERIFY(QFile::link(file, dir.filePath(name)));
+    QString error;
+    QVERIFY2(AtomicWriter::write(dir.filePath(name), "new", &error), qPrintable(error));
+    QCOMPARE(readFile(file), QByteArray("new"));
+    QCOMPARE(QFileInfo(dir.filePath(name)).isSymLink(), link);
+    QCOMPARE(QFile::permissions(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), link ? 2 : 1);
 }
 
 void TestPlatform::webAddressesOnly_data()

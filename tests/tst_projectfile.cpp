@@ -609,9 +609,9 @@ void TestProjectFile::failedSave_data()
     QTest::newRow("folder missing") << "no folder" << "missing";
     // The system's own words would be "Unknown error", or the path once more.
     QTest::newRow("file read-only") << "file read-only" << QStringLiteral("The file \"@/rewrite.qxf\" is read-only, so it cannot be saved.");
-    QTest::newRow("path of 4,090 bytes")
+    QTest::newRow("path of 4,094 bytes with a short name")
         << "long path"
-        << "The path is too long: it has 4090 bytes, where at most 4088 can be used, and at most 248 for each name in it.";
+        << "The path is too long: it has 4094 bytes, where at most 4088 can be used, and at most 248 for each name in it.";
 }
 
 void TestProjectFile::failedSave()
@@ -637,14 +637,15 @@ void TestProjectFile::failedSave()
     else if (failure == u"no folder")
         path = env.path(QStringLiteral("missing/rewrite.qxf"));
     if (failure == u"long path") {
-        // Folders that exist all the way down; the file written beside the target first needs
-        // seven bytes more than the system takes.
+        // Folders that exist all the way down, and a name of eight bytes: the file written
+        // beside the target first has a longer one, which the system no longer takes.
         QString deep = folder;
-        while (4090 - deep.toUtf8().size() - 1 > 240)
+        while (4094 - deep.toUtf8().size() - 1 > 240)
             deep += u'/' + QString(200, u'd');
+        deep += u'/' + QString(4094 - deep.toUtf8().size() - 1 - 9, u'd');
         QVERIFY(QDir().mkpath(deep));
-        path = deep + u'/' + QString(4090 - deep.toUtf8().size() - 1 - 4, u'n') + QStringLiteral(".qxf");
-        QCOMPARE(path.toUtf8().size(), 4090);
+        path = deep + QStringLiteral("/nnnn.qxf");
+        QCOMPARE(path.toUtf8().size(), 4094);
         writeFile(path, old); // saved once; a new file may be made without a name of its own
     }
 
@@ -670,7 +671,7 @@ void TestProjectFile::failedSave()
     QCOMPARE(readFile(folder + QStringLiteral("/rewrite.qxf")), old);
     if (failure != u"no folder")
         QCOMPARE(readFile(path), old);
-    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"rewrite.qxf"}); // no temporary file left behind
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"rewrite.qxf"}); // no temporary file left behind
 }
 
 void TestProjectFile::fileNew_data()

@@ -21,6 +21,12 @@ QString settingsPath(const Sandbox &sandbox)
     return sandbox.home() + QStringLiteral("/.Velmora/ProgramSettings.ini");
 }
 
+// The notice for a language file that is not there names where it was looked for.
+QString missingLanguageFile(const Sandbox &sandbox)
+{
+    return QStringLiteral("Language-file doesnt exist!\n") + QDir::toNativeSeparators(sandbox.resource(QStringLiteral("lang.ini")));
+}
+
 QByteArray shippedLanguageFile()
 {
     return readFile(QStringLiteral(VELMORA_RESOURCES "/lang.ini"));
@@ -51,6 +57,7 @@ private Q_SLOTS:
     void derivedNames_data();
     void derivedNames();
     void readSettingsIniFile();
+    void noHomeKeepsNothing();
     void languageList();
     void damagedSettingsFile_data();
     void damagedSettingsFile();
@@ -93,25 +100,36 @@ void TestSettings::language_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("stored name") << QByteArray("[Language]\nlang=Deutsch\n") << "Deutsch";
-    QTest::newRow("two letters read as English") << QByteArray("[Language]\nlang=de\n") << "English";
-    QTest::newRow("any two characters") << QByteArray("[Language]\nlang=x1\n") << "English";
+    QTest::addColumn<QString>("code"); // LanguageShort, as the page and Qt's texts take it
+    QTest::newRow("stored name") << QByteArray("[Language]\nlang=Deutsch\n") << "Deutsch" << "de";
+    QTest::newRow("two letters read as English") << QByteArray("[Language]\nlang=de\n") << "English" << "en";
+    QTest::newRow("any two characters") << QByteArray("[Language]\nlang=x1\n") << "English" << "en";
     // A file that names no language the program has texts for gives the system's: English, as the
     // tests pin it.
-    QTest::newRow("empty value") << QByteArray("[Language]\nlang=\n") << "English";
-    QTest::newRow("missing key") << QByteArray("[Language]\n") << "English";
-    QTest::newRow("unknown language") << QByteArray("[Language]\nlang=Klingon\n") << "English";
-    QTest::newRow("names in other case") << QByteArray("[LANGUAGE]\nLang=English\n") << "English";
+    QTest::newRow("empty value") << QByteArray("[Language]\nlang=\n") << "English" << "en";
+    QTest::newRow("blanks only") << QByteArray("[Language]\nlang= \t\n") << "English" << "en";
+    QTest::newRow("missing key") << QByteArray("[Language]\n") << "English" << "en";
+    QTest::newRow("unknown language") << QByteArray("[Language]\nlang=Klingon\n") << "English" << "en";
+    QTest::newRow("names in other case") << QByteArray("[LANGUAGE]\nLang=English\n") << "English" << "en";
+    // As a person writes it: the language is the one the file has texts for, in its spelling.
+    QTest::newRow("language in lower case") << QByteArray("[Language]\nlang=deutsch\n") << "Deutsch" << "de";
+    QTest::newRow("language in capitals") << QByteArray("[Language]\nlang=DEUTSCH\n") << "Deutsch" << "de";
+    QTest::newRow("blanks around") << QByteArray("[Language]\nlang = \tDeutsch  \r\n") << "Deutsch" << "de";
+    QTest::newRow("blanks around, other case") << QByteArray("[Language]\nlang= english \n") << "English" << "en";
+    QTest::newRow("blanks around two letters") << QByteArray("[Language]\nlang= de \n") << "English" << "en";
 }
 
 void TestSettings::language()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, expected);
+    QFETCH(QString, code);
     Sandbox sandbox;
     writeFile(settingsPath(sandbox), file);
     TProgramSettings settings;
     QCOMPARE(settings.Language(), expected);
+    QCOMPARE(settings.LanguageShort(), code);
+    QCOMPARE(settings.HelpFormmailHTMFile(), code + QStringLiteral("_formmailer.htm"));
 }
 
 void TestSettings::writingLanguage()
@@ -144,7 +162,7 @@ void TestSettings::missingFileGivesDefaults()
     QCOMPARE(settings.Language(), QStringLiteral("Deutsch"));
     QCOMPARE(readFile(settingsPath(sandbox)), QByteArray("\xEF\xBB\xBF[Language]\nlang=Deutsch\n[LastUsed]\nShownNumber=5\n"));
     QCOMPARE(settings.NumLastUsed(), 5);
-    QCOMPARE(recorder.messages, QStringList{QStringLiteral("Language-file doesnt exist!")});
+    QCOMPARE(recorder.messages, QStringList{missingLanguageFile(sandbox)});
 }
 
 void TestSettings::numLastUsed_data()
@@ -176,7 +194,8 @@ void TestSettings::derivedNames_data()
     QTest::newRow("Deutsch") << "Deutsch" << "de" << "de_formmailer.htm";
     QTest::newRow("Francais") << "Francais" << "fr" << "en_formmailer.htm";
     QTest::newRow("Français") << "Français" << "en" << "en_formmailer.htm";
-    QTest::newRow("deutsch") << "deutsch" << "en" << "en_formmailer.htm";
+    QTest::newRow("deutsch") << "deutsch" << "de" << "de_formmailer.htm";
+    QTest::newRow("FRANCAIS with blanks") << " FRANCAIS " << "fr" << "en_formmailer.htm";
     QTest::newRow("English") << "English" << "en" << "en_formmailer.htm";
 }
 
@@ -205,6 +224,28 @@ void TestSettings::readSettingsIniFile()
     QFile::remove(settingsPath(sandbox));
     QCOMPARE(settings.ReadSettingsIniFile(QStringLiteral("LastUsed"), QStringLiteral("ShownNumber")), QString());
     QCOMPARE(recorder.messages, QStringList{QStringLiteral("Setting-file doesnt exist!")});
+}
+
+// Without HOME the system gives the root folder as home: the program keeps nothing there, and
+// says why.
+void TestSettings::noHomeKeepsNothing()
+{
+    Sandbox sandbox;
+    writeFile(sandbox.resource(QStringLiteral("lang.ini")), "[English]\n[Deutsch]\n");
+    const bool rootHeldFolder = QFileInfo::exists(QStringLiteral("/.Velmora"));
+    qunsetenv("HOME");
+    QCOMPARE(QDir::homePath(), QStringLiteral("/"));
+    QCOMPARE(TQXPlatform::GetApplicationDataFolder(), QString());
+    QCOMPARE(TQXPlatform::GetApplicationDataFolder(QStringLiteral("vorlagen.xml")), QString());
+    SeamRecorder recorder;
+    TProgramSettings settings;
+    QCOMPARE(settings.Language(), QStringLiteral("English"));
+    QVERIFY2(settings.damage().contains(QStringLiteral("No home folder is set (HOME)")), qPrintable(settings.damage()));
+    settings.SetLanguage(QStringLiteral("Deutsch"));
+    QCOMPARE(settings.Language(), QStringLiteral("English"));
+    QCOMPARE(recorder.messages.size(), 1);
+    QVERIFY2(recorder.messages.first().contains(QStringLiteral("No home folder is set (HOME)")), qPrintable(recorder.messages.first()));
+    QCOMPARE(QFileInfo::exists(QStringLiteral("/.Velmora")), rootHeldFolder);
 }
 
 void TestSettings::languageList()
@@ -384,7 +425,7 @@ void TestSettings::langMissingFileReportedOnce()
     // The texts are the program's own meanwhile.
     for (int i = 0; i < 5; ++i)
         QCOMPARE(ReadLanguageIniFile(QStringLiteral("English"), QStringLiteral("156")), QStringLiteral("Cancel"));
-    QCOMPARE(recorder.messages, QStringList{QStringLiteral("Language-file doesnt exist!")});
+    QCOMPARE(recorder.messages, QStringList{missingLanguageFile(sandbox)});
     // Once the file is back the notice is armed again for its next absence.
     writeFile(sandbox.resource(QStringLiteral("lang.ini")), "[English]\n156=Stop\n");
     QCOMPARE(ReadLanguageIniFile(QStringLiteral("English"), QStringLiteral("156")), QStringLiteral("Stop"));

@@ -130,7 +130,9 @@ private Q_SLOTS:
     void extendedAddressButtons();
     void deleteTemplates_data();
     void deleteTemplates();
-    void deleteTemplateThatIsGone();
+    void templatesChangedByAnotherWindow_data();
+    void templatesChangedByAnotherWindow();
+    void formMailerListChangedByAnotherWindow();
     void formMailerList_data();
     void formMailerList();
     void formMailerListByKeyboard();
@@ -597,29 +599,66 @@ void TestSettingsDialogs::deleteTemplates()
     }
 }
 
-// A file replaced behind the list's back by a shorter one: nothing is deleted, and the user hears.
-void TestSettingsDialogs::deleteTemplateThatIsGone()
+void TestSettingsDialogs::templatesChangedByAnotherWindow_data()
 {
-    writeTemplates({"A", "B", "C"});
-    m_window = m_fixture->shownWindow();
-    QByteArray before;
+    QTest::addColumn<QString>("action"); // "delete" in the template manager, "insert" on the main window
+    QTest::addColumn<int>("otherDeletes"); // the template another instance deleted meanwhile
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<QStringList>("after"); // the file's templates, and both lists, afterwards
+    QTest::addColumn<QString>("inserted"); // the caption of the field added; null: none
+    QTest::addColumn<QString>("told");
+    const QString changed = QStringLiteral("The template file was changed meanwhile; the list now shows the templates as they are.");
+    const QString gone = QStringLiteral("The template \"Website\" is no longer in the template file, which was changed meanwhile, "
+                                        "so nothing was done with it. The list now shows the templates as they are.");
+    QTest::newRow("delete after the other deleted") << "delete" << 0 << 2 << QStringList{"E-Mail", "Text"} << QString() << changed;
+    QTest::newRow("delete what the other deleted") << "delete" << 2 << 2 << QStringList{"Name", "E-Mail", "Text"} << QString() << gone;
+    QTest::newRow("insert after the other deleted") << "insert" << 0 << 2 << QStringList{"E-Mail", "Website", "Text"} << "Website"
+                                                    << changed;
+    QTest::newRow("insert what the other deleted") << "insert" << 2 << 2 << QStringList{"Name", "E-Mail", "Text"} << QString() << gone;
+}
 
-    whileOpen<TfrmVorlagen>([&] { child<QAction>(m_window.get(), "actVorlagen")->trigger(); },
-                            [&](TfrmVorlagen *dialog) {
-                                writeTemplates({"A"});
-                                before = readFile(templateFilePath());
-                                auto *list = child<QListWidget>(dialog, "listVorlagen");
-                                list->setCurrentRow(2);
-                                ModalSeam::setNextAnswer(ModalAnswer::Button1);
-                                ModalSeam::setNextAnswer(ModalAnswer::Button1);
-                                child<QPushButton>(dialog, "btDel")->click();
-                                QCOMPARE(list->count(), 3);
-                                dialog->reject();
-                            });
-    QCOMPARE(ModalSeam::shown().size(), 2);
-    QCOMPARE(ModalSeam::shown().at(1).kind, ModalRecord::Question);
-    QVERIFY(ModalSeam::shown().at(1).text.contains(QStringLiteral("template 3")));
-    QCOMPARE(readFile(templateFilePath()), before);
+// Another instance of the program on the same data folder deletes a template while this one
+// lists them: the user's pick is the template acted on, or nothing is; the list shows the file
+// as it is then, and the user hears why it changed.
+void TestSettingsDialogs::templatesChangedByAnotherWindow()
+{
+    QFETCH(QString, action);
+    QFETCH(int, otherDeletes);
+    QFETCH(int, picked);
+    QFETCH(QStringList, after);
+    QFETCH(QString, inserted);
+    QFETCH(QString, told);
+    writeTemplates({"Name", "E-Mail", "Website", "Text"});
+    m_window = m_fixture->shownWindow();
+    auto *combo = child<QComboBox>(m_window.get(), "cboVorlagen");
+    const auto otherInstance = [otherDeletes] {
+        TFieldTemplates other(templateFilePath());
+        other.reload();
+        QVERIFY(other.remove(otherDeletes));
+    };
+
+    if (action == u"delete") {
+        whileOpen<TfrmVorlagen>([&] { child<QAction>(m_window.get(), "actVorlagen")->trigger(); },
+                                [&](TfrmVorlagen *dialog) {
+                                    auto *list = child<QListWidget>(dialog, "listVorlagen");
+                                    otherInstance();
+                                    list->setCurrentRow(picked);
+                                    ModalSeam::setNextAnswer(ModalAnswer::Button1);
+                                    child<QPushButton>(dialog, "btDel")->click();
+                                    QCOMPARE(listEntries(list), after);
+                                    dialog->reject();
+                                });
+    } else {
+        otherInstance();
+        combo->setCurrentIndex(picked);
+        child<QPushButton>(m_window.get(), "SpeedButtonInsertTemplate")->click();
+        QCOMPARE(m_window->ListField().count(), inserted.isNull() ? 0 : 1);
+        if (!inserted.isNull())
+            QCOMPARE(m_window->ListField().at(0).Beschriftung, inserted);
+    }
+    QCOMPARE(readTemplateNames(templateFilePath()), after);
+    QCOMPARE(comboItems(combo), after);
+    QCOMPARE(m_fixture->seams.messages, QStringList{told});
 }
 
 void TestSettingsDialogs::formMailerList_data()
@@ -826,6 +865,30 @@ void TestSettingsDialogs::formMailerCancelKeepsListOpen()
                                        });
     QCOMPARE(questions, 3); // the delete question and two save questions
     QCOMPARE(readFile(formMailerFilePath()), before);
+}
+
+// Another instance adds an address while this one's list is open, and this user deletes one: the
+// other's address stays, and the user hears that the list was changed.
+void TestSettingsDialogs::formMailerListChangedByAnotherWindow()
+{
+    const QString a = QStringLiteral("https://a.example/mail.php");
+    writeFormMailers(formMailerFilePath(), {a, kDefaultAddress});
+    m_window = m_fixture->shownWindow();
+    whileOpen<TfrmFormMailerTemplates>([&] { child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->trigger(); },
+                                       [&](TfrmFormMailerTemplates *dialog) {
+                                           auto *list = dialog->findChild<QListWidget *>();
+                                           writeFormMailers(formMailerFilePath(), {a, kDefaultAddress, QStringLiteral("b")});
+                                           list->setCurrentRow(0);
+                                           ModalSeam::setNextAnswer(ModalAnswer::Button1); // delete
+                                           child<QToolButton>(dialog, "ToolButton3")->click();
+                                           ModalSeam::setNextAnswer(ModalAnswer::Button1); // save
+                                           dialog->close();
+                                       });
+    const QStringList saved = {kDefaultAddress, QStringLiteral("b")};
+    QCOMPARE(readFormMailers(formMailerFilePath()), saved);
+    QCOMPARE(m_window->Project().MainSettings.cboFormMailerItems, saved);
+    QCOMPARE(m_fixture->seams.messages,
+             QStringList{"The list of form-mailer addresses was changed meanwhile; your changes were made to the list as it is now."});
 }
 
 // Whatever the elements are called, every child of "formmailers" is an address; saving names them "formmail".

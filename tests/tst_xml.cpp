@@ -220,6 +220,14 @@ void TestXml::refusedDocuments_data()
     QTest::newRow("bell in an attribute") << QByteArray("<a b='\a'/>") << forbidden.arg(1).arg(7).arg("0007");
     QTest::newRow("U+FFFF in a comment") << QByteArray("<a><!-- \xEF\xBF\xBF --></a>") << forbidden.arg(1).arg(9).arg("FFFF");
     QTest::newRow("NUL byte after the root") << QByteArray("<a/>\0", 5) << forbidden.arg(1).arg(5).arg("0000");
+    // CR LF, a lone CR and LF each end a line, as the reader counts them.
+    QTest::newRow("bad byte after lone CRs") << QByteArray("<a>\r<b>x</b>\r\r  <c>\xFF</c></a>") << "Line 4, column 6: " + utf8;
+    QTest::newRow("bad byte after CR LF") << QByteArray("<a>\r\n\r\n <b>\xFF</b></a>") << "Line 3, column 5: " + utf8;
+    QTest::newRow("bad byte after mixed line ends") << QByteArray("<a>\r\n\n\r<b>\xFF</b></a>") << "Line 4, column 4: " + utf8;
+    QTest::newRow("NUL byte after lone CRs") << QByteArray("<a>\r\r <b>x\0</b></a>", 19) << forbidden.arg(3).arg(6).arg("0000");
+    QTest::newRow("too many attributes after lone CRs") << "<x>\r<y/>\r" + nested(2, XmlElement::kMaxAttributes + 1) + "</x>"
+                                                        << tooMany.arg(3);
+    QTest::newRow("mismatch after lone CRs") << QByteArray("<a>\r\r</b>") << QStringLiteral("Line 3, column 4: Opening and ending tag mismatch.");
     QTest::newRow("mismatch before a NUL byte") << QByteArray("<a></b>\0", 8)
                                                 << QStringLiteral("Line 1, column 7: Opening and ending tag mismatch.");
 }

@@ -90,7 +90,10 @@ int main(int argc, char *argv[])
 
     // The program's start, as its main() makes it; nothing is handed to the system.
     velmora::installDesktopServices();
-    velmora::setOpenHandler([](const QString &target) { fail(QStringLiteral("asked to open ") + target); });
+    velmora::setOpenHandler([](const QString &target) {
+        fail(QStringLiteral("asked to open ") + target);
+        return false;
+    });
     velmora::createWindows();
     frmMain->show();
     frmMain->requestOpen(projects.first());

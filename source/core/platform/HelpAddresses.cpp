@@ -62,8 +62,7 @@ bool openWebAddress(const QString &address)
         showMessage(refusal + u'\n' + address.trimmed());
         return false;
     }
-    openWithSystem(address.trimmed());
-    return true;
+    return openWithSystem(address.trimmed());
 }
 
 QString formMailerHelpPath()

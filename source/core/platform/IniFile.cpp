@@ -82,6 +82,12 @@ bool IniData::hasSection(const QString &section) const
     return findSection(section) != nullptr;
 }
 
+QString IniData::sectionName(const QString &section) const
+{
+    const Section *s = findSection(section);
+    return s ? s->name : QString();
+}
+
 bool IniData::hasKey(const QString &section, const QString &key) const
 {
     const Section *s = findSection(section);

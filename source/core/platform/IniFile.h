@@ -33,6 +33,9 @@ public:
     static std::optional<QString> decode(const QByteArray &bytes);
 
     bool hasSection(const QString &section) const;
+    // The section's name as the file spells it (sections are found without regard to case);
+    // empty when there is none.
+    QString sectionName(const QString &section) const;
     bool hasKey(const QString &section, const QString &key) const;
     // Empty when the section or the key is missing.
     QString value(const QString &section, const QString &key) const;

@@ -3,6 +3,7 @@
 #include "platform/QXPlatform.h"
 #include "platform/Seams.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace velmora {
@@ -44,7 +45,8 @@ LanguageTexts LanguageTexts::current()
     if (texts.m_reading.state == FileReading::Missing) {
         if (!state.missingReported) {
             state.missingReported = true;
-            showMessage(QStringLiteral("Language-file doesnt exist!"));
+            // The program's folder may not be where the user thinks: say where it looked.
+            showMessage(QStringLiteral("Language-file doesnt exist!\n") + QDir::toNativeSeparators(state.file->path()));
         }
     } else {
         state.missingReported = false;
@@ -60,6 +62,12 @@ QString LanguageTexts::text(const QString &section, const QString &key) const
 bool LanguageTexts::hasSection(const QString &section) const
 {
     return (m_data && m_data->hasSection(section)) || builtInTexts().hasSection(section);
+}
+
+QString LanguageTexts::sectionName(const QString &section) const
+{
+    const QString name = m_data ? m_data->sectionName(section) : QString();
+    return name.isEmpty() ? builtInTexts().sectionName(section) : name;
 }
 
 bool LanguageTexts::hasKey(const QString &section, const QString &key) const

@@ -17,8 +17,8 @@ class LanguageTexts
 {
 public:
     // The language file as it is on disk now (parsed again only when it changed). When the file
-    // is missing, the notice "Language-file doesnt exist!" is shown once, until the file exists
-    // again.
+    // is missing, the notice "Language-file doesnt exist!" with the file's path is shown once,
+    // until the file exists again.
     static LanguageTexts current();
 
     // Whether the file was read.
@@ -28,6 +28,8 @@ public:
     // The file's text, else the program's own; empty when neither has the section or the key.
     QString text(const QString &section, const QString &key) const;
     bool hasSection(const QString &section) const;
+    // A language as the file (else the program's own copy) spells it; empty when neither has it.
+    QString sectionName(const QString &section) const;
     // Tells a missing key from one whose text is empty.
     bool hasKey(const QString &section, const QString &key) const;
     // Section names: the file's in file order, then those only the program's own copy has.

@@ -106,6 +106,11 @@ void TProgramSettings::CreateSettingFile()
 
 bool TProgramSettings::createFile(velmora::IniData data, QString *reason)
 {
+    if (m_iniFileName.isEmpty()) {
+        *reason = velmora::ownMessage(QStringLiteral("txtNoHomeFolder"),
+                                      "No home folder is set (HOME), so Velmora keeps no files of its own.");
+        return false;
+    }
     const QString folder = QFileInfo(m_iniFileName).absolutePath();
     // One level, as the data folder is.
     if (!makeFolder(folder, reason))
@@ -120,12 +125,15 @@ std::optional<QString> TProgramSettings::storedLanguage() const
     const auto data = m_ini.current();
     if (!data)
         return std::nullopt;
-    const QString value = data->value(kLanguageSection, kLanguageKey);
+    // As a person writes it: blanks around the name and its case do not count. The name is
+    // given as the language file spells it, so every comparison with it agrees.
+    const QString value = data->value(kLanguageSection, kLanguageKey).trimmed();
     if (value.size() == 2)
         return QStringLiteral("English");
-    if (value.isEmpty() || !velmora::LanguageTexts::current().hasSection(value))
+    const QString language = value.isEmpty() ? QString() : velmora::LanguageTexts::current().sectionName(value);
+    if (language.isEmpty())
         return std::nullopt;
-    return value;
+    return language;
 }
 
 QString TProgramSettings::Language() const
@@ -228,7 +236,7 @@ QString TProgramSettings::LanguageShort() const
 
 QString TProgramSettings::HelpFormmailHTMFile() const
 {
-    return Language() == u"Deutsch" ? QStringLiteral("de_formmailer.htm") : QStringLiteral("en_formmailer.htm");
+    return LanguageShort() == u"de" ? QStringLiteral("de_formmailer.htm") : QStringLiteral("en_formmailer.htm");
 }
 
 QString TProgramSettings::ReadSettingsIniFile(const QString &Section, const QString &Ident) const
@@ -249,9 +257,10 @@ ScopedLanguageSnapshot *activeSnapshot = nullptr;
 
 QString languageCode(const QString &language)
 {
-    if (language == u"Deutsch")
+    const QString name = language.trimmed();
+    if (name.compare(u"Deutsch", Qt::CaseInsensitive) == 0)
         return QStringLiteral("de");
-    if (language == u"Francais")
+    if (name.compare(u"Francais", Qt::CaseInsensitive) == 0)
         return QStringLiteral("fr");
     return QStringLiteral("en");
 }

@@ -57,7 +57,8 @@ extern TProgramSettings *Settings;
 
 namespace velmora {
 
-// The short code of a language name: "de" for "Deutsch", "fr" for "Francais", otherwise "en".
+// The short code of a language name, its case and surrounding blanks not counted: "de" for
+// "Deutsch", "fr" for "Francais", otherwise "en".
 QString languageCode(const QString &language);
 
 // The current language: Settings.Language, or the section a language snapshot was taken for.

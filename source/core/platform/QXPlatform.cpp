@@ -46,12 +46,16 @@ QString TQXPlatform::joinPath(const QString &folder, const QString &path)
 
 QString TQXPlatform::GetApplicationDataFolder()
 {
+    // Without HOME the system names the root folder as home, which is nobody's: no data folder.
+    if (qEnvironmentVariableIsEmpty("HOME"))
+        return QString();
     return joinPath(QDir::homePath(), u'.' + kProductName);
 }
 
 QString TQXPlatform::GetApplicationDataFolder(const QString &Path)
 {
-    return joinPath(GetApplicationDataFolder(), Path);
+    const QString folder = GetApplicationDataFolder();
+    return folder.isEmpty() ? QString() : joinPath(folder, Path);
 }
 
 QString TQXPlatform::GetTempFolder()
@@ -154,10 +158,9 @@ QString TQXPlatform::GetLanguage()
 
 QString TQXPlatform::languageFor(const QStringList &preferred)
 {
-    const QString id = preferred.isEmpty() ? QString() : preferred.first().left(2);
-    const QString name = languageNameForId(id);
-    // A language the language file has no texts for would blank every caption.
-    if (!velmora::LanguageTexts::current().hasSection(name))
-        return QStringLiteral("English");
-    return name;
+    const QString id = preferred.isEmpty() ? QString() : preferred.first().left(2).toLower();
+    // A language the language file has no texts for would blank every caption; one it has is
+    // named as the file spells it.
+    const QString name = velmora::LanguageTexts::current().sectionName(languageNameForId(id));
+    return name.isEmpty() ? QStringLiteral("English") : name;
 }

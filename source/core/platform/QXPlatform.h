@@ -26,7 +26,8 @@ public:
     // Hands a file path or web address to the system's default application (never a shell).
     static void Open(const QString &sCommand);
 
-    // ~/.Velmora, without a trailing separator.
+    // ~/.Velmora, without a trailing separator; empty (and so is every path in it) when HOME is
+    // not set, since the program then keeps nothing.
     static QString GetApplicationDataFolder();
     static QString GetApplicationDataFolder(const QString &Path);
     // The temporary folder (TMPDIR, else the system's), with a trailing separator.

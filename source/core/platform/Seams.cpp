@@ -1,5 +1,7 @@
 #include "platform/Seams.h"
 
+#include "platform/ProgramSettings.h"
+
 #include <QDebug>
 
 namespace velmora {
@@ -15,6 +17,7 @@ OpenHandler &openHandler()
 {
     static OpenHandler handler = [](const QString &target) {
         qWarning().noquote() << "No system opener installed for" << target;
+        return false;
     };
     return handler;
 }
@@ -36,10 +39,16 @@ void showMessage(const QString &text)
         messageHandler()(text);
 }
 
-void openWithSystem(const QString &target)
+bool openWithSystem(const QString &target)
 {
-    if (openHandler())
-        openHandler()(target);
+    if (!openHandler() || openHandler()(target))
+        return true;
+    // An address can be very long: its start is enough to know it again.
+    constexpr int kShown = 300;
+    const int cut = kShown - int(target.size() > kShown && target.at(kShown - 1).isHighSurrogate());
+    const QString shown = target.size() > kShown ? target.left(cut) + QStringLiteral("\u2026") : target;
+    showMessage(ownMessage(QStringLiteral("txtOpenFailed"), "The system could not open \"%1\".", {shown}));
+    return false;
 }
 
 } // namespace velmora

@@ -8,7 +8,8 @@ namespace velmora {
 // The core cannot reach the desktop: the GUI library installs how a plain notice is shown
 // and how a file or address is handed to the system. Tests install recorders instead.
 using MessageHandler = std::function<void(const QString &text)>;
-using OpenHandler = std::function<void(const QString &target)>;
+// An opener returns whether the system took the target.
+using OpenHandler = std::function<bool(const QString &target)>;
 
 // Returns the handler that was installed before, so a test can put it back.
 MessageHandler setMessageHandler(MessageHandler handler);
@@ -17,6 +18,7 @@ OpenHandler setOpenHandler(OpenHandler handler);
 // A plain notice with one OK button.
 void showMessage(const QString &text);
 // Hands a file path or a web address to the system's default application; never through a shell.
-void openWithSystem(const QString &target);
+// When the system cannot open it the user is told, and false returned.
+bool openWithSystem(const QString &target);
 
 } // namespace velmora

@@ -271,11 +271,20 @@ private:
                           {QString::number(line), QString::number(column), what});
     }
 
-    // Line and column (from 1) of the character at index of text.
+    // Line and column (from 1) of the character at index of text. CR LF, a lone CR and LF each
+    // end a line, as the reader counts them.
     static std::pair<qsizetype, qsizetype> lineColumnOf(QStringView text, qsizetype index)
     {
-        const QStringView before = text.first(index);
-        return {before.count(u'\n') + 1, index - before.lastIndexOf(u'\n')};
+        qsizetype line = 1;
+        qsizetype lineStart = 0;
+        for (qsizetype i = 0; i < index; ++i) {
+            const QChar c = text.at(i);
+            if (c == u'\n' || (c == u'\r' && (i + 1 >= text.size() || text.at(i + 1) != u'\n'))) {
+                ++line;
+                lineStart = i + 1;
+            }
+        }
+        return {line, index - lineStart + 1};
     }
 
     // The encoding of the text: a byte-order mark, or a first "<" in UTF-16 or UTF-32, settles
@@ -365,7 +374,7 @@ private:
     static void checkMarkup(QStringView text)
     {
         const auto refuse = [&text](qsizetype at, const QString &what) {
-            const QString line = QString::number(text.first(at).count(u'\n') + 1);
+            const QString line = QString::number(lineColumnOf(text, at).first);
             throw XmlError(ownMessage(QStringLiteral("txtXmlRefusedAt"), "Line %1: %2", {line, what}));
         };
         const auto skipTo = [&text](qsizetype from, QLatin1String end) {

@@ -26,7 +26,8 @@ XmlElement readListFile(const QString &path)
 // fault. Returns whether it told.
 bool tellUnreadable(const QString &path, const std::exception &error)
 {
-    if (!QFileInfo::exists(path))
+    // A link whose target is gone is the user's file too.
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return false;
     showMessage(ownMessage(QStringLiteral("txtFormMailersUnreadable"),
                            "The list of form-mailer addresses cannot be read and is left as it is.")
@@ -59,6 +60,37 @@ std::optional<QStringList> readFormMailersOrTell(const QString &path)
             return std::nullopt;
         return QStringList();
     }
+}
+
+QStringList mergeFormMailers(const QStringList &read, const QList<FormMailerEntry> &entries, const QStringList &now)
+{
+    QStringList deleted = read;
+    for (const FormMailerEntry &entry : entries) {
+        if (entry.read)
+            deleted.removeOne(*entry.read);
+    }
+    QStringList merged = now;
+    for (const QString &text : std::as_const(deleted))
+        merged.removeOne(text);
+    // Entries already stood for, so that two like entries stand for two in the file.
+    QList<bool> taken(merged.size(), false);
+    QStringList added;
+    for (const FormMailerEntry &entry : entries) {
+        qsizetype at = -1;
+        if (entry.read) {
+            for (qsizetype i = 0; i < merged.size() && at < 0; ++i) {
+                if (!taken[i] && merged[i] == *entry.read)
+                    at = i;
+            }
+        }
+        if (at >= 0) {
+            taken[at] = true;
+            merged[at] = entry.text;
+        } else if (!entry.read || entry.text != *entry.read) {
+            added.append(entry.text);
+        }
+    }
+    return merged + added;
 }
 
 void writeFormMailers(const QString &path, const QStringList &addresses)

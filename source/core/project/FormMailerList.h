@@ -24,6 +24,20 @@ QStringList readFormMailers(const QString &path);
 // Such a file is never written over.
 std::optional<QStringList> readFormMailersOrTell(const QString &path);
 
+// An entry of the list window: its text, and for an entry read from the file the text it had there.
+struct FormMailerEntry
+{
+    QString text;
+    std::optional<QString> read;
+};
+
+// The list to save when another window changed the file since the list window read it (read:
+// the addresses then, now: the addresses in the file now): the user's own changes made to the
+// list as it is now. Entries the user deleted or edited are found by their text; what the other
+// window added stays, and an entry the other window removed comes back only when the user
+// changed it or added it.
+QStringList mergeFormMailers(const QStringList &read, const QList<FormMailerEntry> &entries, const QStringList &now);
+
 // Replaces the file by one that holds addresses. Throws WriteError; the old file then stays.
 void writeFormMailers(const QString &path, const QStringList &addresses);
 

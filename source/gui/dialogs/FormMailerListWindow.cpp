@@ -2,6 +2,7 @@
 
 #include "dialogs/FormMailerAddressDialog.h"
 #include "platform/ProgramSettings.h"
+#include "platform/Seams.h"
 #include "project/FormMailerList.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/ErrorReport.h"
@@ -16,6 +17,11 @@
 #include <QListWidget>
 #include <QShowEvent>
 #include <QStyle>
+
+namespace {
+// The text an entry had in the file; none for an entry the user added.
+constexpr int kReadRole = Qt::UserRole + 1;
+} // namespace
 
 TfrmFormMailerTemplates::TfrmFormMailerTemplates(QWidget *parent)
     : QDialog(parent)
@@ -81,8 +87,7 @@ void TfrmFormMailerTemplates::FormShow()
     // only shows the empty list and closes without asking.
     const std::optional<QStringList> addresses = velmora::readFormMailersOrTell(velmora::formMailerFilePath());
     m_fileUnreadable = !addresses;
-    if (addresses)
-        m_ui->lstLinks->addItems(*addresses);
+    showAddresses(addresses.value_or(QStringList()));
     for (QAction *action : {m_ui->actNew, m_ui->actEdit, m_ui->actDelete})
         action->setEnabled(addresses.has_value());
 }
@@ -139,12 +144,45 @@ void TfrmFormMailerTemplates::actExitExecute()
     close();
 }
 
+void TfrmFormMailerTemplates::showAddresses(const QStringList &addresses)
+{
+    // Each entry remembers what the file held, so that the user's changes can be told from those
+    // of another window.
+    m_ui->lstLinks->clear();
+    for (const QString &address : addresses) {
+        auto *item = new QListWidgetItem(address, m_ui->lstLinks);
+        item->setData(kReadRole, address);
+    }
+    m_read = addresses;
+}
+
 void TfrmFormMailerTemplates::SaveToFile()
 {
+    QList<velmora::FormMailerEntry> entries;
     QStringList addresses;
-    for (int i = 0; i < m_ui->lstLinks->count(); ++i)
-        addresses.append(m_ui->lstLinks->item(i)->text());
-    velmora::writeFormMailers(velmora::formMailerFilePath(), addresses);
+    for (int i = 0; i < m_ui->lstLinks->count(); ++i) {
+        const QListWidgetItem *item = m_ui->lstLinks->item(i);
+        const QVariant read = item->data(kReadRole);
+        entries.append({item->text(), read.isValid() ? std::optional<QString>(read.toString()) : std::nullopt});
+        addresses.append(item->text());
+    }
+    const QString path = velmora::formMailerFilePath();
+    bool changed = false;
+    try {
+        const QStringList now = velmora::readFormMailers(path);
+        changed = now != m_read;
+        if (changed)
+            addresses = velmora::mergeFormMailers(m_read, entries, now);
+    } catch (const std::exception &) {
+        // A file gone since is made again from the list, as one that was never there.
+    }
+    velmora::writeFormMailers(path, addresses);
+    if (changed) {
+        showAddresses(addresses);
+        velmora::showMessage(velmora::ownMessage(QStringLiteral("txtFormMailersChanged"),
+                                                 "The list of form-mailer addresses was changed meanwhile; your changes "
+                                                 "were made to the list as it is now."));
+    }
 }
 
 void TfrmFormMailerTemplates::UpdateFormPosition()

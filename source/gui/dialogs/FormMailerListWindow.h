@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 #include <memory>
 
@@ -25,7 +26,9 @@ public:
     void actEditExecute();
     void actDeleteExecute();
     void actExitExecute();
-    // Writes the list to the file; throws velmora::WriteError and leaves the file as it was.
+    // Writes the list to the file; throws velmora::WriteError and leaves the file as it was. When
+    // another window changed the file since it was read, the user's changes are made to the file
+    // as it is now, the list shows the result, and the user is told.
     void SaveToFile();
     void UpdateFormPosition();
 
@@ -40,6 +43,7 @@ protected:
 
 private:
     void FormShow();
+    void showAddresses(const QStringList &addresses);
     bool FormCloseQuery();
     TfrmFormMailLinkEdit &linkEditor();
     QListWidgetItem *selectedEntry() const;
@@ -47,4 +51,5 @@ private:
     std::unique_ptr<Ui::TfrmFormMailerTemplates> m_ui;
     std::unique_ptr<TfrmFormMailLinkEdit> m_linkEdit;
     bool m_fileUnreadable = false;
+    QStringList m_read; // the addresses as the file held them when read
 };

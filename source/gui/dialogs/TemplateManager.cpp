@@ -1,6 +1,7 @@
 #include "dialogs/TemplateManager.h"
 
 #include "platform/ProgramSettings.h"
+#include "platform/Seams.h"
 #include "platform/XmlFile.h"
 #include "project/FieldTemplates.h"
 #include "widgets/DialogButtons.h"
@@ -16,25 +17,10 @@
 #include <QShowEvent>
 #include <QStyle>
 
-namespace {
-
-void removeTemplate(const QString &path, int index)
-{
-    velmora::XmlElement root = velmora::readXmlFile(path);
-    // Only appends happen elsewhere while the list is shown, so a missing position means the file
-    // was replaced behind our back: delete nothing rather than the wrong template.
-    if (index >= root.childCount())
-        throw velmora::ContentError(velmora::ownMessage(QStringLiteral("txtTemplateMissing"), "The template file holds no template %1.",
-                                                        {QString::number(index + 1)}));
-    root.removeChildAt(index);
-    velmora::writeXmlFile(path, root);
-}
-
-} // namespace
-
 TfrmVorlagen::TfrmVorlagen(QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TfrmVorlagen>())
+    , m_templates(velmora::templateFilePath())
 {
     m_ui->setupUi(this);
     velmora::pressFocusedButtonOnReturn(this);
@@ -77,12 +63,18 @@ void TfrmVorlagen::showEvent(QShowEvent *event)
 
 void TfrmVorlagen::fillList()
 {
-    m_ui->listVorlagen->clear();
     try {
-        m_ui->listVorlagen->addItems(velmora::readTemplateNames(velmora::templateFilePath()));
-    } catch (const std::exception &) {
-        // The main window's template list has told the user of this file already.
+        m_templates.reload();
+    } catch (const std::exception &error) {
+        velmora::tellTemplatesUnavailable(velmora::templateFilePath(), error);
     }
+    showList();
+}
+
+void TfrmVorlagen::showList()
+{
+    m_ui->listVorlagen->clear();
+    m_ui->listVorlagen->addItems(m_templates.names());
 }
 
 void TfrmVorlagen::btDelClick()
@@ -92,15 +84,27 @@ void TfrmVorlagen::btDelClick()
     if (!item || !item->isSelected())
         return;
     const int index = m_ui->listVorlagen->row(item);
+    const QString picked = item->text();
     if (TQXMessageBox::MessageDialog(velmora::languageText(QStringLiteral("txtVorlagenDelete1")), mtConfirmation,
                                      {mbYes, mbNo}, 0)
         != mrYes)
         return;
+    bool removed = false;
     try {
-        removeTemplate(velmora::templateFilePath(), index);
-    } catch (const std::exception &error) {
+        removed = m_templates.remove(index);
+    } catch (const velmora::WriteError &error) {
         velmora::reportError(error);
         return;
+    } catch (const std::exception &error) {
+        // The file became unreadable while the list was shown.
+        if (!velmora::tellTemplatesUnavailable(velmora::templateFilePath(), error))
+            velmora::reportError(velmora::templatesUnavailableText(velmora::templateFilePath(), error));
+        return;
     }
-    delete m_ui->listVorlagen->takeItem(index);
+    if (m_templates.fileChanged()) {
+        showList();
+        velmora::showMessage(velmora::templatesChangedText(picked, removed));
+    } else {
+        delete m_ui->listVorlagen->takeItem(index);
+    }
 }

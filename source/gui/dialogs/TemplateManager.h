@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/FieldTemplates.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -9,7 +11,8 @@ class TfrmVorlagen;
 }
 
 // The template manager: lists the templates of "vorlagen.xml" by caption, as the file is when the
-// window opens, and deletes one at a time. Entry i of the list stands for template i of the file.
+// window opens, and deletes one at a time: the one the user picked, wherever the file holds it by
+// then.
 class TfrmVorlagen : public QDialog
 {
     Q_OBJECT
@@ -19,7 +22,8 @@ public:
     ~TfrmVorlagen() override;
 
     // Deletes the selected template from the file after asking. A deletion that cannot be
-    // written is reported and leaves the file and the list as they were.
+    // written is reported and leaves the file and the list as they were. A file changed
+    // meanwhile is listed afresh, and the user told.
     void btDelClick();
 
 protected:
@@ -28,7 +32,9 @@ protected:
 
 private:
     void fillList();
+    void showList();
     void fitTitle();
 
     std::unique_ptr<Ui::TfrmVorlagen> m_ui;
+    velmora::TFieldTemplates m_templates;
 };

@@ -165,8 +165,9 @@ QString untitledName()
 
 void copyFromResourcesIfMissing(const QString &name)
 {
+    // A link whose target is gone (a drive not mounted) is the user's: it is told of, not replaced.
     const QString target = TQXPlatform::GetApplicationDataFolder(name);
-    if (!QFileInfo::exists(target))
+    if (!target.isEmpty() && !QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
         QFile::copy(TQXPlatform::GetApplicationFolder(name), target);
 }
 
@@ -915,14 +916,27 @@ bool TfrmMain::ContainsCalendarField() const
 
 void TfrmMain::SetTemplates()
 {
+    try {
+        m_templates.reload();
+    } catch (const std::exception &error) {
+        velmora::tellTemplatesUnavailable(velmora::templateFilePath(), error);
+    }
+    showTemplates();
+}
+
+void TfrmMain::showTemplates()
+{
     QComboBox *templates = m_ui->cboVorlagen;
     templates->clear();
-    try {
-        templates->addItems(velmora::readTemplateNames(velmora::templateFilePath()));
-    } catch (const std::exception &error) {
-        velmora::reportError(error);
-    }
+    templates->addItems(m_templates.names());
     templates->setCurrentIndex(-1);
+}
+
+// A template command found the file unreadable: a box the first time, the status bar after.
+void TfrmMain::templatesUnavailable(const std::exception &error)
+{
+    if (!velmora::tellTemplatesUnavailable(velmora::templateFilePath(), error))
+        showStatusMessage(velmora::templatesUnavailableText(velmora::templateFilePath(), error));
 }
 
 void TfrmMain::LoadFormmailers()
@@ -938,8 +952,21 @@ void TfrmMain::sbVorlageClick()
         return;
     Busy busy(this);
     QList<std::pair<QString, QString>> renamed;
+    const QString picked = m_ui->cboVorlagen->currentText();
     try {
-        std::unique_ptr<TFormField> field = velmora::readTemplate(velmora::templateFilePath(), index);
+        std::unique_ptr<TFormField> field;
+        try {
+            field = m_templates.make(index);
+        } catch (const std::exception &error) {
+            templatesUnavailable(error);
+            return;
+        }
+        if (m_templates.fileChanged()) {
+            showTemplates();
+            velmora::showMessage(velmora::templatesChangedText(picked, field != nullptr));
+        }
+        if (!field)
+            return;
         // Names stay unique, as the field dialogs keep them: two controls of one name would share
         // their posted values.
         renamed = m_project.ListField.giveFreeNames(*field);
@@ -965,8 +992,11 @@ void TfrmMain::mnuVorlageClick()
     const TFormField &field = m_project.ListField.at(selectedRow());
     try {
         velmora::appendTemplate(velmora::templateFilePath(), field);
-    } catch (const std::exception &error) {
+    } catch (const velmora::WriteError &error) {
         velmora::reportError(error);
+        return;
+    } catch (const std::exception &error) {
+        templatesUnavailable(error);
         return;
     }
     SetTemplates();

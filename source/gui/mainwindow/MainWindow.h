@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/FieldTemplates.h"
 #include "project/Project.h"
 #include "widgets/QXMessageBox.h"
 
@@ -80,6 +81,8 @@ public:
 
     // Refills the template combo and the form-mailer suggestions from their files.
     void SetTemplates();
+    void showTemplates();
+    void templatesUnavailable(const std::exception &error);
     void LoadFormmailers();
     // Appends a new field made from the chosen template; nothing without a choice.
     void sbVorlageClick();
@@ -171,6 +174,8 @@ private:
     // Windows made at start-up; no parent, so the language passes reach them.
     std::unique_ptr<TfrmErwEinstellungen> frmErwEinstellungen;
     std::unique_ptr<TfrmVorlagen> frmVorlagen;
+    // The templates as cboVorlagen lists them.
+    velmora::TFieldTemplates m_templates{velmora::templateFilePath()};
     std::unique_ptr<TfrmFormMailerTemplates> frmFormMailerTemplates;
     velmora::ActionList *ActionList1 = nullptr;
     velmora::LanguageTimer *TimerLG = nullptr;

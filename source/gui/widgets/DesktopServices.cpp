@@ -20,7 +20,7 @@ QUrl urlForTarget(const QString &target)
 
 void installDesktopServices()
 {
-    setOpenHandler([](const QString &target) { QDesktopServices::openUrl(urlForTarget(target)); });
+    setOpenHandler([](const QString &target) { return QDesktopServices::openUrl(urlForTarget(target)); });
     setMessageHandler([](const QString &text) { TQXMessageBox::ShowMessage(text); });
 }
 
