@@ -3,7 +3,6 @@
 #include "widgets/FormHelper.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -44,7 +43,8 @@ protected:
         if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
-        auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+        // The window's own focus: the application has none while the window is not active.
+        auto *button = qobject_cast<QAbstractButton *>(static_cast<QWidget *>(watched)->focusWidget());
         if (!button || (!qobject_cast<QPushButton *>(button) && !qobject_cast<QToolButton *>(button))
             || button->window() != watched || !button->isEnabled())
             return false;
