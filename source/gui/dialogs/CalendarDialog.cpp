@@ -1,6 +1,6 @@
 #include "dialogs/CalendarDialog.h"
 
-#include "page/CodeExport.h"
+#include "page/PageGenerator.h"
 #include "platform/PreviewFolder.h"
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
