@@ -5,6 +5,7 @@
 #include "fields/MultiLineField.h"
 #include "fields/PageControls.h"
 #include "fields/PageEscapes.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
 #include "platform/TextPasses.h"
