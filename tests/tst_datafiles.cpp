@@ -2,6 +2,7 @@
 #include "fields/CheckBoxListField.h"
 #include "fields/MultiLineField.h"
 #include "fields/SingleLineField.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/QXPlatform.h"
 #include "project/FieldTemplates.h"
 #include "project/FileHistory.h"

@@ -16,6 +16,7 @@
 #include "fields/FieldList.h"
 #include "fields/MultiLineField.h"
 #include "fields/SingleLineField.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/LanguageTexts.h"
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"

@@ -8,7 +8,7 @@
 #include "fields/FieldList.h"
 #include "fields/SingleLineField.h"
 #include "mainwindow/FieldEditor.h"
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 #include "project/ExtSettings.h"
 #include "widgets/ModalSeam.h"
 

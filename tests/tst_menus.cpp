@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "MainWindowSupport.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/ProgramSettings.h"
 #include "widgets/FormHelper.h"
 #include "widgets/Localisation.h"

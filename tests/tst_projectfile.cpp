@@ -3,6 +3,7 @@
 #include "fields/FieldKinds.h"
 #include "fields/MultiLineField.h"
 #include "fields/SingleLineField.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/QXPlatform.h"
 #include "project/ProjectFile.h"
 

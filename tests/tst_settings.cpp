@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "platform/CurrentLanguage.h"
 #include "platform/IniFile.h"
 #include "platform/LanguageTexts.h"
 #include "platform/ProgramSettings.h"

@@ -1,4 +1,4 @@
-#include "page/CodeExport.h"
+#include "page/PageGenerator.h"
 #include "platform/ColourConversion.h"
 #include "platform/HtmlTools.h"
 #include "project/ExtSettings.h"

@@ -2,7 +2,6 @@
 // generator and written by the export's own writer, with a manifest of the settings each page was
 // made from.
 //   pagewriter OUTPUT_FOLDER
-#include "PageWriting.h"
 #include "fields/CalendarField.h"
 #include "fields/CheckBoxField.h"
 #include "fields/CheckBoxItem.h"
@@ -18,6 +17,8 @@
 #include "fields/TextRowField.h"
 #include "page/PageFile.h"
 #include "page/PageGenerator.h"
+#include "PageWriting.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
 #include "project/MainSettings.h"

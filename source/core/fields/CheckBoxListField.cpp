@@ -1,7 +1,7 @@
 #include "fields/CheckBoxListField.h"
 
 #include "fields/PageEscapes.h"
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/XmlFile.h"
 
 using velmora::CRLF;

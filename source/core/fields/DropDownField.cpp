@@ -1,7 +1,7 @@
 #include "fields/DropDownField.h"
 
 #include "fields/PageEscapes.h"
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 
 using velmora::CRLF;
 using velmora::XmlElement;

@@ -3,8 +3,8 @@
 #include "fields/FieldNames.h"
 #include "fields/PageControls.h"
 #include "fields/PageEscapes.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/FileValues.h"
-#include "platform/ProgramSettings.h"
 #include "platform/XmlFile.h"
 
 using velmora::XmlElement;

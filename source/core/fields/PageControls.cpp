@@ -9,7 +9,7 @@
 #include "fields/MultiLineField.h"
 #include "fields/RadioField.h"
 #include "fields/TextRowField.h"
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 
 #include <vector>
 

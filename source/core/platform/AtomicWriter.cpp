@@ -1,7 +1,7 @@
 #include "platform/AtomicWriter.h"
 
+#include "platform/CurrentLanguage.h"
 #include "platform/FileSystem.h"
-#include "platform/ProgramSettings.h"
 
 #include <QDir>
 #include <QFile>

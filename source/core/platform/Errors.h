@@ -10,7 +10,7 @@ namespace velmora {
 // the program's own text. what() gives the same message in UTF-8, so a handler that catches
 // std::exception tells the user the same. Each kind is declared in the layer that throws it:
 // IoError (platform/QXPlatform.h), XmlError (platform/XmlElement.h), WriteError and ContentError
-// (platform/XmlFile.h), FieldReadError (fields/FormField.h), PageTooLargeError (page/CodeExport.h).
+// (platform/XmlFile.h), FieldReadError (fields/FormField.h), PageTooLargeError (page/PageGenerator.h).
 class Error : public std::runtime_error
 {
 public:

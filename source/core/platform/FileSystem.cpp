@@ -1,6 +1,6 @@
 #include "platform/FileSystem.h"
 
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/QXPlatform.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "platform/HelpAddresses.h"
 
+#include "platform/CurrentLanguage.h"
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
 #include "platform/Seams.h"

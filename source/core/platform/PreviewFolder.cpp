@@ -1,7 +1,7 @@
 #include "platform/PreviewFolder.h"
 
 #include "platform/AtomicWriter.h"
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/QXPlatform.h"
 #include "platform/XmlFile.h"
 

@@ -1,6 +1,7 @@
 #include "platform/ProgramSettings.h"
 
 #include "platform/AtomicWriter.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/FileSystem.h"
 #include "platform/QXPlatform.h"
 #include "platform/Seams.h"
@@ -91,6 +92,8 @@ TProgramSettings::TProgramSettings()
     : m_iniFileName(TQXPlatform::GetApplicationDataFolder(QStringLiteral("ProgramSettings.ini")))
     , m_ini(m_iniFileName)
 {
+    // Read at each message, so that a change of the language or of Settings reaches every text.
+    velmora::setLanguageSource([] { return Settings ? Settings->Language() : QString(); });
     CreateSettingFile();
     m_languageList = velmora::LanguageTexts::current().sections();
 }
@@ -251,10 +254,6 @@ QString TProgramSettings::ReadSettingsIniFile(const QString &Section, const QStr
 
 namespace velmora {
 
-namespace {
-ScopedLanguageSnapshot *activeSnapshot = nullptr;
-}
-
 QString languageCode(const QString &language)
 {
     const QString name = language.trimmed();
@@ -265,20 +264,6 @@ QString languageCode(const QString &language)
     return QStringLiteral("en");
 }
 
-QString currentLanguage()
-{
-    if (activeSnapshot)
-        return activeSnapshot->language();
-    return Settings ? Settings->Language() : QString();
-}
-
-QString languageText(const QString &key)
-{
-    if (activeSnapshot)
-        return activeSnapshot->text(key);
-    return ReadLanguageIniFile(currentLanguage(), key);
-}
-
 QString damagedFilesReport()
 {
     QStringList paragraphs;
@@ -287,46 +272,6 @@ QString damagedFilesReport()
     paragraphs.append(languageFileDamage(Settings ? Settings->Language() : TQXPlatform::GetLanguage()));
     paragraphs.removeAll(QString());
     return paragraphs.join(QStringLiteral("\n\n"));
-}
-
-QString ownMessage(const QString &key, const char *english, const QStringList &args)
-{
-    QString pattern = languageText(key);
-    if (pattern.isEmpty())
-        pattern = QString::fromUtf8(english);
-    QString text;
-    text.reserve(pattern.size());
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const int number = pattern.at(i) == u'%' && i + 1 < pattern.size() ? pattern.at(i + 1).digitValue() : -1;
-        if (number >= 1 && number <= args.size()) {
-            text += args.at(number - 1);
-            ++i;
-        } else {
-            text += pattern.at(i);
-        }
-    }
-    return text;
-}
-
-ScopedLanguageSnapshot::ScopedLanguageSnapshot()
-    : m_language(currentLanguage())
-    , m_texts(activeSnapshot ? activeSnapshot->texts() : LanguageTexts::current())
-    , m_outer(activeSnapshot)
-{
-    activeSnapshot = this;
-}
-
-QString ScopedLanguageSnapshot::text(const QString &key) const
-{
-    const auto known = m_looked.constFind(key);
-    if (known != m_looked.constEnd())
-        return *known;
-    return *m_looked.insert(key, m_texts.text(m_language, key));
-}
-
-ScopedLanguageSnapshot::~ScopedLanguageSnapshot()
-{
-    activeSnapshot = m_outer;
 }
 
 } // namespace velmora

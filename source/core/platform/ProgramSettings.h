@@ -3,7 +3,6 @@
 #include "platform/IniFile.h"
 #include "platform/LanguageTexts.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -58,46 +57,13 @@ extern TProgramSettings *Settings;
 namespace velmora {
 
 // The short code of a language name, its case and surrounding blanks not counted: "de" for
-// "Deutsch", "fr" for "Francais", otherwise "en".
+// "Deutsch", "fr" for "Francais", otherwise "en". The name is the one settings files store;
+// "Français" (how the system's French is asked of "lang.ini") names no texts, so gives "en".
 QString languageCode(const QString &language);
-
-// The current language: Settings.Language, or the section a language snapshot was taken for.
-QString currentLanguage();
-
-// A text of the current language. Inside a ScopedLanguageSnapshot all texts come from that
-// snapshot; elsewhere each call looks at the file as it is now.
-QString languageText(const QString &key);
 
 // Which of the program's own files is damaged (the data folder, the settings file, the language
 // file) and what the program does instead, a paragraph each; empty when all serve. The main
 // window tells it once, at start.
 QString damagedFilesReport();
-
-// A message of the program's own in the current language: the language text of key, or english
-// when the language file has none for it; %1, %2, ... stand for args, all replaced in one pass
-// so that an argument holding "%2" stays as it is.
-QString ownMessage(const QString &key, const char *english, const QStringList &args = {});
-
-// Pins the language and the language file for one pass (a page generation, a localisation).
-class ScopedLanguageSnapshot
-{
-public:
-    ScopedLanguageSnapshot();
-    ~ScopedLanguageSnapshot();
-    ScopedLanguageSnapshot(const ScopedLanguageSnapshot &) = delete;
-    ScopedLanguageSnapshot &operator=(const ScopedLanguageSnapshot &) = delete;
-
-    const QString &language() const { return m_language; }
-    const LanguageTexts &texts() const { return m_texts; }
-    // A text of the snapshot's language; a pass asks for the same keys many times, and each is
-    // looked up in the file once.
-    QString text(const QString &key) const;
-
-private:
-    QString m_language;
-    LanguageTexts m_texts;
-    ScopedLanguageSnapshot *m_outer;
-    mutable QHash<QString, QString> m_looked;
-};
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "platform/QXPlatform.h"
 
+#include "platform/CurrentLanguage.h"
 #include "platform/LanguageTexts.h"
-#include "platform/ProgramSettings.h"
 #include "platform/Seams.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "platform/Seams.h"
 
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #include "platform/XmlElement.h"
 
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #include "platform/XmlFile.h"
 
 #include "platform/AtomicWriter.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/FileSystem.h"
-#include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
 
 #include <QDir>

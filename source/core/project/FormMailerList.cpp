@@ -1,6 +1,6 @@
 #include "project/FormMailerList.h"
 
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/QXPlatform.h"
 #include "platform/Seams.h"
 #include "platform/XmlFile.h"

@@ -1,8 +1,8 @@
 #include "dialogs/CalendarDialog.h"
 
-#include "page/CodeExport.h"
+#include "page/PageGenerator.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/PreviewFolder.h"
-#include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/QXMessageBox.h"

@@ -1,6 +1,6 @@
 #include "dialogs/CheckBoxDialog.h"
 
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 #include "widgets/QXMessageBox.h"
 
 #include "ui_CheckBoxDialog.h"

@@ -2,7 +2,7 @@
 
 #include "dialogs/CheckBoxDialog.h"
 #include "fields/FieldList.h"
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 #include "widgets/QXMessageBox.h"
 
 #include "ui_CheckBoxListDialog.h"

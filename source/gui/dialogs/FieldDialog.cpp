@@ -4,7 +4,7 @@
 #include "fields/FieldList.h"
 #include "fields/FormField.h"
 #include "fields/PageControls.h"
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"

@@ -1,16 +1,16 @@
 #include "dialogs/FormMailerListWindow.h"
 
 #include "dialogs/FormMailerAddressDialog.h"
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/Seams.h"
 #include "project/FormMailerList.h"
+#include "ui_FormMailerListWindow.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
 #include "widgets/Localisation.h"
 #include "widgets/QXMessageBox.h"
-#include "ui_FormMailerListWindow.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

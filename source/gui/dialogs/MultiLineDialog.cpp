@@ -1,6 +1,6 @@
 #include "dialogs/MultiLineDialog.h"
 
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 
 #include "ui_MultiLineDialog.h"
 

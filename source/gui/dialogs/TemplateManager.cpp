@@ -1,15 +1,15 @@
 #include "dialogs/TemplateManager.h"
 
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/Seams.h"
 #include "platform/XmlFile.h"
 #include "project/FieldTemplates.h"
+#include "ui_TemplateManager.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/InputControls.h"
 #include "widgets/Localisation.h"
 #include "widgets/QXMessageBox.h"
-#include "ui_TemplateManager.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -11,6 +11,7 @@
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/SettingsBinding.h"
 #include "page/PageFile.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/FileSystem.h"
 #include "platform/HelpAddresses.h"
 #include "platform/HtmlTools.h"
@@ -22,6 +23,7 @@
 #include "project/FileHistory.h"
 #include "project/FormMailerList.h"
 #include "project/ProjectFile.h"
+#include "ui_MainWindow.h"
 #include "widgets/AboutBox.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FieldTypeIcons.h"
@@ -34,7 +36,6 @@
 #include "widgets/OpenSaveDialogHelper.h"
 #include "widgets/ProgramSettingsWindow.h"
 #include "widgets/QXMessageBox.h"
-#include "ui_MainWindow.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "widgets/FormHelper.h"
 
 #include "fields/FieldNames.h"
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 #include "widgets/InputControls.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "widgets/Localisation.h"
 
+#include "platform/CurrentLanguage.h"
 #include "platform/ProgramSettings.h"
 #include "widgets/FormHelper.h"
 #include "widgets/Mnemonics.h"

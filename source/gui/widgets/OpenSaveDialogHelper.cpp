@@ -1,6 +1,6 @@
 #include "widgets/OpenSaveDialogHelper.h"
 
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 
 #include <QFileDialog>
 

@@ -1,6 +1,6 @@
 #include "widgets/QXMessageBox.h"
 
-#include "platform/ProgramSettings.h"
+#include "platform/CurrentLanguage.h"
 #include "widgets/ModalSeam.h"
 
 #include <QApplication>
