@@ -32,6 +32,7 @@
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
 #include "project/MainSettings.h"
+#include "project/SettingsTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -509,7 +510,7 @@ const std::vector<Member> &members()
         static const QStringList rawSettings{QStringLiteral("edtTitel"), QStringLiteral("edtFormTitel"),
                                              QStringLiteral("memoEinleitung"), QStringLiteral("memoTextEnde"),
                                              QStringLiteral("edtCaptchaText1")};
-        for (const TMainSettings::Setting &setting : TMainSettings::catalogue()) {
+        for (const TMainSettings::Setting &setting : velmora::mainWindowSettings()) {
             const auto *text = std::get_if<QString TMainSettings::*>(&setting.member);
             if (!text)
                 continue;
