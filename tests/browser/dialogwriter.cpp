@@ -82,9 +82,11 @@ int main(int argc, char **argv)
     window.Project().ExtSettings = velmora::test::baseExt();
     const TFieldList &fields = window.ListField();
     velmora::FieldEditor &editor = window.fieldEditor();
-    const char *const menuItems[] = {"EinzeiligesTextfeld1", "Passwordfeld", "MehrzeiligesTextfeld1", "ListeDropdownFeld1",
-                                     "CheckBox1", "Zwischentext1", "RadioButtons1", "DateiUploadFeld1", "CheckboxListe1",
-                                     "KalenderFeld1"};
+    // The "New" menu's items, in the order of FieldKind.
+    constexpr const char *menuItems[] = {"EinzeiligesTextfeld1", "Passwordfeld", "MehrzeiligesTextfeld1", "ListeDropdownFeld1",
+                                         "CheckBox1", "Zwischentext1", "RadioButtons1", "DateiUploadFeld1", "CheckboxListe1",
+                                         "KalenderFeld1"};
+    static_assert(std::size(menuItems) == velmora::fieldKindCount, "a \"New\" item for every field kind");
 
     int unplanned = 0;
     const auto add = [&](FieldKind kind, const DialogDriver::Step &step) {
