@@ -144,6 +144,7 @@ private Q_SLOTS:
 
     void startUp();
     void firstStartCopiesLists();
+    void programObjectsBeforeTheWindow();
     void laterStartKeepsLists();
 
     void saveQuestion_data();
@@ -271,6 +272,33 @@ void TestMainWindow::firstStartCopiesLists()
     QCOMPARE(velmora::test::readFile(data + QStringLiteral("/vorlagen.xml")),
              velmora::test::readFile(fixture.resource(QStringLiteral("vorlagen.xml"))));
     QVERIFY(QFileInfo::exists(data + QStringLiteral("/formmailers.xml")));
+}
+
+// Start-up makes what every window reads before any window: the program's settings, the
+// recently-used list and the data folder with its lists; the main window only uses them and
+// leaves them to start-up when it goes.
+void TestMainWindow::programObjectsBeforeTheWindow()
+{
+    Fixture fixture;
+    const QString data = TQXPlatform::GetApplicationDataFolder();
+    QDir(data).removeRecursively();
+    velmora::createProgramObjects();
+    QVERIFY(!frmMain);
+    QVERIFY(Settings);
+    QVERIFY(FileHistory);
+    QCOMPARE(Settings->Language(), QStringLiteral("English"));
+    QCOMPARE(velmora::test::readFile(data + QStringLiteral("/vorlagen.xml")),
+             velmora::test::readFile(fixture.resource(QStringLiteral("vorlagen.xml"))));
+    QVERIFY(QFileInfo::exists(data + QStringLiteral("/formmailers.xml")));
+    TProgramSettings *const settings = Settings;
+    {
+        TfrmMain window;
+        QCOMPARE(Settings, settings);
+    }
+    QCOMPARE(Settings, settings);
+    QVERIFY(FileHistory);
+    velmora::destroyProgramObjects();
+    QVERIFY(!Settings && !FileHistory);
 }
 
 void TestMainWindow::laterStartKeepsLists()
@@ -1033,7 +1061,8 @@ void TestMainWindow::stylePanelsFollowBoxes()
 void TestMainWindow::everySettingHasItsControl()
 {
     Fixture fixture;
-    TfrmMain window;
+    const auto made = fixture.window();
+    TfrmMain &window = *made;
     velmora::SettingsBinding binding(&window, &window.Project().MainSettings);
     QCOMPARE(binding.unboundSettings(), QStringList());
 }
@@ -1077,7 +1106,8 @@ void TestMainWindow::firstPaintShowsTheWindowAsItStays()
 {
     QFETCH(QString, language);
     Fixture fixture(language);
-    TfrmMain window;
+    const auto made = fixture.window();
+    TfrmMain &window = *made;
     auto *bar = child<QMenuBar>(&window, "MainMenu1");
     QStringList captions;
     QRect content;
@@ -1182,7 +1212,8 @@ void TestMainWindow::otherWindowsAfterTheFirstPaint()
 void TestMainWindow::everyCaptionHasText()
 {
     Fixture fixture;
-    TfrmMain window;
+    const auto made = fixture.window();
+    TfrmMain &window = *made;
     velmora::test::verifyLanguageTexts(&window);
 }
 

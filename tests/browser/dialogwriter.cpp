@@ -11,6 +11,7 @@
 #include "fields/FieldList.h"
 #include "mainwindow/FieldEditor.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramStart.h"
 #include "page/PageGenerator.h"
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
@@ -76,6 +77,11 @@ int main(int argc, char **argv)
     QDir().mkpath(out);
     TQXPlatform::setApplicationFolderOverride(QStringLiteral(VELMORA_RESOURCES));
     QDir().mkpath(TQXPlatform::GetApplicationDataFolder());
+    // Made as the program makes them, and freed after the window.
+    const struct ProgramObjects {
+        ProgramObjects() { velmora::createProgramObjects(); }
+        ~ProgramObjects() { velmora::destroyProgramObjects(); }
+    } programObjects;
     TfrmMain window;
     Settings->SetLanguage(QStringLiteral("English"));
     window.Project().MainSettings = velmora::test::baseSettings();

@@ -11,7 +11,6 @@
 #include <optional>
 
 class QAction;
-class TFileHistory;
 class TfrmErwEinstellungen;
 class TfrmFormMailerTemplates;
 class TfrmVorlagen;
@@ -189,6 +188,5 @@ private:
     bool m_showsUntitled = false;
 };
 
-// The one main window of the run, and the recently-used list it keeps.
+// The one main window of the run.
 extern TfrmMain *frmMain;
-extern TFileHistory *FileHistory;
