@@ -150,6 +150,9 @@ private:
     // A key or keyboard menu request in the grid; true when it was the grid's.
     bool gridKey(QEvent *event);
     void FormShow();
+    // The last step of showing the window on every platform: gives the menus their language's
+    // captions now (the first paint shows them as they stay), starts the language timer and hides
+    // the new-version check item. Nothing in it is particular to macOS.
     void HandleMacSpecial();
     void TimerLGTimer();
     void setStatusText(const QString &text);
