@@ -3,6 +3,10 @@
 #   ./velmora.sh run    install what is missing, build, start the program
 #   ./velmora.sh test   install what is missing, build, run every test (unit, GUI, browser, the
 #                       same under clang's sanitizers, fuzz run, benchmarks' smoke run)
+#   ./velmora.sh test STEP   install and build as test does, then run one step of it: ctest (every
+#                       CTest test), unit, gui or browser (the CTest tests of that label), german,
+#                       sanitize, fuzz or bench
+# VELMORA_JOBS sets the number of parallel jobs of the builds and CTest (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,6 +14,7 @@ BUILD_DIR=${BUILD_DIR:-build}
 # The type a packager builds: code optimised as it ships, so that a fault only -O3 shows (a
 # template that is not emitted, say) fails here too. The sanitizer pass builds Debug with clang.
 BUILD_TYPE=Release
+JOBS=${VELMORA_JOBS:-$(nproc)}
 BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
                 qt6-translations-l10n fonts-dejavu-core)
 TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth chromium nodejs default-jre-headless locales)
@@ -41,7 +46,7 @@ install_node_modules() {
 build() {
     local type=$1
     cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
-    cmake --build "$BUILD_DIR" -j"$(nproc)"
+    cmake --build "$BUILD_DIR" -j"$JOBS"
 }
 
 # Only what the program needs (its libraries, the program and its resources), so that a newcomer
@@ -49,7 +54,7 @@ build() {
 build_program() {
     local type=$1
     cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
-    cmake --build "$BUILD_DIR" -j"$(nproc)" --target velmora
+    cmake --build "$BUILD_DIR" -j"$JOBS" --target velmora
 }
 
 # The project reader's fuzz target, built with clang's libFuzzer and sanitizers, on a copy of the
@@ -58,7 +63,7 @@ run_fuzz() {
     local dir="$BUILD_DIR/fuzz" runs=50000
     echo "== Fuzzing the project reader"
     CC=clang CXX=clang++ cmake -S fuzz -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || return 1
-    cmake --build "$dir" -j"$(nproc)" --target fuzz_projectfile || return 1
+    cmake --build "$dir" -j"$JOBS" --target fuzz_projectfile || return 1
     local corpus="$dir/corpus" log="$dir/fuzz_projectfile.log"
     rm -rf "$corpus" && mkdir -p "$corpus"
     cp resources/default_*.qxf tests/data/projects/*.qxf "$corpus"/
@@ -106,28 +111,32 @@ run_sanitized_tests() {
     echo "== Unit, GUI and browser tests under the address and undefined-behaviour sanitizers (clang, Debug)"
     CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_BUILD_BENCH=OFF \
         -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null || return 1
-    cmake --build "$dir" -j"$(nproc)" || return 1
+    cmake --build "$dir" -j"$JOBS" || return 1
     # Every report ends the process with an error; the suppressions name only leaks inside
     # system libraries, each with its reason.
     ASAN_OPTIONS=detect_leaks=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/leaks.supp:print_suppressions=0" \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -L 'unit|gui|browser'
+        ctest --test-dir "$dir" --output-on-failure -j"$JOBS" -L 'unit|gui|browser'
 }
 
-run_tests() {
-    local failed=0
+run_ctest() {
     echo "== Unit, GUI and browser tests"
-    ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" || failed=1
-    # The tests pin their own locale; run them again in German so that any dependence on the
-    # machine's language shows at once.
+    ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS" "$@"
+}
+
+# The tests pin their own locale; run them again in German so that any dependence on the
+# machine's language shows at once.
+run_german_tests() {
     echo "== Unit and GUI tests again, on a German system"
-    german ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" -L 'unit|gui' || failed=1
-    run_sanitized_tests || failed=1
-    run_fuzz || failed=1
-    # The benchmarks print their figures and keep them in $BUILD_DIR/bench/figures/*.json; a slow
-    # or busy machine fails nothing, only a benchmark that breaks does. They run on a German
-    # system: every figure a child hands to its parent must be written and read the same way.
+    german ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS" -L 'unit|gui'
+}
+
+# The benchmarks print their figures and keep them in $BUILD_DIR/bench/figures/*.json; a slow
+# or busy machine fails nothing, only a benchmark that breaks does. They run on a German
+# system: every figure a child hands to its parent must be written and read the same way.
+run_benchmarks() {
+    local failed=0
     echo "== Benchmarks (smoke run, on a German system)"
     for bench in "$BUILD_DIR"/bench/bench_*; do
         [ -f "$bench" ] && [ -x "$bench" ] || continue
@@ -137,6 +146,29 @@ run_tests() {
     return $failed
 }
 
+run_tests() {
+    local failed=0
+    run_ctest || failed=1
+    run_german_tests || failed=1
+    run_sanitized_tests || failed=1
+    run_fuzz || failed=1
+    run_benchmarks || failed=1
+    return $failed
+}
+
+# One step of the test command.
+run_step() {
+    case "$1" in
+        ctest) run_ctest ;;
+        unit|gui|browser) run_ctest -L "^$1\$" ;;
+        german) run_german_tests ;;
+        sanitize) run_sanitized_tests ;;
+        fuzz) run_fuzz ;;
+        bench) run_benchmarks ;;
+        *) echo "unknown step: $1 (ctest, unit, gui, browser, german, sanitize, fuzz, bench)" >&2; return 2 ;;
+    esac
+}
+
 case "${1:-}" in
     run)
         install_packages "${BUILD_PACKAGES[@]}"
@@ -144,13 +176,21 @@ case "${1:-}" in
         exec "$BUILD_DIR/bin/velmora"
         ;;
     test)
+        if [ $# -gt 2 ]; then
+            echo "usage: $0 test [STEP]" >&2
+            exit 2
+        fi
         install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
         install_node_modules
         build "$BUILD_TYPE"
-        run_tests
+        if [ $# -eq 2 ]; then
+            run_step "$2"
+        else
+            run_tests
+        fi
         ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run | test [STEP]" >&2
         exit 2
         ;;
 esac

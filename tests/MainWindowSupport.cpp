@@ -1,5 +1,6 @@
 #include "MainWindowSupport.h"
 
+#include "mainwindow/ProgramStart.h"
 #include "platform/IniFile.h"
 #include "platform/QXPlatform.h"
 #include "project/ProjectFile.h"
@@ -43,6 +44,7 @@ Fixture::Fixture(const QString &language, bool pageTemplates)
 
 Fixture::~Fixture()
 {
+    destroyProgramObjects();
     ModalSeam::reset();
 }
 
@@ -70,11 +72,17 @@ QString Fixture::project(const QString &name, const QString &title, std::vector<
     return path;
 }
 
+std::unique_ptr<TfrmMain> Fixture::window()
+{
+    createProgramObjects();
+    return std::make_unique<TfrmMain>();
+}
+
 std::unique_ptr<TfrmMain> Fixture::shownWindow()
 {
-    auto window = std::make_unique<TfrmMain>();
-    window->show();
-    return window;
+    auto made = window();
+    made->show();
+    return made;
 }
 
 } // namespace velmora::test

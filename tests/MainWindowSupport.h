@@ -38,6 +38,9 @@ public:
     // A project file with the given title and fields.
     QString project(const QString &name, const QString &title, std::vector<std::unique_ptr<TFormField>> fields = {});
 
+    // A main window, made as the program makes it: the program objects first (the fixture frees
+    // them at its end), then the window; shownWindow also shows it.
+    std::unique_ptr<TfrmMain> window();
     std::unique_ptr<TfrmMain> shownWindow();
 
     SeamRecorder seams;

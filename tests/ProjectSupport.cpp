@@ -11,6 +11,7 @@
 #include "fields/SingleLineField.h"
 #include "fields/TextRowField.h"
 #include "project/ProjectFile.h"
+#include "project/SettingsTable.h"
 
 namespace velmora::test {
 
@@ -149,7 +150,7 @@ TProject sampleProject(bool flags)
 {
     TProject project;
     TMainSettings &s = project.MainSettings;
-    for (const TMainSettings::Setting &setting : TMainSettings::catalogue()) {
+    for (const TMainSettings::Setting &setting : velmora::mainWindowSettings()) {
         if (auto text = std::get_if<QString TMainSettings::*>(&setting.member)) {
             // Multi-line texts hold CR LF only; the others keep bare line feeds too.
             const bool memo = setting.kind == TMainSettings::Kind::MultiLine;

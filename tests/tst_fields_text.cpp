@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "fields/CalendarField.h"
+#include "fields/FieldKinds.h"
 #include "fields/FileUploadField.h"
 #include "fields/MultiLineField.h"
 #include "fields/PasswordField.h"
@@ -43,21 +44,11 @@ QString notEmpty(const QString &n, const QString &alert)
         .arg(n, alert);
 }
 
+// An empty field of the kind the stored typ names, as the project reader makes it.
 std::unique_ptr<TFormField> makeField(const QString &typ)
 {
-    if (typ == u"TEinzField")
-        return std::make_unique<TEinzField>();
-    if (typ == u"TCalField")
-        return std::make_unique<TCalField>();
-    if (typ == u"TPassField")
-        return std::make_unique<TPassField>();
-    if (typ == u"TMehrzField")
-        return std::make_unique<TMehrzField>();
-    if (typ == u"TFileField")
-        return std::make_unique<TFileField>();
-    if (typ == u"TZwField")
-        return std::make_unique<TZwField>();
-    return nullptr;
+    const velmora::FieldKindRow *kind = velmora::fieldKindOfTyp(typ);
+    return kind ? kind->make() : nullptr;
 }
 
 template <class Field>

@@ -25,6 +25,7 @@
 #include "platform/XmlFile.h"
 #include "project/FormMailerList.h"
 #include "project/ProjectFile.h"
+#include "project/SettingsTable.h"
 #include "widgets/ColourFrame.h"
 #include "widgets/ModalSeam.h"
 
@@ -130,7 +131,7 @@ TFieldList everyField(const QString &value)
 TProject projectOf(const QString &value)
 {
     TProject project;
-    for (const TMainSettings::Setting &setting : TMainSettings::catalogue()) {
+    for (const TMainSettings::Setting &setting : velmora::mainWindowSettings()) {
         if (auto *text = std::get_if<QString TMainSettings::*>(&setting.member))
             project.MainSettings.*(*text) = value;
     }
@@ -215,7 +216,7 @@ QString throughMemo(Fixture &fixture, TfrmMain &window, const QString &memo, con
     TProject &project = window.Project();
     if (memo.startsWith(u"memo")) {
         const QString setting = memo == u"memoHtml" ? QStringLiteral("memoEinleitung") : memo;
-        const auto member = std::get<QString TMainSettings::*>(TMainSettings::find(setting)->member);
+        const auto member = std::get<QString TMainSettings::*>(velmora::findMainWindowSetting(setting)->member);
         TProject stored;
         stored.MainSettings.*member = text;
         const QString path = fixture.home(QStringLiteral("memo.qxf"));
@@ -501,7 +502,7 @@ void TestKeptValues::suggestionListsStayFixed()
             combo->clearFocus();
             QVERIFY2(combo->currentText() == typed, qPrintable(name + QStringLiteral(": ") + combo->currentText()));
             QVERIFY2(combo->count() == items, qPrintable(name));
-            if (const TMainSettings::Setting *setting = TMainSettings::find(name))
+            if (const TMainSettings::Setting *setting = velmora::findMainWindowSetting(name))
                 QCOMPARE(m_window->Project().MainSettings.*std::get<QString TMainSettings::*>(setting->member), typed);
         }
     }

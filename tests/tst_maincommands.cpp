@@ -948,7 +948,8 @@ void TestMainCommands::actions()
     QFETCH(QKeySequence, shortcut);
     for (const QString language : {"Deutsch", "English"}) {
         Fixture fixture(language);
-        TfrmMain window;
+        const auto made = fixture.window();
+        TfrmMain &window = *made;
         auto *a = child<QAction>(&window, qPrintable(action));
         QCOMPARE(tagOf(a), tag);
         QCOMPARE(a->shortcut(), shortcut);

@@ -1,6 +1,9 @@
 #include "project/MainSettings.h"
+#include "project/SettingsTable.h"
 
 #include <QtTest>
+
+Q_DECLARE_METATYPE(std::vector<velmora::SettingRow>)
 
 // A new settings object shows the design values of the window; every setting is reachable by
 // its control name with the right kind.
@@ -12,6 +15,8 @@ private Q_SLOTS:
     void designValues_data();
     void designValues();
     void catalogueCoversEveryMember();
+    void tableCheckFindsFaultyRows_data();
+    void tableCheckFindsFaultyRows();
     void mailFormatText();
 };
 
@@ -67,7 +72,7 @@ void TestMainSettings::designValues()
     QFETCH(QString, name);
     QFETCH(QString, value);
     const TMainSettings settings;
-    const TMainSettings::Setting *setting = TMainSettings::find(name);
+    const TMainSettings::Setting *setting = velmora::findMainWindowSetting(name);
     QVERIFY(setting);
     QCOMPARE(valueAsText(settings, *setting), value);
     QCOMPARE(settings.cboFormMailerItems, QStringList{TMainSettings::exampleFormMailer()});
@@ -75,19 +80,58 @@ void TestMainSettings::designValues()
 
 void TestMainSettings::catalogueCoversEveryMember()
 {
-    // 58 settings live in the window's controls; each name once.
-    const auto &catalogue = TMainSettings::catalogue();
-    QCOMPARE(int(catalogue.size()), 58);
+    // Every member but the suggestions lives in a window control (the build checks the count);
+    // each name once.
+    const auto &catalogue = velmora::mainWindowSettings();
+    QCOMPARE(catalogue.size(), velmora::table::memberCount<TMainSettings>() - 1);
     QSet<QString> names;
     for (const auto &setting : catalogue)
         names.insert(setting.name);
-    QCOMPARE(names.size(), 58);
+    QCOMPARE(qsizetype(names.size()), qsizetype(catalogue.size()));
     // Changing a member through the catalogue changes the object.
     TMainSettings settings;
-    const auto *title = TMainSettings::find(QStringLiteral("edtTitel"));
+    const auto *title = velmora::findMainWindowSetting(QStringLiteral("edtTitel"));
     settings.*std::get<QString TMainSettings::*>(title->member) = QStringLiteral("Anfrage");
     QCOMPARE(settings.edtTitel, QStringLiteral("Anfrage"));
     QVERIFY(!(settings == TMainSettings()));
+}
+
+void TestMainSettings::tableCheckFindsFaultyRows_data()
+{
+    using velmora::Rule;
+    using velmora::SettingRow;
+    using velmora::table::extRow;
+    using velmora::table::mainRow;
+    using K = TMainSettings::Kind;
+    QTest::addColumn<std::vector<SettingRow>>("rows");
+    QTest::addColumn<int>("faulty");
+    const SettingRow title = mainRow<&TMainSettings::edtTitel>("edtTitel", K::Text);
+    const SettingRow encoding = extRow<&TExtSettings::encoding>("encoding", K::Text, Rule::Text, "iso-8859-1");
+    QTest::newRow("sound rows") << std::vector{title, encoding} << -1;
+    QTest::newRow("a flag's kind on a text")
+        << std::vector{title, mainRow<&TMainSettings::edtBetreff>("edtBetreff", K::Flag)} << 1;
+    QTest::newRow("a text's rule on a flag")
+        << std::vector{mainRow<&TMainSettings::chkCaptcha>("chkCaptcha", K::Flag, Rule::Text), title} << 0;
+    QTest::newRow("a default on a flag")
+        << std::vector{mainRow<&TMainSettings::cbCryptAddr>("cbCryptAddr", K::Flag, Rule::Flag, "0")} << 0;
+    QTest::newRow("a choice without its items")
+        << std::vector{title, mainRow<&TMainSettings::cboUploadFormat>("cboUploadFormat", K::Choice, Rule::Integer)} << 1;
+    QTest::newRow("items on an extended setting")
+        << std::vector{SettingRow{encoding.element, K::Text, Rule::Text, nullptr, nullptr, &TMainSettings::fontSuggestions,
+                                  velmora::ValueType::Text, {}, encoding.ext}}
+        << 0;
+    QTest::newRow("one member twice")
+        << std::vector{title, encoding, mainRow<&TMainSettings::edtTitel>("edtTitel2", K::Text)} << 2;
+    QTest::newRow("one element twice")
+        << std::vector{encoding, extRow<&TExtSettings::HTMLExportFileName>("encoding", K::Text)} << 1;
+}
+
+// The checks the build makes of the settings table find each kind of fault, and name its row.
+void TestMainSettings::tableCheckFindsFaultyRows()
+{
+    QFETCH(std::vector<velmora::SettingRow>, rows);
+    QFETCH(int, faulty);
+    QCOMPARE(velmora::table::firstFaultyRow(rows), faulty);
 }
 
 void TestMainSettings::mailFormatText()

@@ -145,6 +145,7 @@ private Q_SLOTS:
 
     void startUp();
     void firstStartCopiesLists();
+    void programObjectsBeforeTheWindow();
     void laterStartKeepsLists();
 
     void saveQuestion_data();
@@ -272,6 +273,33 @@ void TestMainWindow::firstStartCopiesLists()
     QCOMPARE(velmora::test::readFile(data + QStringLiteral("/vorlagen.xml")),
              velmora::test::readFile(fixture.resource(QStringLiteral("vorlagen.xml"))));
     QVERIFY(QFileInfo::exists(data + QStringLiteral("/formmailers.xml")));
+}
+
+// Start-up makes what every window reads before any window: the program's settings, the
+// recently-used list and the data folder with its lists; the main window only uses them and
+// leaves them to start-up when it goes.
+void TestMainWindow::programObjectsBeforeTheWindow()
+{
+    Fixture fixture;
+    const QString data = TQXPlatform::GetApplicationDataFolder();
+    QDir(data).removeRecursively();
+    velmora::createProgramObjects();
+    QVERIFY(!frmMain);
+    QVERIFY(Settings);
+    QVERIFY(FileHistory);
+    QCOMPARE(Settings->Language(), QStringLiteral("English"));
+    QCOMPARE(velmora::test::readFile(data + QStringLiteral("/vorlagen.xml")),
+             velmora::test::readFile(fixture.resource(QStringLiteral("vorlagen.xml"))));
+    QVERIFY(QFileInfo::exists(data + QStringLiteral("/formmailers.xml")));
+    TProgramSettings *const settings = Settings;
+    {
+        TfrmMain window;
+        QCOMPARE(Settings, settings);
+    }
+    QCOMPARE(Settings, settings);
+    QVERIFY(FileHistory);
+    velmora::destroyProgramObjects();
+    QVERIFY(!Settings && !FileHistory);
 }
 
 void TestMainWindow::laterStartKeepsLists()
@@ -1034,7 +1062,8 @@ void TestMainWindow::stylePanelsFollowBoxes()
 void TestMainWindow::everySettingHasItsControl()
 {
     Fixture fixture;
-    TfrmMain window;
+    const auto made = fixture.window();
+    TfrmMain &window = *made;
     velmora::SettingsBinding binding(&window, &window.Project().MainSettings);
     QCOMPARE(binding.unboundSettings(), QStringList());
 }
@@ -1078,7 +1107,8 @@ void TestMainWindow::firstPaintShowsTheWindowAsItStays()
 {
     QFETCH(QString, language);
     Fixture fixture(language);
-    TfrmMain window;
+    const auto made = fixture.window();
+    TfrmMain &window = *made;
     auto *bar = child<QMenuBar>(&window, "MainMenu1");
     QStringList captions;
     QRect content;
@@ -1183,7 +1213,8 @@ void TestMainWindow::otherWindowsAfterTheFirstPaint()
 void TestMainWindow::everyCaptionHasText()
 {
     Fixture fixture;
-    TfrmMain window;
+    const auto made = fixture.window();
+    TfrmMain &window = *made;
     velmora::test::verifyLanguageTexts(&window);
 }
 
@@ -1205,6 +1236,21 @@ void TestMainWindow::tabOrder_data()
     for (const char *frame : {"edtHGColor", "edtHeaderColor", "edtTextColor", "edtTabColor"})
         design << QLatin1String(frame) + QStringLiteral("/ColorText") << QLatin1String(frame) + QStringLiteral("/ComboBox");
     QTest::newRow("design") << "TabSheetDesign" << design;
+    // The colour frames share the number of the control before them and follow it.
+    const auto colour = [](const char *frame) {
+        return QStringList{QLatin1String(frame) + QStringLiteral("/ColorText"), QLatin1String(frame) + QStringLiteral("/ComboBox")};
+    };
+    QTest::newRow("CSS") << "TabSheet3"
+                         << QStringList{"cboStandardButton"} + colour("edtHintergrundButton") + colour("edtFarbeButton")
+                                + QStringList{"cboRahmenButton", "edtStaerkeButton", "cboStaerkeRahmen", "edtSendenButton",
+                                              "chkResetButton", "edtCancelButton", "chkPrintButton", "edtPrint",
+                                              "cboStandardFeld"}
+                                + colour("edtHGFormField") + colour("edtColorFormField")
+                                + QStringList{"edtRahmenFormField", "edtStaerkeFormField", "cboRahmenFormField",
+                                              "cboFontFormField", "edtSizeFormField", "cboSchriftFormEinheit"}
+                                + colour("edtFontColorFormField");
+    // The FTP group is hidden.
+    QTest::newRow("spam protection") << "FTP" << QStringList{"chkCaptcha", "edtCaptchaText1"};
     QTest::newRow("mail text") << "TabSheet2" << QStringList{"cboPlatzhalter", "btPlatzhalter", "memoMailtext"};
     QTest::newRow("HTML code") << "tsHTML" << QStringList{"memoHtml"};
 }
@@ -1289,7 +1335,7 @@ struct NewItem
     const char *typ;
     const char *dialog;
 };
-const NewItem kNewItems[] = {
+constexpr NewItem kNewItems[] = {
     {"EinzeiligesTextfeld1", FieldKind::SingleLine, "TEinzField", "TfrmEinzField"},
     {"Passwordfeld", FieldKind::Password, "TPassField", "TfrmPassField"},
     {"MehrzeiligesTextfeld1", FieldKind::MultiLine, "TMehrzField", "TfrmMehrzField"},
@@ -1301,6 +1347,7 @@ const NewItem kNewItems[] = {
     {"CheckboxListe1", FieldKind::CheckBoxList, "TCheckBoxList", "TfrmCheckBoxList"},
     {"KalenderFeld1", FieldKind::Calendar, "TCalField", "TfrmCalender"},
 };
+static_assert(velmora::oneRowPerKindInOrder(kNewItems), "a \"New\" item for every field kind, in the order of FieldKind");
 
 // Plays the user in the dialog the window shows next: one made at start, or one made for this use.
 class NextDialog
@@ -1465,7 +1512,7 @@ void TestMainWindow::editOpensTheTypesDialog()
         NextDialog add(*window, each.kind, {nameAndOk(QStringLiteral("feld%1").arg(velmora::fieldKind(each.kind).key))});
         child<QAction>(window.get(), each.action)->trigger();
     }
-    QCOMPARE(window->ListField().count(), 10);
+    QCOMPARE(window->ListField().count(), int(velmora::fieldKindCount));
     const TFormField *edited = &window->ListField().at(index);
 
     const auto edit = [&](const std::function<void()> &command) {
@@ -1492,7 +1539,7 @@ void TestMainWindow::editOpensTheTypesDialog()
     QCOMPARE(edit([&] { child<QAction>(window.get(), "Bearbeiten2")->trigger(); }), QLatin1String(item.dialog));
     QCOMPARE(edit([&] { emit child<QTableWidget>(window.get(), "ItemList")->cellDoubleClicked(index, 0); }),
              QLatin1String(item.dialog));
-    QCOMPARE(window->ListField().count(), 10);
+    QCOMPARE(window->ListField().count(), int(velmora::fieldKindCount));
 }
 
 void TestMainWindow::editWithoutFieldsDoesNothing()
@@ -1507,8 +1554,8 @@ void TestMainWindow::editWithoutFieldsDoesNothing()
     QVERIFY(ModalSeam::shown().isEmpty());
 }
 
-// "New" on the button, by mouse or key, and in the grid's context menu opens the menu of the ten
-// types, under the button wherever the mouse pointer is.
+// "New" on the button, by mouse or key, and in the grid's context menu opens the menu of the
+// field kinds, under the button wherever the mouse pointer is.
 void TestMainWindow::newOpensTheMenu()
 {
     Fixture fixture;
@@ -1527,6 +1574,14 @@ void TestMainWindow::newOpensTheMenu()
     for (const NewItem &item : kNewItems)
         expected.append(QLatin1String(item.action));
     QCOMPARE(items, expected);
+    // One item a kind, in the order of the kinds, each tagged with its kind's key.
+    QList<int> tags;
+    for (const QAction *action : menu->actions())
+        tags.append(velmora::tagOf(action));
+    QList<int> keys;
+    for (const velmora::FieldKindRow &kind : velmora::fieldKinds())
+        keys.append(kind.key);
+    QCOMPARE(tags, keys);
     for (const std::function<void()> &command : std::initializer_list<std::function<void()>>{
              [&] {
                  button->setFocus(Qt::TabFocusReason);

@@ -183,25 +183,29 @@ private Q_SLOTS:
 
 void TestProjectFile::writtenTree()
 {
-    // The elements of FileContent in the order every project file holds them.
-    const QStringList expected{
-        "edtFormTitel", "cboFontHeader", "edtSizeHeader", "cboFontForm", "edtSizeForm", "memoEinleitung", "memoTextEnde",
-        "edtBGPicture", "edtHGColor", "edtHeaderColor", "edtTextColor", "edtTabColor", "edtErrorColor", "edtEMail",
-        "edtEMail1", "edtEMail2", "cbCryptAddr", "cboMailFormat", "edtBetreff", "edtTitel", "edtDanke", "edtTabWidth",
-        "cboTabAusrichtung", "chkAbsender", "cboTarget", "ip_informationen", "kopie_absender", "HTMLExportFileName",
-        "hide_empty_fields", "IPErrorPage", "FileErrorPage", "CaptchaErrorPage", "encoding", "CaptchaErrorMessage",
-        "ProjectSettings_author", "ProjectSettings_comment", "ProjectSettings_title", "ProjectSettings_company",
-        "ProjectSettings_url", "CalendarDesign_cboFont", "CalendarDesign_edtFontSize", "CalendarDesign_edtTextColor",
-        "CalendarDesign_edtBGColorDay", "CalendarDesign_edtBGColorHeader", "CalendarDesign_edtTextColorHeader",
-        "CalendarDesign_edtBGColorCal", "CalendarDesign_edtBorderSize", "CalendarDesign_edtBorderType",
-        "CalendarDesign_edtBorderColor", "CalendarDesign_cboDateFormat", "edtFtpServer", "edtPort", "edtUsername",
-        "edtPasswort", "edtFolder", "edtDateiname", "chkPassiv", "cboUploadFormat", "chkCaptcha", "edtCaptchaText1",
-        "memoMailtext", "cboFormMailer", "cboStandardButton", "edtHintergrundButton", "edtFarbeButton", "cboRahmenButton",
-        "edtStaerkeButton", "cboStaerkeRahmen", "edtSendenButton", "edtCancelButton", "edtPrint", "chkPrintButton",
-        "chkResetButton", "cboStandardFeld", "edtHGFormField", "edtColorFormField", "edtRahmenFormField",
-        "edtStaerkeFormField", "cboRahmenFormField", "cboFontFormField", "edtSizeFormField", "cboSchriftFormEinheit",
-        "edtFontColorFormField"};
-    QCOMPARE(expected.size(), 83);
+    // The elements of FileContent in the order of the settings table. The files written before
+    // (the fixtures and the default projects) hold the elements they know in that order: a setting
+    // that shipped never moves.
+    const QStringList expected = velmora::settingElementNames();
+    QDir fixtures(QStringLiteral(VELMORA_TEST_DATA "/projects"));
+    QStringList files;
+    for (const QString &name : fixtures.entryList({QStringLiteral("*.qxf")}))
+        files.append(fixtures.filePath(name));
+    files << QStringLiteral(VELMORA_RESOURCES "/default_Deutsch.qxf") << QStringLiteral(VELMORA_RESOURCES "/default_English.qxf");
+    QVERIFY(files.size() >= 4);
+    for (const QString &file : std::as_const(files)) {
+        const XmlElement stored = XmlElement::parse(readFile(file));
+        const XmlElement &storedContent = *stored.child(QStringLiteral("FileContent"));
+        qsizetype place = -1;
+        for (int i = 0; i < storedContent.childCount(); ++i) {
+            const QString name = storedContent.childAt(i).name();
+            if (name == u"ItemList")
+                continue;
+            const qsizetype next = expected.indexOf(name);
+            QVERIFY2(next > place, qPrintable(file + QStringLiteral(": ") + name));
+            place = next;
+        }
+    }
 
     Env env;
     TProject project = sampleProject(true);
@@ -220,7 +224,6 @@ void TestProjectFile::writtenTree()
     for (int i = 0; i < content.childCount(); ++i)
         names.append(content.childAt(i).name());
     QCOMPARE(names, expected + QStringList{"ItemList"});
-    QCOMPARE(velmora::settingElementNames(), expected);
 
     // Values in their stored forms.
     QCOMPARE(content.child(QStringLiteral("cbCryptAddr"))->text(), QStringLiteral("-1"));

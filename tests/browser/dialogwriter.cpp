@@ -11,6 +11,7 @@
 #include "fields/FieldList.h"
 #include "mainwindow/FieldEditor.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramStart.h"
 #include "page/PageGenerator.h"
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
@@ -76,15 +77,22 @@ int main(int argc, char **argv)
     QDir().mkpath(out);
     TQXPlatform::setApplicationFolderOverride(QStringLiteral(VELMORA_RESOURCES));
     QDir().mkpath(TQXPlatform::GetApplicationDataFolder());
+    // Made as the program makes them, and freed after the window.
+    const struct ProgramObjects {
+        ProgramObjects() { velmora::createProgramObjects(); }
+        ~ProgramObjects() { velmora::destroyProgramObjects(); }
+    } programObjects;
     TfrmMain window;
     Settings->SetLanguage(QStringLiteral("English"));
     window.Project().MainSettings = velmora::test::baseSettings();
     window.Project().ExtSettings = velmora::test::baseExt();
     const TFieldList &fields = window.ListField();
     velmora::FieldEditor &editor = window.fieldEditor();
-    const char *const menuItems[] = {"EinzeiligesTextfeld1", "Passwordfeld", "MehrzeiligesTextfeld1", "ListeDropdownFeld1",
-                                     "CheckBox1", "Zwischentext1", "RadioButtons1", "DateiUploadFeld1", "CheckboxListe1",
-                                     "KalenderFeld1"};
+    // The "New" menu's items, in the order of FieldKind.
+    constexpr const char *menuItems[] = {"EinzeiligesTextfeld1", "Passwordfeld", "MehrzeiligesTextfeld1", "ListeDropdownFeld1",
+                                         "CheckBox1", "Zwischentext1", "RadioButtons1", "DateiUploadFeld1", "CheckboxListe1",
+                                         "KalenderFeld1"};
+    static_assert(std::size(menuItems) == velmora::fieldKindCount, "a \"New\" item for every field kind");
 
     int unplanned = 0;
     const auto add = [&](FieldKind kind, const DialogDriver::Step &step) {

@@ -19,6 +19,7 @@
 #include "fields/CheckBoxItem.h"
 #include "fields/CheckBoxListField.h"
 #include "fields/DropDownField.h"
+#include "fields/FieldKinds.h"
 #include "fields/FieldList.h"
 #include "fields/FileUploadField.h"
 #include "fields/MultiLineField.h"
@@ -32,6 +33,7 @@
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
 #include "project/MainSettings.h"
+#include "project/SettingsTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -237,6 +239,26 @@ struct Roles
     TZwField *zw = nullptr;
 };
 
+using velmora::FieldKind;
+
+// The kind of field each role is, in the order the roles are drawn: one role a kind, so that a new
+// kind stops this build until it has its role (and its members below).
+constexpr FieldKind kRoleKinds[] = {FieldKind::SingleLine, FieldKind::Calendar, FieldKind::Password, FieldKind::MultiLine,
+                                    FieldKind::DropDown, FieldKind::RadioButtons, FieldKind::CheckBox,
+                                    FieldKind::CheckBoxList, FieldKind::FileUpload, FieldKind::TextRow};
+constexpr bool everyKindOnce()
+{
+    std::array<bool, velmora::fieldKindCount> seen{};
+    for (const FieldKind kind : kRoleKinds) {
+        if (seen[std::size_t(kind)])
+            return false;
+        seen[std::size_t(kind)] = true;
+    }
+    return std::size(kRoleKinds) == velmora::fieldKindCount;
+}
+static_assert(everyKindOnce(), "one role for every field kind");
+constexpr std::size_t kRoleCount = std::size(kRoleKinds);
+
 struct Project
 {
     TMainSettings s = velmora::test::baseSettings();
@@ -255,10 +277,16 @@ struct Member
 // Everything of a project that is not text.
 struct Flags
 {
-    std::array<int, 10> order{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::array<int, kRoleCount> order = [] {
+        std::array<int, kRoleCount> roles{};
+        for (std::size_t i = 0; i < kRoleCount; ++i)
+            roles[i] = int(i);
+        return roles;
+    }();
     bool calendar = true;
-    std::array<bool, 12> mandatory{};
-    std::array<bool, 12> cookie{};
+    // Every role's field and the two items of the check-box list.
+    std::array<bool, kRoleCount + 2> mandatory{};
+    std::array<bool, kRoleCount + 2> cookie{};
     bool clear = true;
     bool counter = true;
     bool singleline = false;
@@ -354,8 +382,8 @@ void buildSkeleton(Project &p, const Flags &flags)
     };
     for (const int role : flags.order) {
         std::unique_ptr<TFormField> field;
-        switch (role) {
-        case 0: {
+        switch (kRoleKinds[std::size_t(role)]) {
+        case FieldKind::SingleLine: {
             auto f = std::make_unique<TEinzField>();
             f->PflichtFeldTyp = flags.checkKind;
             f->MinPflichtLaenge = flags.minLength;
@@ -364,7 +392,7 @@ void buildSkeleton(Project &p, const Flags &flags)
             field = std::move(f);
             break;
         }
-        case 1: {
+        case FieldKind::Calendar: {
             if (!flags.calendar)
                 continue;
             auto f = std::make_unique<TCalField>();
@@ -375,14 +403,14 @@ void buildSkeleton(Project &p, const Flags &flags)
             field = std::move(f);
             break;
         }
-        case 2: {
+        case FieldKind::Password: {
             auto f = std::make_unique<TPassField>();
             f->VorgabeLoeschen = flags.clear;
             r.pass = f.get();
             field = std::move(f);
             break;
         }
-        case 3: {
+        case FieldKind::MultiLine: {
             auto f = std::make_unique<TMehrzField>();
             f->maxLaenge = QStringLiteral("20");
             f->zeichenAnzeige = flags.counter;
@@ -391,7 +419,7 @@ void buildSkeleton(Project &p, const Flags &flags)
             field = std::move(f);
             break;
         }
-        case 4: {
+        case FieldKind::DropDown: {
             auto f = std::make_unique<TDropDownField>();
             f->Felder = QStringLiteral("a#b");
             f->Groesse = QStringLiteral("1");
@@ -399,7 +427,7 @@ void buildSkeleton(Project &p, const Flags &flags)
             field = std::move(f);
             break;
         }
-        case 5: {
+        case FieldKind::RadioButtons: {
             auto f = std::make_unique<TRadioField>();
             f->Felder = QStringLiteral("a#b");
             f->singleline = flags.singleline;
@@ -407,13 +435,13 @@ void buildSkeleton(Project &p, const Flags &flags)
             field = std::move(f);
             break;
         }
-        case 6: {
+        case FieldKind::CheckBox: {
             auto f = std::make_unique<TCheckBoxField>();
             r.box = f.get();
             field = std::move(f);
             break;
         }
-        case 7: {
+        case FieldKind::CheckBoxList: {
             auto f = std::make_unique<TCheckBoxList>();
             for (TCheckBoxFieldSimple **item : {&r.item1, &r.item2}) {
                 auto box = std::make_unique<TCheckBoxFieldSimple>();
@@ -425,19 +453,21 @@ void buildSkeleton(Project &p, const Flags &flags)
             field = std::move(f);
             break;
         }
-        case 8: {
+        case FieldKind::FileUpload: {
             auto f = std::make_unique<TFileField>();
             r.file = f.get();
             field = std::move(f);
             break;
         }
-        default: {
+        case FieldKind::TextRow: {
             auto f = std::make_unique<TZwField>();
             r.zw = f.get();
             field = std::move(f);
             break;
         }
         }
+        if (!field)
+            qFatal("no field for the role of kind %d", int(kRoleKinds[std::size_t(role)]));
         common(*field);
         p.fields.append(std::move(field));
     }
@@ -509,7 +539,7 @@ const std::vector<Member> &members()
         static const QStringList rawSettings{QStringLiteral("edtTitel"), QStringLiteral("edtFormTitel"),
                                              QStringLiteral("memoEinleitung"), QStringLiteral("memoTextEnde"),
                                              QStringLiteral("edtCaptchaText1")};
-        for (const TMainSettings::Setting &setting : TMainSettings::catalogue()) {
+        for (const TMainSettings::Setting &setting : velmora::mainWindowSettings()) {
             const auto *text = std::get_if<QString TMainSettings::*>(&setting.member);
             if (!text)
                 continue;

@@ -3,9 +3,10 @@
 #include <QString>
 
 // The project settings that live outside the main window's controls: mail options for the
-// form-mailer, the page's encoding, project properties, error pages and the calendar design.
+// form-mailer, the mail's charset, project properties, error pages and the calendar design.
 // A new record is all empty, false and 0; defaultsForMissing() gives what a project file
-// without the elements stands for.
+// without the elements stands for. Each field has one row in the settings table
+// (project/SettingsTable.cpp), which gives its element, read rule and that default.
 
 struct TProjectSettings
 {
@@ -60,7 +61,8 @@ struct TExtSettings
     TCalendarDesign CalendarDesign;
     bool operator==(const TExtSettings &) const = default;
 
-    // The value of every field whose element a project file lacks; the captcha text is the
-    // language text "txtMainFrmSpamProt" of the current language, handed in by the caller.
+    // The value of every field whose element a project file lacks, from the settings table
+    // (defined in SettingsTable.cpp); the captcha text, the one default that is a language text
+    // ("txtMainFrmSpamProt" of the current language), is handed in by the caller.
     static TExtSettings defaultsForMissing(const QString &captchaError);
 };

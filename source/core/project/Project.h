@@ -15,7 +15,8 @@ struct TProject
     TExtSettings ExtSettings;
     TFieldList ListField;
     QString strSavePath;   // the file the project is bound to; empty for a new project
-    bool bSaved = false;   // bound to strSavePath: saved there or opened from there
+    bool bSaved = false;   // the project is bound to a file, strSavePath: saved there or opened from
+                           // there. Not "no unsaved changes": Save writes there without asking.
     QString LastSavePath;  // the file last chosen in the save dialog
     QString LastExportPath; // starting file of the export dialog
 

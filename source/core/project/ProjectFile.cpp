@@ -8,10 +8,10 @@
 #include "platform/QXPlatform.h"
 #include "platform/Seams.h"
 #include "platform/TextPasses.h"
+#include "project/SettingsTable.h"
 
 #include <QFileInfo>
 
-#include <optional>
 #include <variant>
 
 using velmora::ContentError;
@@ -19,150 +19,19 @@ using velmora::XmlElement;
 
 namespace {
 
-// How an element is read back (the writer writes every value the same way).
-enum class Rule {
-    Text,                // missing: the default, else empty
-    Flag,                // missing: false; not a Boolean: the load fails
-    FlagKeptOnError,     // missing: false; not a Boolean: unchanged
-    FlagKeptWhenMissing, // missing or not a Boolean: unchanged
-    MailFormat,          // "html", "plain", "xml" exactly; anything else: unchanged
-    Alignment,           // missing: 0; not an integer: 0
-    Integer,             // missing: 0; not an integer: the load fails
-    MailerAddress,       // missing or empty: the first suggested address
-};
+using velmora::Rule;
+using velmora::SettingRow;
+using velmora::ValueRef;
 
-using ValueRef = std::variant<QString *, bool *, int *>;
-
-struct ProjectSetting
-{
-    QString element;
-    Rule rule;
-    std::optional<QString> defaultText;             // only for main-window texts
-    ValueRef (*ext)(TExtSettings &) = nullptr;      // a field of the extended settings, or
-    const TMainSettings::Setting *main = nullptr;   // a main-window setting
-};
-
-ValueRef mainValue(const TMainSettings::Setting &setting, TMainSettings &settings)
-{
-    return std::visit([&](auto member) -> ValueRef { return &(settings.*member); }, setting.member);
-}
-
-const std::vector<ProjectSetting> &projectSettings()
-{
-    static const std::vector<ProjectSetting> table = [] {
-        std::vector<ProjectSetting> t;
-        const auto main = [&t](const char *name, Rule rule = Rule::Text, std::optional<QString> defaultText = {}) {
-            const QString element = QString::fromLatin1(name);
-            const TMainSettings::Setting *setting = TMainSettings::find(element);
-            Q_ASSERT(setting);
-            t.push_back({element, rule, std::move(defaultText), nullptr, setting});
-        };
-        const auto ext = [&t](const char *name, Rule rule, ValueRef (*ref)(TExtSettings &)) {
-            t.push_back({QString::fromLatin1(name), rule, std::nullopt, ref, nullptr});
-        };
-        using R = Rule;
-        main("edtFormTitel");
-        main("cboFontHeader");
-        main("edtSizeHeader");
-        main("cboFontForm");
-        main("edtSizeForm");
-        main("memoEinleitung");
-        main("memoTextEnde");
-        main("edtBGPicture");
-        main("edtHGColor");
-        main("edtHeaderColor");
-        main("edtTextColor");
-        main("edtTabColor");
-        main("edtErrorColor", R::Text, QStringLiteral("FF0000"));
-        main("edtEMail");
-        main("edtEMail1");
-        main("edtEMail2");
-        main("cbCryptAddr", R::Flag);
-        main("cboMailFormat", R::MailFormat);
-        main("edtBetreff");
-        main("edtTitel");
-        main("edtDanke");
-        main("edtTabWidth");
-        main("cboTabAusrichtung", R::Alignment);
-        main("chkAbsender", R::Flag);
-        main("cboTarget", R::Text, QStringLiteral("_self"));
-        ext("ip_informationen", R::Flag, [](TExtSettings &e) -> ValueRef { return &e.ip_informationen; });
-        ext("kopie_absender", R::Flag, [](TExtSettings &e) -> ValueRef { return &e.kopie_absender; });
-        ext("HTMLExportFileName", R::Text, [](TExtSettings &e) -> ValueRef { return &e.HTMLExportFileName; });
-        ext("hide_empty_fields", R::Flag, [](TExtSettings &e) -> ValueRef { return &e.hide_empty_fields; });
-        ext("IPErrorPage", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ErrorPages.IPErrorPage; });
-        ext("FileErrorPage", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ErrorPages.FileErrorPage; });
-        ext("CaptchaErrorPage", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ErrorPages.CaptchaErrorPage; });
-        ext("encoding", R::Text, [](TExtSettings &e) -> ValueRef { return &e.encoding; });
-        ext("CaptchaErrorMessage", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ErrorMessages.CaptchaError; });
-        ext("ProjectSettings_author", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ProjectSettings.author; });
-        ext("ProjectSettings_comment", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ProjectSettings.comment; });
-        ext("ProjectSettings_title", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ProjectSettings.title; });
-        ext("ProjectSettings_company", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ProjectSettings.company; });
-        ext("ProjectSettings_url", R::Text, [](TExtSettings &e) -> ValueRef { return &e.ProjectSettings.url; });
-        ext("CalendarDesign_cboFont", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.cboFont; });
-        ext("CalendarDesign_edtFontSize", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtFontSize; });
-        ext("CalendarDesign_edtTextColor", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtTextColor; });
-        ext("CalendarDesign_edtBGColorDay", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtBGColorDay; });
-        ext("CalendarDesign_edtBGColorHeader", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtBGColorHeader; });
-        ext("CalendarDesign_edtTextColorHeader", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtTextColorHeader; });
-        ext("CalendarDesign_edtBGColorCal", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtBGColorCal; });
-        ext("CalendarDesign_edtBorderSize", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtBorderSize; });
-        ext("CalendarDesign_edtBorderType", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtBorderType; });
-        ext("CalendarDesign_edtBorderColor", R::Text, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.edtBorderColor; });
-        ext("CalendarDesign_cboDateFormat", R::Integer, [](TExtSettings &e) -> ValueRef { return &e.CalendarDesign.cboDateFormat; });
-        main("edtFtpServer");
-        main("edtPort");
-        main("edtUsername");
-        main("edtPasswort");
-        main("edtFolder");
-        main("edtDateiname");
-        main("chkPassiv", R::Flag);
-        main("cboUploadFormat", R::Integer);
-        main("chkCaptcha", R::FlagKeptOnError);
-        main("edtCaptchaText1");
-        main("memoMailtext");
-        main("cboFormMailer", R::MailerAddress);
-        main("cboStandardButton", R::FlagKeptWhenMissing);
-        main("edtHintergrundButton");
-        main("edtFarbeButton");
-        main("cboRahmenButton");
-        main("edtStaerkeButton");
-        main("cboStaerkeRahmen");
-        main("edtSendenButton");
-        main("edtCancelButton");
-        main("edtPrint");
-        main("chkPrintButton", R::FlagKeptWhenMissing);
-        main("chkResetButton", R::FlagKeptWhenMissing);
-        main("cboStandardFeld", R::FlagKeptWhenMissing);
-        main("edtHGFormField");
-        main("edtColorFormField");
-        main("edtRahmenFormField");
-        main("edtStaerkeFormField");
-        main("cboRahmenFormField");
-        main("cboFontFormField");
-        main("edtSizeFormField");
-        main("cboSchriftFormEinheit");
-        main("edtFontColorFormField", R::Text, QStringLiteral("000000"));
-        return t;
-    }();
-    return table;
-}
-
-ValueRef valueOf(const ProjectSetting &setting, TMainSettings &settings, TExtSettings &ext)
-{
-    return setting.ext ? setting.ext(ext) : mainValue(*setting.main, settings);
-}
-
-QString valueText(const ProjectSetting &setting, const TMainSettings &settings, const TExtSettings &ext)
+QString valueText(const SettingRow &row, const TMainSettings &settings, const TExtSettings &ext)
 {
     // The table hands out writable references; the values are only read here.
-    const ValueRef ref = valueOf(setting, const_cast<TMainSettings &>(settings), const_cast<TExtSettings &>(ext));
+    const ValueRef ref = row.value(const_cast<TMainSettings &>(settings), const_cast<TExtSettings &>(ext));
     if (const auto *text = std::get_if<QString *>(&ref))
         return **text;
     if (const auto *flag = std::get_if<bool *>(&ref))
         return **flag ? QStringLiteral("-1") : QStringLiteral("0");
-    if (setting.rule == Rule::MailFormat)
+    if (row.rule == Rule::MailFormat)
         return settings.cboMailFormatText();
     return QString::number(*std::get<int *>(ref));
 }
@@ -172,17 +41,18 @@ QString valueText(const ProjectSetting &setting, const TMainSettings &settings, 
     throw ContentError(velmora::invalidValueText(element, text));
 }
 
-void readSetting(const ProjectSetting &setting, const XmlElement &content, TMainSettings &settings, TExtSettings &ext,
-                 TExtSettings &extDefaults)
+void readSetting(const SettingRow &setting, const XmlElement &content, TMainSettings &settings, TExtSettings &ext)
 {
-    const QString &name = setting.element;
-    const ValueRef ref = valueOf(setting, settings, ext);
+    const QString name = setting.element;
+    const ValueRef ref = setting.value(settings, ext);
     bool ok = false;
     switch (setting.rule) {
     case Rule::Text: {
-        QString defaultText = setting.defaultText.value_or(QString());
-        if (setting.ext)
-            defaultText = *std::get<QString *>(setting.ext(extDefaults));
+        QString defaultText;
+        if (setting.missingText)
+            defaultText = QString::fromLatin1(setting.missingText);
+        else if (setting.missingLanguageKey)
+            defaultText = velmora::languageText(QString::fromLatin1(setting.missingLanguageKey));
         *std::get<QString *>(ref) = GetXML(name, content, defaultText);
         break;
     }
@@ -343,31 +213,29 @@ namespace velmora {
 QStringList settingElementNames()
 {
     QStringList names;
-    for (const ProjectSetting &setting : projectSettings())
+    for (const SettingRow &setting : settingsTable())
         names.append(setting.element);
     return names;
 }
 
 void writeSettings(XmlElement &fileContent, const TMainSettings &settings, const TExtSettings &ext)
 {
-    for (const ProjectSetting &setting : projectSettings())
+    for (const SettingRow &setting : settingsTable())
         fileContent.addChild(setting.element, valueText(setting, settings, ext));
 }
 
 void readSettings(const XmlElement &fileContent, TMainSettings &settings, TExtSettings &ext)
 {
-    TExtSettings defaults = TExtSettings::defaultsForMissing(languageText(QStringLiteral("txtMainFrmSpamProt")));
-    for (const ProjectSetting &setting : projectSettings())
-        readSetting(setting, fileContent, settings, ext, defaults);
+    for (const SettingRow &setting : settingsTable())
+        readSetting(setting, fileContent, settings, ext);
     // Multi-line texts hold CR LF whatever line ends a file written elsewhere left after the
     // line-feed-pair rule: the page turns CR LF into the mail's line breaks.
-    for (const TMainSettings::Setting &setting : TMainSettings::catalogue()) {
+    for (const SettingRow &setting : settingsTable()) {
         if (setting.kind == TMainSettings::Kind::MultiLine) {
-            QString &text = settings.*std::get<QString TMainSettings::*>(setting.member);
+            QString &text = *std::get<QString *>(setting.value(settings, ext));
             text = withCrLfLineEnds(text);
         }
     }
-    ext.ProjectSettings.comment = withCrLfLineEnds(ext.ProjectSettings.comment);
 }
 
 XmlElement projectDocument(const TProject &project)

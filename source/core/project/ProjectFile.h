@@ -13,8 +13,8 @@ namespace velmora {
 // The program's name in every project file.
 inline const QString ProgName = QStringLiteral("Velmora");
 
-// The project file's tree: FileInfo, then FileContent with the 83 setting elements and the
-// ItemList of field nodes.
+// The project file's tree: FileInfo, then FileContent with an element a setting (the settings
+// table's rows, in their order) and the ItemList of field nodes.
 XmlElement projectDocument(const TProject &project);
 
 // The setting elements in file order, and reading them back by their rules into settings and

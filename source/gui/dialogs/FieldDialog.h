@@ -111,6 +111,8 @@ public:
     const TFieldList *fieldList() const { return m_fields; }
 
     void UpdateFormPosition();
+    // The Tab key's step in this dialog by its Tab numbers (TFormHelper::DoTabHandlingXE); comp,
+    // the control Tab was pressed in, is not needed.
     void DoTabHandlingXE(QWidget *comp, int tabOrder);
 
 protected:

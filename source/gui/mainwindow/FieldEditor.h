@@ -19,7 +19,7 @@ namespace velmora {
 
 // How the main window adds and edits fields: each kind's dialog, cleared or loaded, placed,
 // shown modally, and read back into the field only when the user accepted it. The dialogs of
-// the eight simple kinds live as long as the editor, built by createDialogs() or at their first
+// the simple kinds live as long as the editor, built by createDialogs() or at their first
 // use, whichever comes first; the check-box-list and calendar dialogs are made for one use and
 // gone after it, whatever its end. Which dialog and picture a kind has is the editor's table of
 // the kinds (FieldEditor.cpp), one row a kind.

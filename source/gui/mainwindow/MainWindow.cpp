@@ -20,11 +20,11 @@
 #include "platform/Seams.h"
 #include "platform/XmlFile.h"
 #include "project/FieldTemplates.h"
-#include "project/FileHistory.h"
 #include "project/FormMailerList.h"
 #include "project/ProjectFile.h"
 #include "ui_MainWindow.h"
 #include "widgets/AboutBox.h"
+#include "widgets/ActionBinding.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FieldTypeIcons.h"
 #include "widgets/FormHelper.h"
@@ -61,7 +61,6 @@
 #include <QUrl>
 
 TfrmMain *frmMain = nullptr;
-TFileHistory *FileHistory = nullptr;
 
 namespace {
 
@@ -92,40 +91,6 @@ constexpr GridColumn kGridColumns[] = {
     {"CoMandatory", "Mandatory", 54, 75},
     {"ColyErrorMessage", "Error Message", 56, 150},
 };
-
-// A menu item or button bound to an action shows the action's caption, state and shortcut and
-// runs it. A menu item keeps the access key its menu gave it.
-void bindToAction(QAction *item, QAction *action)
-{
-    item->setProperty(velmora::kFollowsActionProperty, true);
-    const auto follow = [item, action] {
-        if (velmora::plainMenuText(item->text()) != velmora::plainMenuText(action->text()))
-            item->setText(action->text());
-        item->setEnabled(action->isEnabled());
-        if (!action->icon().isNull())
-            item->setIcon(action->icon());
-    };
-    follow();
-    item->setShortcut(action->shortcut());
-    QObject::connect(action, &QAction::changed, item, follow);
-    QObject::connect(item, &QAction::triggered, action, [action] { action->trigger(); });
-}
-
-void bindToAction(QToolButton *button, QAction *action)
-{
-    button->setProperty(velmora::kFollowsActionProperty, true);
-    const auto follow = [button, action] {
-        if (button->text() != action->text())
-            button->setText(action->text());
-        button->setToolTip(velmora::plainMenuText(action->text()));
-        button->setEnabled(action->isEnabled());
-        button->setIcon(action->icon());
-    };
-    follow();
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QObject::connect(action, &QAction::changed, button, follow);
-    QObject::connect(button, &QToolButton::clicked, action, [action] { action->trigger(); });
-}
 
 // The single local file that dragged data carries, or an empty text.
 QString singleDroppedFile(const QMimeData *data)
@@ -162,14 +127,6 @@ QString fileDialogFolder(const TProject &project)
 QString untitledName()
 {
     return velmora::ownMessage(QStringLiteral("txtUntitled"), "untitled.qxf");
-}
-
-void copyFromResourcesIfMissing(const QString &name)
-{
-    // A link whose target is gone (a drive not mounted) is the user's: it is told of, not replaced.
-    const QString target = TQXPlatform::GetApplicationDataFolder(name);
-    if (!target.isEmpty() && !QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
-        QFile::copy(TQXPlatform::GetApplicationFolder(name), target);
 }
 
 } // namespace
@@ -210,12 +167,6 @@ TfrmMain::TfrmMain(QWidget *parent)
     // The desktop's requests to open a file reach the application object.
     qApp->installEventFilter(this);
 
-    // The settings object's creation may write its file, and a failed write asks for the
-    // language of its message: no freed object may answer.
-    delete std::exchange(Settings, nullptr);
-    Settings = new TProgramSettings;
-    delete FileHistory;
-    FileHistory = new TFileHistory;
     // The field dialogs made once for the run read their captions from the settings.
     m_fieldEditor = std::make_unique<velmora::FieldEditor>(m_project.ListField, m_project.ExtSettings.CalendarDesign, this);
 
@@ -238,12 +189,9 @@ TfrmMain::TfrmMain(QWidget *parent)
     TFormHelper::installTabHandling(this);
 
     m_ui->PageControl1->setCurrentWidget(m_ui->TabSheetFelder);
-    QDir().mkdir(TQXPlatform::GetApplicationDataFolder());
     // Without a data folder there is no list to read; the report at start says why.
-    if (QFileInfo(TQXPlatform::GetApplicationDataFolder()).isDir()) {
-        copyFromResourcesIfMissing(QStringLiteral("vorlagen.xml"));
+    if (QFileInfo(TQXPlatform::GetApplicationDataFolder()).isDir())
         SetTemplates();
-    }
     // The template manager shows the templates there were at start. The other dialogs are
     // built once the window is on screen (createDialogs), or when first needed.
     frmVorlagen = std::make_unique<TfrmVorlagen>();
@@ -267,14 +215,12 @@ void TfrmMain::createDialogs()
 
 TfrmMain::~TfrmMain()
 {
-    // Nothing may read the settings once they are gone.
+    // Nothing may read the window once it is gone.
     TimerLG->stop();
     qApp->removeEventFilter(this);
     if (frmMain == this)
         frmMain = nullptr;
     velmora::setFieldProjectSettings(nullptr);
-    delete std::exchange(FileHistory, nullptr);
-    delete std::exchange(Settings, nullptr);
 }
 
 void TfrmMain::setUpActions()
@@ -365,27 +311,27 @@ void TfrmMain::setUpActions()
 void TfrmMain::bindControlsToActions()
 {
     auto *ui = m_ui.get();
-    bindToAction(ui->Neu1, ui->actNeu);
-    bindToAction(ui->ffnen1, ui->actLoad);
-    bindToAction(ui->Speichern1, ui->actSave);
-    bindToAction(ui->Speichernunter1, ui->actSaveAs);
-    bindToAction(ui->Programmverlassen1, ui->actExit);
-    bindToAction(ui->Quelltextkopieren1, ui->actCopyHtml);
-    bindToAction(ui->PHPCodekopieren1, ui->actCopyPHP);
-    bindToAction(ui->HTMLExport1, ui->actHTML);
-    bindToAction(ui->Vorschau1, ui->actPreview);
-    bindToAction(ui->PHPExport2, ui->actPHP);
-    bindToAction(ui->Vorlagenverwalten1, ui->actVorlagen);
-    bindToAction(ui->Hilfe2, ui->actHelp);
-    bindToAction(ui->Info1, ui->actInfo);
+    velmora::bindToAction(ui->Neu1, ui->actNeu);
+    velmora::bindToAction(ui->ffnen1, ui->actLoad);
+    velmora::bindToAction(ui->Speichern1, ui->actSave);
+    velmora::bindToAction(ui->Speichernunter1, ui->actSaveAs);
+    velmora::bindToAction(ui->Programmverlassen1, ui->actExit);
+    velmora::bindToAction(ui->Quelltextkopieren1, ui->actCopyHtml);
+    velmora::bindToAction(ui->PHPCodekopieren1, ui->actCopyPHP);
+    velmora::bindToAction(ui->HTMLExport1, ui->actHTML);
+    velmora::bindToAction(ui->Vorschau1, ui->actPreview);
+    velmora::bindToAction(ui->PHPExport2, ui->actPHP);
+    velmora::bindToAction(ui->Vorlagenverwalten1, ui->actVorlagen);
+    velmora::bindToAction(ui->Hilfe2, ui->actHelp);
+    velmora::bindToAction(ui->Info1, ui->actInfo);
 
-    bindToAction(ui->ToolbarNew, ui->actNeu);
-    bindToAction(ui->ToolbarOpen, ui->actLoad);
-    bindToAction(ui->ToolbarSave, ui->actSave);
-    bindToAction(ui->SpeedButtonPreview, ui->actPreview);
-    bindToAction(ui->ToolbarHelp, ui->actHelp);
-    bindToAction(ui->ToolbarHTMLExport, ui->actHTML);
-    bindToAction(ui->ToolbarExit, ui->actExit);
+    velmora::bindToAction(ui->ToolbarNew, ui->actNeu);
+    velmora::bindToAction(ui->ToolbarOpen, ui->actLoad);
+    velmora::bindToAction(ui->ToolbarSave, ui->actSave);
+    velmora::bindToAction(ui->SpeedButtonPreview, ui->actPreview);
+    velmora::bindToAction(ui->ToolbarHelp, ui->actHelp);
+    velmora::bindToAction(ui->ToolbarHTMLExport, ui->actHTML);
+    velmora::bindToAction(ui->ToolbarExit, ui->actExit);
 
     // The design's separators carry names too.
     const char *separators[] = {"N1", "N4", "N5", "N2"};
@@ -524,7 +470,6 @@ void TfrmMain::paintEvent(QPaintEvent *event)
 void TfrmMain::FormShow()
 {
     Busy busy(this);
-    copyFromResourcesIfMissing(QStringLiteral("formmailers.xml"));
     LoadFormmailers();
     TLogger::Log(QStringLiteral("Create a new file"));
     FileNew();

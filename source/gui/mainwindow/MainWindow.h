@@ -11,7 +11,6 @@
 #include <optional>
 
 class QAction;
-class TFileHistory;
 class TfrmErwEinstellungen;
 class TfrmFormMailerTemplates;
 class TfrmVorlagen;
@@ -151,6 +150,9 @@ private:
     // A key or keyboard menu request in the grid; true when it was the grid's.
     bool gridKey(QEvent *event);
     void FormShow();
+    // The last step of showing the window on every platform: gives the menus their language's
+    // captions now (the first paint shows them as they stay), starts the language timer and hides
+    // the new-version check item. Nothing in it is particular to macOS.
     void HandleMacSpecial();
     void TimerLGTimer();
     void setStatusText(const QString &text);
@@ -189,6 +191,5 @@ private:
     bool m_showsUntitled = false;
 };
 
-// The one main window of the run, and the recently-used list it keeps.
+// The one main window of the run.
 extern TfrmMain *frmMain;
-extern TFileHistory *FileHistory;

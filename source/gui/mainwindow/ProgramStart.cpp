@@ -2,6 +2,9 @@
 
 #include "mainwindow/MainWindow.h"
 #include "platform/EndSignals.h"
+#include "platform/ProgramSettings.h"
+#include "platform/QXPlatform.h"
+#include "project/FileHistory.h"
 #include "widgets/AboutBox.h"
 #include "widgets/DesktopServices.h"
 #include "widgets/ErrorReport.h"
@@ -9,6 +12,8 @@
 #include "widgets/ProgramSettingsWindow.h"
 #include "widgets/SplashWindow.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <csignal>
@@ -17,6 +22,7 @@ TfrmHelp *frmHelp = nullptr;
 TAboutBox *AboutBox = nullptr;
 TfrmSplash *frmSplash = nullptr;
 TfrmProgramSet *frmProgramSet = nullptr;
+TFileHistory *FileHistory = nullptr;
 
 namespace velmora {
 
@@ -46,10 +52,41 @@ bool Application::notify(QObject *receiver, QEvent *event)
 
 namespace {
 bool remainingWindowsPending = false;
+
+void copyFromResourcesIfMissing(const QString &name)
+{
+    // A link whose target is gone (a drive not mounted) is the user's: it is told of, not replaced.
+    const QString target = TQXPlatform::GetApplicationDataFolder(name);
+    if (!target.isEmpty() && !QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
+        QFile::copy(TQXPlatform::GetApplicationFolder(name), target);
+}
+} // namespace
+
+void createProgramObjects()
+{
+    // The settings object's creation may write its file, and a failed write asks for the
+    // language of its message: no freed object may answer.
+    delete std::exchange(Settings, nullptr);
+    Settings = new TProgramSettings;
+    delete FileHistory;
+    FileHistory = new TFileHistory;
+    QDir().mkdir(TQXPlatform::GetApplicationDataFolder());
+    // Without a data folder there is nothing to copy; the report at start says why.
+    if (QFileInfo(TQXPlatform::GetApplicationDataFolder()).isDir()) {
+        copyFromResourcesIfMissing(QStringLiteral("vorlagen.xml"));
+        copyFromResourcesIfMissing(QStringLiteral("formmailers.xml"));
+    }
+}
+
+void destroyProgramObjects()
+{
+    delete std::exchange(FileHistory, nullptr);
+    delete std::exchange(Settings, nullptr);
 }
 
 void createWindows()
 {
+    createProgramObjects();
     auto *main = new TfrmMain;
     remainingWindowsPending = true;
     // Queued: the first paint finishes and reaches the screen before the rest is built.
@@ -72,12 +109,13 @@ void createRemainingWindows()
 void destroyWindows()
 {
     remainingWindowsPending = false;
-    // The main window goes last: it holds the settings the others read.
+    // The main window goes last, the objects every window reads after it.
     delete std::exchange(frmProgramSet, nullptr);
     delete std::exchange(frmSplash, nullptr);
     delete std::exchange(AboutBox, nullptr);
     delete std::exchange(frmHelp, nullptr);
     delete frmMain;
+    destroyProgramObjects();
 }
 
 QStringList filesToOpen(const QStringList &arguments)

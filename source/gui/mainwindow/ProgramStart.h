@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class TAboutBox;
+class TFileHistory;
 class TfrmHelp;
 class TfrmProgramSet;
 class TfrmSplash;
@@ -16,6 +17,9 @@ extern TfrmHelp *frmHelp;
 extern TAboutBox *AboutBox;
 extern TfrmSplash *frmSplash;
 extern TfrmProgramSet *frmProgramSet;
+
+// The recently-used list of the run (the program's settings are Settings, in ProgramSettings.h).
+extern TFileHistory *FileHistory;
 
 namespace velmora {
 
@@ -31,7 +35,15 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
-// Creates the program's windows in their order, the main window first, and frees them again.
+// The program-wide objects the windows use, made before the first window: the program's settings
+// first (every text's language comes from them), the recently-used list, and the data folder with
+// the shipped lists copied in where the user has none, before the main window reads the templates.
+// Made again, they replace the old ones; destroyProgramObjects frees them after the last window.
+void createProgramObjects();
+void destroyProgramObjects();
+
+// Creates the program objects and the program's windows in their order, the main window first,
+// and frees them again.
 void createWindows();
 void destroyWindows();
 // Builds the windows createWindows() left for after the main window's first paint, if that has

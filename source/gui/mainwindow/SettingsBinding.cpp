@@ -1,5 +1,6 @@
 #include "mainwindow/SettingsBinding.h"
 
+#include "project/SettingsTable.h"
 #include "widgets/InputControls.h"
 
 #include <QCheckBox>
@@ -13,26 +14,6 @@ namespace velmora {
 namespace {
 
 using Kind = TMainSettings::Kind;
-
-// The drop-down items of the settings that offer suggestions or fixed choices.
-const QStringList *itemsFor(const QString &name)
-{
-    static const QHash<QString, const QStringList *> items{
-        {QStringLiteral("cboMailFormat"), &TMainSettings::mailFormatItems()},
-        {QStringLiteral("cboTabAusrichtung"), &TMainSettings::tabAlignmentItems()},
-        {QStringLiteral("cboUploadFormat"), &TMainSettings::uploadFormatItems()},
-        {QStringLiteral("cboTarget"), &TMainSettings::targetSuggestions()},
-        {QStringLiteral("cboFontHeader"), &TMainSettings::fontSuggestions()},
-        {QStringLiteral("cboFontForm"), &TMainSettings::fontSuggestions()},
-        {QStringLiteral("cboFontFormField"), &TMainSettings::fontSuggestions()},
-        {QStringLiteral("cboRahmenButton"), &TMainSettings::borderStyleSuggestions()},
-        {QStringLiteral("edtRahmenFormField"), &TMainSettings::borderStyleSuggestions()},
-        {QStringLiteral("cboStaerkeRahmen"), &TMainSettings::unitSuggestions()},
-        {QStringLiteral("cboRahmenFormField"), &TMainSettings::unitSuggestions()},
-        {QStringLiteral("cboSchriftFormEinheit"), &TMainSettings::unitSuggestions()},
-    };
-    return items.value(name);
-}
 
 // The colour frame shows its text in an edit of its own; it is the frame's "Text".
 QLineEdit *colourEdit(QWidget *frame)
@@ -78,7 +59,7 @@ SettingsBinding::SettingsBinding(QWidget *window, TMainSettings *model, QObject 
     : QObject(parent)
     , m_model(model)
 {
-    for (const TMainSettings::Setting &setting : TMainSettings::catalogue()) {
+    for (const TMainSettings::Setting &setting : mainWindowSettings()) {
         auto *widget = window->findChild<QWidget *>(setting.name);
         if (!widget || !fits(setting.kind, widget)) {
             m_unbound.append(setting.name);
@@ -102,8 +83,8 @@ void SettingsBinding::bind(const TMainSettings::Setting &setting, QWidget *widge
     case Kind::Suggestions:
     case Kind::Choice: {
         auto *combo = static_cast<QComboBox *>(widget);
-        if (const QStringList *items = itemsFor(setting.name))
-            combo->addItems(*items);
+        if (setting.items)
+            combo->addItems(setting.items());
         if (setting.kind == Kind::Suggestions)
             connect(combo, &QComboBox::currentTextChanged, this, edited);
         else
@@ -215,7 +196,7 @@ void SettingsBinding::showModel()
         return;
     m_showing = true;
     showFormMailerItems();
-    for (const TMainSettings::Setting &setting : TMainSettings::catalogue())
+    for (const TMainSettings::Setting &setting : mainWindowSettings())
         show(setting);
     m_showing = false;
 }

@@ -12,9 +12,11 @@ namespace velmora {
 inline constexpr char kTagProperty[] = "tag";                 // the text key of a caption; 0: not translated
 // The text key of a control's tooltip and accessible name, for a control that shows no words.
 inline constexpr char kHintProperty[] = "hint";
-// The place in the Tab order. A control the design numbers 0 is where the order starts; one without
-// the property is not in the order. On a frame: the frame's controls follow the control of that
-// number, in their design order.
+// The place in the Tab order (the name is the window designs'; no help reads it). A control the
+// design numbers 0 is where the order starts; one without the property is not in the order. On a
+// frame: the frame's controls follow the control of that number, in their design order. The main
+// window's tab pages carry old help numbers in it too: a page never takes the focus and a control
+// without a number of its own does not take its page's, so they place nothing.
 inline constexpr char kHelpContextProperty[] = "helpContext";
 // On a control without a number of its own (the button beside an edit): the name of the control
 // it follows in the Tab order.
@@ -59,9 +61,10 @@ public:
 
     // Centres the window over the main window or its owner window, as its design placement says.
     static void UpdateFormPosition(QWidget *window);
-    // Gives the focus to the window's control with the next larger help-context number above
-    // tabOrder; among controls with that number the last in the design. Controls that cannot take
-    // the focus (hidden, disabled, or not reached by Tab) are passed by, and so are controls inside
+    // The Tab key's step in a window that numbers its Tab order (the helpContext numbers, see
+    // kHelpContextProperty): gives the focus to the window's control with the next larger number
+    // above tabOrder; among controls with that number the last in the design. Controls that cannot
+    // take the focus (hidden, disabled, or not reached by Tab) are passed by, and so are controls inside
     // a frame without a number. When no control above can take the focus, the order starts again
     // at the smallest number that can.
     static void DoTabHandlingXE(QWidget *window, int tabOrder);
