@@ -335,7 +335,7 @@ void TestFieldsChoice::dropDownCookie()
              QStringLiteral("   if (GetCookie(\"colour\") != \"\") document.QXFORM.colour.selectedIndex = GetCookie(\"colour\");\r\n\r\n"));
     QCOMPARE(field.GenSetCookie(),
              QStringLiteral("   cookie_colour = 'colour=' + document.QXFORM.colour.selectedIndex;\r\n"
-                            "   document.cookie = cookie_colour;\r\n\r\n"));
+                            "   document.cookie = qxCookie(cookie_colour);\r\n\r\n"));
 }
 
 void TestFieldsChoice::radioCode_data()
@@ -432,7 +432,7 @@ void TestFieldsChoice::radioCookie_data()
            "\t\t  if (document.QXFORM.size[i].checked)\r\n"
            "\t\t  {\r\n"
            "\t\t      cookie_size = 'size=' + i;\r\n"
-           "\t\t      document.cookie = cookie_size;\r\n"
+           "\t\t      document.cookie = qxCookie(cookie_size);\r\n"
            "\t\t  }\r\n"
            "\t\t}\r\n"
            "\r\n";
@@ -442,7 +442,7 @@ void TestFieldsChoice::radioCookie_data()
         << "    if (document.QXFORM.size.checked)\r\n"
            "\t\t  {\r\n"
            "\t\t      cookie_size = 'size=0';\r\n"
-           "\t\t      document.cookie = cookie_size;\r\n"
+           "\t\t      document.cookie = qxCookie(cookie_size);\r\n"
            "\t\t  }\r\n"
            "\r\n";
     QTest::newRow("no button") << "size" << "" << "" << "";
@@ -455,7 +455,7 @@ void TestFieldsChoice::radioCookie_data()
            "\t\t  if (document.QXFORM.f[i].checked)\r\n"
            "\t\t  {\r\n"
            "\t\t      cookie_f = 'f=' + i;\r\n"
-           "\t\t      document.cookie = cookie_f;\r\n"
+           "\t\t      document.cookie = qxCookie(cookie_f);\r\n"
            "\t\t  }\r\n"
            "\t\t}\r\n"
            "\r\n";
@@ -542,7 +542,7 @@ void TestFieldsChoice::checkBoxCookie()
              QStringLiteral("   if (GetCookie(\"agree\") == 'true') document.QXFORM.agree.checked  = true;\r\n\r\n"));
     QCOMPARE(field.GenSetCookie(), QStringLiteral("   if (document.QXFORM.agree.checked) cookie_agree = 'agree=true';\r\n"
                                                   "   else cookie_agree = 'agree=false';\r\n"
-                                                  "   document.cookie = cookie_agree;\r\n\r\n"));
+                                                  "   document.cookie = qxCookie(cookie_agree);\r\n\r\n"));
 }
 
 void TestFieldsChoice::listCode()

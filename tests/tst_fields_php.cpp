@@ -386,21 +386,30 @@ void TestFieldsPhp::genFormCheckPHP_data()
         });
     };
     const QString textMessage = QStringLiteral("Fill in Cap now.");
-    const QString notEmpty = QStringLiteral("if ($_POST[\"e\"] == \"\")");
+    // The posted value without the blanks around it that the page's trim() drops.
+    const QString blank = QStringLiteral("[\\\\x{9}-\\\\x{d}\\\\x{20}\\\\x{a0}\\\\x{1680}\\\\x{2000}-\\\\x{200a}"
+                                         "\\\\x{2028}\\\\x{2029}\\\\x{202f}\\\\x{205f}\\\\x{3000}\\\\x{feff}]");
+    const QString trimmed = QStringLiteral("(string) preg_replace(\"/^") + blank + QStringLiteral("+|") + blank
+                            + QStringLiteral("+\\$/Du\", \"\", $_POST[\"e\"] ?? \"\")");
+    const QString notEmpty = QStringLiteral("if (") + trimmed + QStringLiteral(" == \"\")");
     QTest::newRow("single-line kind 0") << einz(0) << textCheck(notEmpty, QStringLiteral("e"), textMessage);
     QTest::newRow("single-line kind -1") << einz(-1) << textCheck(notEmpty, QStringLiteral("e"), textMessage);
     QTest::newRow("single-line kind 1, own message escaped")
         << einz(1, QStringLiteral("Bad \"mail\" $1"))
-        << textCheck(QStringLiteral("if (preg_match(\"/^[a-zA-Z0-9.!#\\$%&'*+\\\\/=?^_`{|}~-]+@(?:[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}"
-                                    "[a-zA-Z0-9])?\\\\.)+[a-zA-Z]{2,63}\\$/D\",$_POST[\"e\"]) == false)"),
+        << textCheck(QStringLiteral("$_POST[\"e\"] = ") + trimmed
+                         + QStringLiteral(";\r\nif (preg_match(\"/^[a-zA-Z0-9.!#\\$%&'*+\\\\/=?^_`{|}~-]+@(?:[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}"
+                                          "[a-zA-Z0-9])?\\\\.)+(?:[a-zA-Z]{2,63}|[xX][nN]--[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,57}"
+                                          "[a-zA-Z0-9])?)\\$/D\",$_POST[\"e\"]) == false)"),
                      QStringLiteral("e"), QStringLiteral("Bad \\\"mail\\\" \\$1"));
     QTest::newRow("single-line kind 2")
         << einz(2)
-        << textCheck(QStringLiteral("if (!is_numeric(str_replace(\",\",\".\",$_POST[\"e\"])))"), QStringLiteral("e"),
-                     textMessage);
+        << textCheck(QStringLiteral("if (!preg_match(\"/^[+-]?(?:[0-9]+(?:[.,][0-9]+)?|[.,][0-9]+)\\$/D\", ") + trimmed
+                         + QStringLiteral("))"),
+                     QStringLiteral("e"), textMessage);
     QTest::newRow("single-line kind 3") << einz(3)
-                                        << textCheck(QStringLiteral("if (strlen($_POST[\"e\"]) < 5)"), QStringLiteral("e"),
-                                                     textMessage);
+                                        << textCheck(QStringLiteral("if (preg_match_all(\"/./su\", ") + trimmed
+                                                         + QStringLiteral(") < 5)"),
+                                                     QStringLiteral("e"), textMessage);
     QTest::newRow("single-line kind 9: no test") << einz(9) << textCheck(QString(), QStringLiteral("e"), textMessage);
     QTest::newRow("single-line, optional, still checked")
         << named<TEinzField>(QStringLiteral("e"), false) << textCheck(notEmpty, QStringLiteral("e"), textMessage);
@@ -535,7 +544,7 @@ void TestFieldsPhp::emailCheckAgreesWithThePage()
     field.Name = QStringLiteral("e");
     field.PflichtFeldTyp = 1;
     const QString page = field.GenScript().section(QStringLiteral("if(!"), 1).section(QStringLiteral(".test("), 0, 0);
-    QString server = field.GenFormCheckPHP().section(QStringLiteral("preg_match(\""), 1).section(QStringLiteral("\",$_POST"), 0, 0);
+    QString server = field.GenFormCheckPHP().section(QStringLiteral("if (preg_match(\""), 1).section(QStringLiteral("\",$_POST"), 0, 0);
     server.replace(QStringLiteral("\\$"), QStringLiteral("$")).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
     QVERIFY(page.startsWith(QStringLiteral("/^")) && page.endsWith(QStringLiteral("$/")));
     QCOMPARE(server, page + u'D');

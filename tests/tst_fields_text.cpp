@@ -36,12 +36,13 @@ QString head(const QString &caption)
            + QStringLiteral("</td>\r\n<td class=\"my\">\r\n");
 }
 
-// The not-empty check of a field named n with the alert text alert.
-QString notEmpty(const QString &n, const QString &alert)
+// The not-empty check of a field named n with the alert text alert: only blanks are empty too,
+// but for a file, whose value is its name.
+QString notEmpty(const QString &n, const QString &alert, const QString &value = QStringLiteral("value.trim()"))
 {
-    return QStringLiteral("if(document.QXFORM.%1.value == \"\")  {\r\nalert(\"%2\");\r\n"
+    return QStringLiteral("if(document.QXFORM.%1.%3 == \"\")  {\r\nalert(\"%2\");\r\n"
                           "document.QXFORM.%1.focus();\r\nreturn false;\r\n}\r\n")
-        .arg(n, alert);
+        .arg(n, alert, value);
 }
 
 // An empty field of the kind the stored typ names, as the project reader makes it.
@@ -234,6 +235,28 @@ void TestFieldsText::rows_data()
                                 " size=\"2&quot;0\" maxlength=\"1&quot; onfocus=&quot;alert(1)\"> </td></tr>\r\n");
     QTest::newRow("single line, empty values")
         << build<TEinzField>([](TEinzField &f) { f.Name = QStringLiteral("x"); }) << false
+        << head(QString()) + QStringLiteral("<input type=\"text\" name=\"x\" value=\"\"> </td></tr>\r\n");
+    // A phone's keyboard for the check's kind; the type stays text, so the page's check speaks.
+    const auto checked = [](int kind, bool mandatory) {
+        return build<TEinzField>([=](TEinzField &f) {
+            f.Name = QStringLiteral("x");
+            f.Pflicht = mandatory;
+            f.PflichtFeldTyp = kind;
+        });
+    };
+    QTest::newRow("single line, e-mail check: keyboard hints")
+        << checked(1, true) << true
+        << head(QString())
+               + QStringLiteral("<input type=\"text\" name=\"x\" value=\"\" inputmode=\"email\" autocomplete=\"email\""
+                                " autocapitalize=\"off\" class=\"field\"> </td></tr>\r\n");
+    QTest::newRow("single line, number check: keyboard hint")
+        << checked(2, true) << false
+        << head(QString()) + QStringLiteral("<input type=\"text\" name=\"x\" value=\"\" inputmode=\"decimal\"> </td></tr>\r\n");
+    QTest::newRow("single line, e-mail kind but not mandatory: no check, no hints")
+        << checked(1, false) << false
+        << head(QString()) + QStringLiteral("<input type=\"text\" name=\"x\" value=\"\"> </td></tr>\r\n");
+    QTest::newRow("single line, minimum length: no hints")
+        << checked(3, true) << false
         << head(QString()) + QStringLiteral("<input type=\"text\" name=\"x\" value=\"\"> </td></tr>\r\n");
 
     const auto cal = build<TCalField>([](TCalField &f) {
@@ -433,21 +456,24 @@ void TestFieldsText::checks_data()
     QTest::newRow("single line, kind -1") << einz(-1) << notEmpty(QStringLiteral("m"), alert);
     QTest::newRow("single line, kind 4") << einz(4) << notEmpty(QStringLiteral("m"), alert);
     QTest::newRow("single line, kind -2") << einz(-2) << notEmpty(QStringLiteral("m"), alert);
-    // The browsers' e-mail address with a top-level part of letters; a decimal number.
+    // The browsers' e-mail address with a top-level part of letters or in punycode; a decimal
+    // number. The address is checked and sent without the blanks around it.
     const QString emailPattern = QStringLiteral("^[a-zA-Z0-9.!#$%&'*+\\/=?^_`{|}~-]+@(?:[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}"
-                                                "[a-zA-Z0-9])?\\.)+[a-zA-Z]{2,63}$");
+                                                "[a-zA-Z0-9])?\\.)+(?:[a-zA-Z]{2,63}|[xX][nN]--[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,57}"
+                                                "[a-zA-Z0-9])?)$");
     const QString numberPattern = QStringLiteral("/^[+-]?(?:[0-9]+(?:[.,][0-9]+)?|[.,][0-9]+)$/");
     const QString tail = QStringLiteral("alert(\"") + alert + QStringLiteral("\");\r\ndocument.QXFORM.m.focus();\r\nreturn false;\r\n}\r\n");
     QTest::newRow("single line, e-mail")
         << einz(1)
-        << QStringLiteral("if(!/") + emailPattern + QStringLiteral("/.test(document.QXFORM.m.value))  {\r\n") + tail;
+        << QStringLiteral("document.QXFORM.m.value = document.QXFORM.m.value.trim();\r\nif(!/") + emailPattern
+               + QStringLiteral("/.test(document.QXFORM.m.value))  {\r\n") + tail;
     QTest::newRow("single line, number")
         << einz(2)
         << QStringLiteral("if(!") + numberPattern + QStringLiteral(".test(document.QXFORM.m.value.trim()))  {\r\n") + tail;
     QTest::newRow("single line, minimum length")
-        << einz(3, 5) << QStringLiteral("if(document.QXFORM.m.value.length < 5)  {\r\n") + tail;
+        << einz(3, 5) << QStringLiteral("if(Array.from(document.QXFORM.m.value.trim()).length < 5)  {\r\n") + tail;
     QTest::newRow("single line, negative minimum")
-        << einz(3, -2) << QStringLiteral("if(document.QXFORM.m.value.length < -2)  {\r\n") + tail;
+        << einz(3, -2) << QStringLiteral("if(Array.from(document.QXFORM.m.value.trim()).length < -2)  {\r\n") + tail;
     QTest::newRow("single line, own message escaped")
         << build<TEinzField>([](TEinzField &f) {
                f.Name = QStringLiteral("m");
@@ -466,8 +492,9 @@ void TestFieldsText::checks_data()
     const QString mailTail = QStringLiteral("alert(\"M\");\r\ndocument.QXFORM.elements[\"e-mail\"].focus();\r\nreturn false;\r\n}\r\n");
     QTest::newRow("name with a hyphen, e-mail check")
         << named(QStringLiteral("e-mail"), 1)
-        << QStringLiteral("if(!/") + emailPattern + QStringLiteral("/.test(document.QXFORM.elements[\"e-mail\"].value))  {\r\n")
-               + mailTail;
+        << QStringLiteral("document.QXFORM.elements[\"e-mail\"].value = document.QXFORM.elements[\"e-mail\"].value.trim();\r\n"
+                          "if(!/")
+               + emailPattern + QStringLiteral("/.test(document.QXFORM.elements[\"e-mail\"].value))  {\r\n") + mailTail;
     QTest::newRow("name with a hyphen, number check")
         << named(QStringLiteral("e-mail"), 2)
         << QStringLiteral("if(!") + numberPattern + QStringLiteral(".test(document.QXFORM.elements[\"e-mail\"].value.trim()))  {\r\n")
@@ -493,7 +520,7 @@ void TestFieldsText::checks_data()
     QTest::newRow("file") << build<TFileField>([](TFileField &f) {
         f.Name = QStringLiteral("u");
         f.Beschriftung = QStringLiteral("File");
-    }) << notEmpty(QStringLiteral("u"), QStringLiteral("Please fill in \\\" File \\\". \\x3C/"));
+    }) << notEmpty(QStringLiteral("u"), QStringLiteral("Please fill in \\\" File \\\". \\x3C/"), QStringLiteral("value"));
     QTest::newRow("text row") << build<TZwField>([](TZwField &f) {
         f.Beschriftung = QStringLiteral("x");
         f.Pflicht = true;
@@ -526,7 +553,7 @@ void TestFieldsText::cookieCode_data()
 
     const QString restore = QStringLiteral("   if (GetCookie(\"c\") != \"\") document.QXFORM.c.value = GetCookie(\"c\");\r\n\r\n");
     const QString store = QStringLiteral("   cookie_c = 'c=' + escape(document.QXFORM.c.value);\r\n"
-                                         "   document.cookie = cookie_c;\r\n\r\n");
+                                         "   document.cookie = qxCookie(cookie_c);\r\n\r\n");
     const auto named = [](TFormField &f) {
         f.Name = QStringLiteral("c");
         f.Cookie = true;
@@ -544,7 +571,7 @@ void TestFieldsText::cookieCode_data()
                           " = GetCookie(\"e$002Dmail$0020$0022x$0022\");\r\n\r\n")
         << QStringLiteral("   cookie_e$002Dmail$0020$0022x$0022 = 'e$002Dmail$0020$0022x$0022=' + "
                           "escape(document.QXFORM.elements[\"e-mail \\\"x\\\"\"].value);\r\n"
-                          "   document.cookie = cookie_e$002Dmail$0020$0022x$0022;\r\n\r\n");
+                          "   document.cookie = qxCookie(cookie_e$002Dmail$0020$0022x$0022);\r\n\r\n");
 }
 
 void TestFieldsText::cookieCode()

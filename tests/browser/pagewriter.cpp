@@ -185,13 +185,49 @@ void unusualNames(TMainSettings &s, TExtSettings &, TFieldList &fields)
     checked(date, "date");
 }
 
-// An e-mail and a number check, and a closing text that is no paragraph.
+// An e-mail and a number check, the not-empty check of a text, a password and a text area, a
+// minimum length, and a closing text that is no paragraph.
 void checks(TMainSettings &s, TExtSettings &, TFieldList &fields)
 {
     s.chkCaptcha = false;
     s.memoTextEnde = QStringLiteral("Fields marked * are required.");
     addText(fields, QStringLiteral("mail"), QStringLiteral("E-mail"), 1);
     addText(fields, QStringLiteral("amount"), QStringLiteral("Amount"), 2);
+    addText(fields, QStringLiteral("name"), QStringLiteral("Name"), 0);
+    addText(fields, QStringLiteral("code"), QStringLiteral("Code"), 3, 5);
+    add<TPassField>(fields, QStringLiteral("secret"), QStringLiteral("Password"), true);
+    TMehrzField &note = add<TMehrzField>(fields, QStringLiteral("note"), QStringLiteral("Note"), true);
+    note.Hoehe = QStringLiteral("3");
+    note.Breite = QStringLiteral("30");
+}
+
+// The server script's checks of the fields of a page, for tests/browser/servercheck.php: the
+// error variables, then each field's check.
+QString serverChecks(const TFieldList &fields)
+{
+    QString code = QStringLiteral("<?php\r\n");
+    for (const auto &field : fields)
+        code += field->GenErrorVarPHP(true) + QStringLiteral("\r\n");
+    for (const auto &field : fields)
+        code += field->GenFormCheckPHP();
+    return code;
+}
+
+// Another form in the folder of the every-kind page, whose fields bear the names of some of
+// its fields and remember their values too.
+void secondForm(TMainSettings &s, TExtSettings &, TFieldList &fields)
+{
+    s.chkCaptcha = false;
+    TEinzField &name = add<TEinzField>(fields, QStringLiteral("name"), QStringLiteral("Name"));
+    name.Cookie = true;
+    TEinzField &city = add<TEinzField>(fields, QStringLiteral("city"), QStringLiteral("City"));
+    city.Vorgabewert = QStringLiteral("Paris");
+    city.Cookie = true;
+    TMehrzField &message = add<TMehrzField>(fields, QStringLiteral("message"), QStringLiteral("Complaint"));
+    message.Cookie = true;
+    TRadioField &salutation = add<TRadioField>(fields, QStringLiteral("salutation"), QStringLiteral("Salutation"));
+    salutation.Felder = QStringLiteral("Mr#Ms");
+    salutation.Cookie = true;
 }
 
 // Two fields of one name, as only a loaded project holds them, each remembering its value.
@@ -213,10 +249,12 @@ void calendars(TMainSettings &, TExtSettings &ext, TFieldList &fields, int forma
 }
 
 // Text areas against their limits: one with a default text and a remembered value, one empty,
-// and a link whose long address can be dropped into them.
+// a link whose long address can be dropped into them, and the reset button.
 void limits(TMainSettings &s, TExtSettings &, TFieldList &fields)
 {
     s.chkCaptcha = false;
+    s.chkResetButton = true;
+    s.edtCancelButton = QStringLiteral("Reset");
     s.memoTextEnde = QStringLiteral("<p><a id=\"dragme\" href=\"https://example.com/%1\">a long address</a></p>")
                          .arg(QString(300, u'x'));
     TMehrzField &note = add<TMehrzField>(fields, QStringLiteral("note"), QStringLiteral("Note"));
@@ -351,6 +389,15 @@ int main(int argc, char **argv)
     bool ok = make(QStringLiteral("every-kind.html"), everyKind) && make(QStringLiteral("plain.html"), plainSettings)
               && make(QStringLiteral("names.html"), unusualNames) && make(QStringLiteral("checks.html"), checks)
               && make(QStringLiteral("twins.html"), twins);
+    ok = ok && make(QStringLiteral("second-form.html"), secondForm);
+    {
+        TFieldList fields;
+        TMainSettings s = baseSettings();
+        TExtSettings ext = baseExt();
+        checks(s, ext, fields);
+        QFile php(out + QStringLiteral("/checks-server.php"));
+        ok = ok && php.open(QIODevice::WriteOnly | QIODevice::Truncate) && php.write(serverChecks(fields).toUtf8()) > 0;
+    }
     ok = ok && make(QStringLiteral("limits.html"), limits) && make(QStringLiteral("query-mailer.html"), queryMailer)
          && make(QStringLiteral("page-names.html"), pageNames);
     // Each name that met a function or variable of the page, and each pair of names that met one
@@ -379,7 +426,7 @@ int main(int argc, char **argv)
                         [format](TMainSettings &s, TExtSettings &ext, TFieldList &fields) { calendars(s, ext, fields, format); });
     // The page of a new project in each language, from the shipped default project with a closing
     // text, with the table in each of its places.
-    for (const QString language : {QStringLiteral("English"), QStringLiteral("Deutsch")}) {
+    for (const QString &language : {QStringLiteral("English"), QStringLiteral("Deutsch")}) {
         programSettings.SetLanguage(language);
         TProject project;
         ok = ok && LoadXML(project, QStringLiteral(VELMORA_RESOURCES "/default_%1.qxf").arg(language));

@@ -172,7 +172,8 @@ const QStringList &scriptWords()
         // words the limiter's and the calendar's names were once made of.
         QStringLiteral("refreshCaptcha"), QStringLiteral("captcha_refresh"), QStringLiteral("qxprint"),
         QStringLiteral("qxLimit"), QStringLiteral("DynCal"), QStringLiteral("formatDate"), QStringLiteral("zaehle"),
-        QStringLiteral("formfeld"), QStringLiteral("Cal"), QStringLiteral("Callback"),
+        QStringLiteral("formfeld"), QStringLiteral("Cal"), QStringLiteral("Callback"), QStringLiteral("qxCookie"),
+        QStringLiteral("qxCookieKey"), QStringLiteral("qxPostedLength"), QStringLiteral("qxFit"),
     };
     return words;
 }

@@ -5,7 +5,7 @@
 // Each further writer adds its own pages to the folder.
 'use strict';
 
-const { execFileSync } = require('child_process');
+const { execFileSync, spawnSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const { fromBase64, fromObscured, oneByte, test, until, check, equal, finish, openBrowser, htmlErrors } = require('./harness');
@@ -245,15 +245,44 @@ async function main() {
     equal(await page.isChecked('[name=salutation][value=Ms]'), true, 'salutation');
     equal(await page.isChecked('[name=news]'), true, 'news');
     equal(await page.isChecked('[name=offers]'), false, 'offers');
-    // A visitor's values remembered by an earlier page stay found: each cookie bears its field's name.
-    equal((await context.cookies()).map((c) => c.name).sort(),
-          ['city', 'country', 'message', 'name', 'news', 'offers', 'salutation'], 'cookie names');
+    // Each cookie bears its field's name after the page's key, goes back to this page only and
+    // ends with the session.
+    const cookies = await context.cookies();
+    const key = /^qx[0-9a-f]{8}-/.exec(cookies[0].name);
+    check(key, `the page's key in ${cookies[0].name}`);
+    equal(cookies.map((c) => c.name).sort(),
+          ['city', 'country', 'message', 'name', 'news', 'offers', 'salutation'].map((name) => key[0] + name), 'cookie names');
+    equal(cookies.filter((c) => c.path !== '/every-kind.html' || c.expires !== -1).map((c) => c.name), [],
+          'cookies for more than this page and this session');
     await context.clearCookies();
     await open('every-kind.html');
     equal(await page.inputValue('[name=name]'), '', 'name on a first visit');
     equal(await page.inputValue('[name=city]'), 'Berlin', 'city on a first visit');
     equal(await page.$eval('[name=country]', (e) => e.selectedIndex), 0, 'country on a first visit');
     equal(problems, [], 'console and page errors');
+  });
+
+  await test('another form in the same folder opens empty after the first was sent, and keeps its own values', async () => {
+    problems.length = 0;
+    await context.clearCookies();
+    await open('every-kind.html');
+    await fillValid();
+    await send();
+    await open('second-form.html');
+    equal([await page.inputValue('[name=name]'), await page.inputValue('[name=city]'), await page.inputValue('[name=message]'),
+           await page.isChecked('[name=salutation][value=Ms]')], ['', 'Paris', '', false], 'the second form');
+    await page.fill('[name=name]', 'Someone Else');
+    await page.fill('[name=message]', 'My complaint');
+    await page.check('[name=salutation][value=Mr]');
+    await send();
+    await open('every-kind.html');
+    equal([await page.inputValue('[name=name]'), await page.inputValue('[name=city]'), await page.inputValue('[name=message]'),
+           await page.isChecked('[name=salutation][value=Ms]')], ['Jürgen € Test', 'Hamburg', 'Hello', true], 'the first form');
+    await open('second-form.html');
+    equal([await page.inputValue('[name=name]'), await page.inputValue('[name=message]'),
+           await page.isChecked('[name=salutation][value=Mr]')], ['Someone Else', 'My complaint', true], 'the second form again');
+    equal(problems, [], 'console and page errors');
+    await context.clearCookies();
   });
 
   await test('the text area stops at its limit and counts down', async () => {
@@ -298,12 +327,17 @@ async function main() {
     equal(await page.inputValue('[name=plain]'), 'https://example.com/', 'dropped text');
     equal(await page.inputValue('[name=anzeige_plain]'), '0', 'counter after the drop');
     // A browser that keeps no maxlength: the page's script holds the limit on every input, and
-    // a text over it goes back to the one last accepted.
+    // of a text over it only what came in is cut, as maxlength cuts a paste.
     await page.evaluate(() => document.querySelector('[name=plain]').removeAttribute('maxlength'));
     await page.fill('[name=plain]', 'abc');
     await page.keyboard.insertText('q'.repeat(300));
-    equal(await page.inputValue('[name=plain]'), 'abc', 'pasted text without maxlength');
-    equal(await page.inputValue('[name=anzeige_plain]'), '17', 'counter without maxlength');
+    equal(await page.inputValue('[name=plain]'), 'abc' + 'q'.repeat(17), 'pasted text without maxlength');
+    equal(await page.inputValue('[name=anzeige_plain]'), '0', 'counter without maxlength');
+    // Put in between: what stood after it stays.
+    await page.fill('[name=plain]', 'abcdef');
+    await page.evaluate(() => document.querySelector('[name=plain]').setSelectionRange(3, 3));
+    await page.keyboard.insertText('XYZ'.repeat(10));
+    equal(await page.inputValue('[name=plain]'), 'abc' + 'XYZ'.repeat(10).substring(0, 14) + 'def', 'text put in between');
     // A remembered text longer than the limit, as a page without the limit stored it.
     await page.evaluate(() => {
       const note = document.querySelector('[name=note]');
@@ -320,6 +354,69 @@ async function main() {
     equal([posts[0].fields.note.length, posts[0].fields.plain.length], [40, 20], 'posted lengths');
     equal(problems, [], 'console and page errors');
     await context.clearCookies();
+  });
+
+  await test('a text area\'s limit counts each line break as the two characters it is posted as', async () => {
+    problems.length = 0;
+    await context.clearCookies();
+    await open('limits.html');
+    // Fifteen lines on a limit of 20: six lines and a seventh without its break fit.
+    await page.fill('[name=plain]', 'a\n'.repeat(15));
+    equal(await page.inputValue('[name=plain]'), 'a\n'.repeat(6) + 'a', 'lines kept');
+    equal(await page.inputValue('[name=anzeige_plain]'), '1', 'counter');
+    // Typed: ten letters and five line breaks fill it; no further key gets in.
+    await page.fill('[name=plain]', '');
+    await page.click('[name=plain]');
+    await page.keyboard.type('abcdefghij');
+    for (let i = 0; i < 5; i++)
+      await page.keyboard.press('Enter');
+    equal(await page.inputValue('[name=anzeige_plain]'), '0', 'counter after the line breaks');
+    await page.keyboard.type('x');
+    await page.keyboard.press('Enter');
+    equal(await page.inputValue('[name=plain]'), 'abcdefghij\n\n\n\n\n', 'nothing more');
+    // A character of two script units is never cut in half.
+    await page.fill('[name=plain]', '\u{1f600}'.repeat(15));
+    equal(await page.inputValue('[name=plain]'), '\u{1f600}'.repeat(10), 'whole characters');
+    await page.fill('[name=plain]', 'a\n'.repeat(15));
+    posts.length = 0;
+    await send();
+    equal(posts[0].fields.plain, 'a\r\n'.repeat(6) + 'a', 'posted');
+    check(posts[0].fields.plain.length <= 20 && posts[0].fields.note.length <= 40, 'posted within the limits');
+    equal(problems, [], 'console and page errors');
+  });
+
+  await test('a text area\'s counter is right after reset, after the browser restores the form on Back and after autofill', async () => {
+    problems.length = 0;
+    await context.clearCookies();
+    await open('limits.html');
+    const state = () => Promise.all(['note', 'anzeige_note', 'plain', 'anzeige_plain'].map((n) => page.inputValue(`[name=${n}]`)));
+    const defaultNote = 'Twenty-seven characters in.';
+    await page.click('[name=note]');
+    await page.keyboard.press('End');
+    await page.keyboard.type(' More.');
+    await page.fill('[name=plain]', 'abc');
+    equal(await state(), [defaultNote + ' More.', '7', 'abc', '17'], 'typed');
+    await page.click('input[type=reset]');
+    await until(async () => equalJson(await state(), [defaultNote, '13', '', '20']), 'the counters after reset');
+    // Autofill that sets the text with only a change event; a text over the limit is cut, not wiped.
+    await page.evaluate(() => {
+      const plain = document.querySelector('[name=plain]');
+      plain.value = 'filled';
+      plain.dispatchEvent(new Event('change', { bubbles: true }));
+    });
+    equal((await state()).slice(2), ['filled', '14'], 'after autofill');
+    await page.evaluate(() => {
+      const plain = document.querySelector('[name=plain]');
+      plain.value = 'z'.repeat(300);
+      plain.dispatchEvent(new Event('change', { bubbles: true }));
+    });
+    equal((await state()).slice(2), ['z'.repeat(20), '0'], 'after autofill over the limit');
+    // Away and back: the browser puts the texts back after the page's scripts ran.
+    await page.fill('[name=plain]', 'hello\nworld');
+    await open('plain.html');
+    await page.goBack();
+    await until(async () => equalJson((await state()).slice(2), ['hello\nworld', '8']), 'the counter after Back');
+    equal(problems, [], 'console and page errors');
   });
 
   for (const { page: name, area, calendar } of manifest.featurePages) {
@@ -376,7 +473,7 @@ async function main() {
     await context.clearCookies();
     await open('every-kind.html');
     // The group has two buttons; a project that once had more stored the sixth.
-    await page.evaluate(() => { document.cookie = 'salutation=5'; document.cookie = 'news=true'; });
+    await page.evaluate(() => { document.cookie = qxCookie('salutation=5'); document.cookie = qxCookie('news=true'); });
     await open('every-kind.html');
     equal(await page.isChecked('[name=salutation][value=Mr]') || await page.isChecked('[name=salutation][value=Ms]'), false,
           'no button restored');
@@ -444,65 +541,151 @@ async function main() {
     await context.clearCookies();
   });
 
-  // Fills in the e-mail address and the number on the page of the two checks and presses the send
-  // button: sent is true when the form was sent, and then posted as typed.
-  const tryChecks = async (mail, amount) => {
+  // Every row the checks page judged, with the values its controls held when the send button was
+  // pressed: the server script's checks must judge each alike.
+  const judged = [];
+  const validChecks = { mail: 'anna@example.org', amount: '1', name: 'Kim', code: '12345', secret: 's', note: 'n' };
+  // Fills in the checks page with the valid values and those of spoiled and presses the send
+  // button: sent is true when the form was sent, posted what the form-mailer received then.
+  const tryChecks = async (spoiled) => {
     // A refused form stays on the page; a sent one has left it.
     if (!page.url().endsWith('/checks.html'))
       await open('checks.html');
-    await page.evaluate(([m, a]) => { document.QXFORM.mail.value = m; document.QXFORM.amount.value = a; }, [mail, amount]);
+    const typed = await page.evaluate((values) => {
+      const form = document.getElementById('QXFORM');
+      const held = {};
+      for (const name of Object.keys(values)) {
+        const control = form.elements[name];
+        control.value = values[name];
+        // As the form posts it: a text area's line breaks as CR LF.
+        held[name] = control.type === 'textarea' ? control.value.replace(/\n/g, '\r\n') : control.value;
+      }
+      return held;
+    }, { ...validChecks, ...spoiled });
     dialogs.length = 0;
     posts.length = 0;
     const sent = await submit();
+    let posted = null;
     if (sent) {
       await until(() => posts.length > 0, 'the form-mailer receives the post');
-      equal([posts[0].fields.mail, posts[0].fields.amount], [mail, amount], 'posted as typed');
+      posted = Object.fromEntries(Object.keys(validChecks).map((name) => [name, posts[0].fields[name]]));
     }
-    return { sent, dialogs: [...dialogs] };
+    judged.push({ typed, sent, posted });
+    return { sent, dialogs: [...dialogs], typed, posted };
   };
+  // Each row of rows ([value, sent]) in the field name: the rows judged otherwise, and those
+  // posted otherwise than expectedPost(value as the control held it) when sent.
+  const judgeChecks = async (name, caption, rows, expectedPost = (value) => value) => {
+    const alert = `${T.txtCalender3} ${caption} ${T.txtCalender4}`;
+    const wrong = [];
+    for (const [value, expected] of rows) {
+      const result = await tryChecks({ [name]: value });
+      const held = result.typed[name];
+      if (result.sent !== expected || !equalJson(result.dialogs, expected ? [] : [alert]))
+        wrong.push(`${JSON.stringify(value)}: ${result.sent ? 'sent' : 'refused'} ${JSON.stringify(result.dialogs)}`);
+      else if (result.sent && result.posted[name] !== expectedPost(held))
+        wrong.push(`${JSON.stringify(value)}: posted as ${JSON.stringify(result.posted[name])}`);
+    }
+    return wrong;
+  };
+  const rowsOf = (taken, refused) => [...taken.map((value) => [value, true]), ...refused.map((value) => [value, false])];
 
-  await test('the e-mail check takes every address an e-mail input takes that has a top-level domain, and no other', async () => {
+  await test('the e-mail check takes every address an e-mail input takes that has a top-level domain, and no other; blanks around it are dropped', async () => {
     const taken = ['anna@example.org', 'anna+news@example.org', "o'brien@example.ie", 'anna@example.technology',
                    'anna@example.photography', 'first.last@mail.example.co.uk', 'ANNA@EXAMPLE.ORG', '1@2.example.de',
-                   "a!#$%&'*+/=?^_`{|}~-@example.org", 'x@my-host.example.com'];
-    const refused = ['', 'anna@@example.org', 'anna@example@example.org', 'anna @example.org', 'anna@ example.org',
-                     ' anna@example.org', 'anna@example.org ', '@example.org', 'anna@', 'anna@.org', 'anna@example.org.',
+                   "a!#$%&'*+/=?^_`{|}~-@example.org", 'x@my-host.example.com',
+                   // Punycode top-level domains: the Cyrillic ".rf", a label of 63 characters.
+                   'user@example.xn--p1ai', 'USER@EXAMPLE.XN--P1AI', 'anna@xn--80aswg.xn--p1ai', `anna@example.xn--${'a'.repeat(59)}`,
+                   // A phone's keyboard or a paste puts blanks around the address.
+                   ' anna@example.org', 'anna@example.org ', '\tanna@example.org  ', '\u00a0anna@example.org\u3000',
+                   '\ufeffuser@example.xn--p1ai\u2009'];
+    const refused = ['', ' ', '\u00a0', 'anna@@example.org', 'anna@example@example.org', 'anna @example.org', 'anna@ example.org',
+                     '@example.org', 'anna@', 'anna@.org', 'anna@example.org.',
                      'anna@localhost', 'anna@example.c', 'anna@example.123', 'anna@-example.org', 'anna@example-.org',
-                     'anna@exa_mple.org', 'anna@example..org', 'annaexample.org', 'anna(x)@example.org', 'anna\\@example.org'];
-    const alert = `${T.txtCalender3} E-mail ${T.txtCalender4}`;
-    const wrong = [];
-    for (const [addresses, expected] of [[taken, true], [refused, false]])
-      for (const address of addresses) {
-        const result = await tryChecks(address, '1');
-        if (result.sent !== expected || !equalJson(result.dialogs, expected ? [] : [alert]))
-          wrong.push(`${JSON.stringify(address)}: ${result.sent ? 'sent' : 'refused'} ${JSON.stringify(result.dialogs)}`);
-      }
-    equal(wrong, [], 'addresses judged wrongly');
-    // None of those taken is refused by the browser's own e-mail input.
+                     'anna@exa_mple.org', 'anna@example..org', 'annaexample.org', 'anna(x)@example.org', 'anna\\@example.org',
+                     'anna@example.xn--', 'anna@example.xn--p1ai-', 'anna@example.xn-p1ai', 'anna@example.xn--p1ai.',
+                     `anna@example.xn--${'a'.repeat(60)}`, 'anna@\u00a0example.org'];
+    equal(await judgeChecks('mail', 'E-mail', rowsOf(taken, refused), (value) => value.trim()), [], 'addresses judged wrongly');
+    // None of those taken is refused by the browser's own e-mail input, once the blanks are gone.
     const browserRefuses = await page.evaluate((addresses) => addresses.filter((address) => {
       const input = document.createElement('input');
       input.type = 'email';
-      input.value = address;
+      input.value = address.trim();
       return !input.checkValidity();
     }), taken);
     equal(browserRefuses, [], 'taken here, refused by an e-mail input');
     equal(problems, [], 'console and page errors');
   });
 
+  await test('an e-mail field brings a phone\'s e-mail keyboard, a number field the decimal one; the page\'s check still speaks', async () => {
+    await open('checks.html');
+    const hints = await page.evaluate(() => ['mail', 'amount', 'name'].map((name) => {
+      const input = document.getElementById('QXFORM').elements[name];
+      return [input.type, input.getAttribute('inputmode'), input.getAttribute('autocomplete'), input.getAttribute('autocapitalize')];
+    }));
+    equal(hints, [['text', 'email', 'email', 'off'], ['text', 'decimal', null, null], ['text', null, null, null]], 'hints');
+  });
+
   await test('the number check takes a decimal number with blanks around it, and nothing else', async () => {
-    const taken = ['12', '0', '12,5', '12.5', '-3', '+3', ',5', '.5', ' 42 ', '\t7,25 ', '007'];
-    const refused = ['', ' ', '   ', '0x1A', 'Infinity', '-Infinity', 'NaN', '1e5', '12a', '1.', '1,', '1,5,3', '1.5.3', '1,5.3',
-                     '1 000', '+', '-', '.', ',', '--1', '½'];
-    const alert = `${T.txtCalender3} Amount ${T.txtCalender4}`;
-    const wrong = [];
-    for (const [numbers, expected] of [[taken, true], [refused, false]])
-      for (const number of numbers) {
-        const result = await tryChecks('anna@example.org', number);
-        if (result.sent !== expected || !equalJson(result.dialogs, expected ? [] : [alert]))
-          wrong.push(`${JSON.stringify(number)}: ${result.sent ? 'sent' : 'refused'} ${JSON.stringify(result.dialogs)}`);
-      }
-    equal(wrong, [], 'numbers judged wrongly');
+    const taken = ['12', '0', '12,5', '12.5', '-3', '+3', ',5', '.5', ' 42 ', '\t7,25 ', '007', '\u00a042\u00a0', '\u3000 7\u2028',
+                   '\ufeff1'];
+    const refused = ['', ' ', '   ', '\u00a0', '0x1A', 'Infinity', '-Infinity', 'NaN', '1e5', '1e3', '12a', '1.', '1,', '5.', '5,',
+                     '1,5,3', '1.5.3', '1,5.3', '1 000', '+', '-', '.', ',', '--1', '\u00bd', '\u0661', '1\u0085'];
+    // A number is posted as typed.
+    equal(await judgeChecks('amount', 'Amount', rowsOf(taken, refused)), [], 'numbers judged wrongly');
     equal(problems, [], 'console and page errors');
+  });
+
+  await test('only blanks and line breaks are no entry; a minimum counts the characters between the blanks', async () => {
+    const wrong = [
+      ...await judgeChecks('name', 'Name', rowsOf([' Kim ', 'K', '\u00a0K'], ['', ' ', '\t', '\u00a0\u2003', '\u3000'])),
+      ...await judgeChecks('code', 'Code', rowsOf(['12345', '  12345  ', '12 45', '\u00e4\u00f6\u00fc\u00df\u00e9', '\u{1f600}'.repeat(5)],
+                                                  [' 1234 ', '1234', '\u00e4\u00f6\u00fc\u00df', '\u{1f600}'.repeat(3), '\u00a0'.repeat(5),
+                                                   '     ', ''])),
+      ...await judgeChecks('secret', 'Password', rowsOf([' s '], ['   ', '\u00a0'])),
+      ...await judgeChecks('note', 'Note', rowsOf(['\n x \n', 'a'], ['', '\n\n', ' \n \u00a0\r\n', '\u2028'])),
+    ];
+    equal(wrong, [], 'values judged wrongly');
+    equal(problems, [], 'console and page errors');
+  });
+
+  // The server script's checks, as the program writes them for the checks page, run by PHP over
+  // rows of posted values: for each row whether the form passed, the fields that failed and the
+  // posted values as the checks left them.
+  const serverChecks = (rows) => {
+    const run = spawnSync('php', ['-d', 'display_errors=stderr', '-d', 'error_reporting=-1', '-d', 'memory_limit=1G',
+                                  path.join(__dirname, 'servercheck.php'), path.join(outDir, 'checks-server.php')],
+                          { input: JSON.stringify(rows), encoding: 'utf8', maxBuffer: 1 << 28 });
+    check(run.status === 0 && run.stderr === '', `php failed: ${run.error || run.stderr}`);
+    return JSON.parse(run.stdout);
+  };
+
+  await test('the server script decides every row of the page\'s tables as the page does', async () => {
+    check(judged.length > 100, `rows judged by the page: ${judged.length}`);
+    const results = serverChecks(judged.map((row) => row.typed));
+    const wrong = [];
+    judged.forEach((row, i) => {
+      const server = results[i];
+      if (server.ok !== row.sent)
+        wrong.push(`${JSON.stringify(row.typed)}: page ${row.sent ? 'sent' : 'refused'}, server ${server.ok ? 'passed' : 'failed ' + server.failed}`);
+      else if (row.sent && !equalJson(server.posted, row.posted))
+        wrong.push(`${JSON.stringify(row.typed)}: page posted ${JSON.stringify(row.posted)}, server left ${JSON.stringify(server.posted)}`);
+    });
+    equal(wrong, [], 'rows decided otherwise');
+  });
+
+  await test('the server script drops the very blanks the page\'s trim() drops', async () => {
+    await open('checks.html');
+    const codes = [];
+    for (let c = 0; c <= 0xffff; c++)
+      if (c < 0xd800 || c > 0xdfff)
+        codes.push(c);
+    const pageBlanks = await page.evaluate((all) => all.filter((c) => String.fromCharCode(c).trim() === ''), codes);
+    const results = serverChecks(codes.map((c) => ({ ...validChecks, name: String.fromCharCode(c) })));
+    const serverBlanks = codes.filter((c, i) => results[i].failed.includes('name'));
+    const hex = (list) => list.map((c) => c.toString(16));
+    equal(hex(serverBlanks), hex(pageBlanks), 'blanks');
+    check(results.every((result, i) => result.failed.length === (serverBlanks.includes(codes[i]) ? 1 : 0)), 'only the name fails');
   });
 
   await test('the closing text below the table is in the form\'s font', async () => {
@@ -523,7 +706,7 @@ async function main() {
     await send();
     await open('twins.html');
     equal([await twins.nth(0).inputValue(), await twins.nth(1).inputValue()], ['kim@example.com', 'Kim Park'], 'restored values');
-    check((await context.cookies()).some((c) => c.name === 'contact'), 'the first keeps the cookie of the name');
+    check((await context.cookies()).some((c) => /^qx[0-9a-f]{8}-contact$/.test(c.name)), 'the first keeps the cookie of the name');
     equal(problems, [], 'console and page errors');
     await context.clearCookies();
   });

@@ -49,7 +49,7 @@ QString TCheckBoxField::GenSetCookie() const
     return QStringLiteral("   if (") + controlRef() + QStringLiteral(".checked) ") + cookie
            + QStringLiteral(" = '") + cookieName() + QStringLiteral("=true';") + CRLF
            + QStringLiteral("   else ") + cookie + QStringLiteral(" = '") + cookieName() + QStringLiteral("=false';") + CRLF
-           + QStringLiteral("   document.cookie = ") + cookie + u';' + CRLF + CRLF;
+           + QStringLiteral("   ") + cookieAssignment() + CRLF + CRLF;
 }
 
 QString TCheckBoxField::GenCodePHP(bool bCSS) const

@@ -47,7 +47,8 @@ QString TFileField::control(bool bCSS) const
 
 QString TFileField::GenScript() const
 {
-    return notEmptyCheck();
+    // A chosen file's value is its name, never blanks alone.
+    return valueCheck(QStringLiteral("if(") + controlRef() + QStringLiteral(".value == \"\")  {"));
 }
 
 void TFileField::SetXMLNode(XmlElement &itemNode) const

@@ -149,7 +149,8 @@ QString TFormField::valueCheck(const QString &testLine) const
 
 QString TFormField::notEmptyCheck() const
 {
-    return valueCheck(QStringLiteral("if(") + controlRef() + QStringLiteral(".value == \"\")  {"));
+    // Only blanks and line breaks are no entry either; the server script drops the same.
+    return valueCheck(QStringLiteral("if(") + controlRef() + QStringLiteral(".value.trim() == \"\")  {"));
 }
 
 QString TFormField::cookieVariable() const
@@ -179,7 +180,12 @@ QString TFormField::cookieStore(const QString &expression) const
 {
     using velmora::CRLF;
     return QStringLiteral("   ") + cookieVariable() + QStringLiteral(" = '") + cookieName() + QStringLiteral("=' + ") + expression
-           + u';' + CRLF + QStringLiteral("   document.cookie = ") + cookieVariable() + u';' + CRLF + CRLF;
+           + u';' + CRLF + QStringLiteral("   ") + cookieAssignment() + CRLF + CRLF;
+}
+
+QString TFormField::cookieAssignment() const
+{
+    return QStringLiteral("document.cookie = qxCookie(") + cookieVariable() + QStringLiteral(");");
 }
 
 QString TFormField::valueCookieRestore() const

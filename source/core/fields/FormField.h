@@ -102,7 +102,7 @@ public:
     // The check of the text fields: testLine (an "if" that opens a brace), the alert with the
     // "txtCalender3"/"txtCalender4" text, the focus, "return false;" and the closing brace.
     QString valueCheck(const QString &testLine) const;
-    // valueCheck() with the test that the value is empty.
+    // valueCheck() with the test that the value is empty or only blanks and line breaks.
     QString notEmptyCheck() const;
 
     // Server-script pieces. The error line sets $err and the Name to the error colour's span
@@ -138,6 +138,9 @@ public:
     QString cookieRestore(const QString &target) const;
     // Builds cookieName() and "=" followed by expression in the cookie variable and stores it.
     QString cookieStore(const QString &expression) const;
+    // The statement that stores the cookie variable through the page's qxCookie(), which keeps
+    // the cookie to this page.
+    QString cookieAssignment() const;
     // cookieRestore() and cookieStore() for a control whose text is its value, kept in the
     // script's escape encoding.
     QString valueCookieRestore() const;

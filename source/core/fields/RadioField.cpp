@@ -110,7 +110,7 @@ QString TRadioField::GenSetCookie() const
     const bool list = groupIsList(buttons);
     const QString store = tabs + QStringLiteral("      ") + cookieVariable() + QStringLiteral(" = '") + cookieName()
                           + (list ? QStringLiteral("=' + i;") : QStringLiteral("=0';")) + CRLF
-                          + tabs + QStringLiteral("      document.cookie = ") + cookieVariable() + u';' + CRLF;
+                          + tabs + QStringLiteral("      ") + cookieAssignment() + CRLF;
     if (!list) {
         return QStringLiteral("    if (") + controlRef() + QStringLiteral(".checked)") + CRLF
                + tabs + QStringLiteral("  {") + CRLF + store + tabs + QStringLiteral("  }") + CRLF + CRLF;

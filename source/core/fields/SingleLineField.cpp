@@ -8,29 +8,47 @@ using velmora::XmlElement;
 namespace {
 
 // What the browsers' own e-mail input accepts as an address (sub-addresses, apostrophes, top-level
-// domains of any length), with a dot and a top-level part of two or more letters after the at
-// sign. Written for a regular expression between two "/", where the page's script and the
-// server script both put it.
+// domains of any length), with a dot and a top-level part after the at sign: two or more letters,
+// or a label in punycode (".xn--p1ai" for the Cyrillic ".rf"). Written for a regular expression
+// between two "/", where the page's script and the server script both put it.
 const QString emailPattern = QStringLiteral(
-    "^[a-zA-Z0-9.!#$%&'*+\\/=?^_`{|}~-]+@(?:[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?\\.)+[a-zA-Z]{2,63}$");
+    "^[a-zA-Z0-9.!#$%&'*+\\/=?^_`{|}~-]+@(?:[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?\\.)+"
+    "(?:[a-zA-Z]{2,63}|[xX][nN]--[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,57}[a-zA-Z0-9])?)$");
+
+// A decimal number with a point or a comma: isNaN() or is_numeric() would take "0x1A",
+// "Infinity", "1e3" or "5.". Page and server script test the value without its blanks around.
+const QString numberPattern = QStringLiteral("^[+-]?(?:[0-9]+(?:[.,][0-9]+)?|[.,][0-9]+)$");
+
+// The blanks the page's trim() drops (the script language's white space and line ends), as a
+// class of a regular expression in UTF-8 mode for the server script, which drops the same.
+const QString blankClassPHP = QStringLiteral(
+    "[\\x{9}-\\x{d}\\x{20}\\x{a0}\\x{1680}\\x{2000}-\\x{200a}\\x{2028}\\x{2029}\\x{202f}\\x{205f}"
+    "\\x{3000}\\x{feff}]");
+
+// The script text of a regular expression for preg_match(): pattern between "/", then flags, as a
+// double-quoted PHP string.
+QString phpPattern(const QString &pattern, const QString &flags)
+{
+    return u'"' + velmora::phpStringBody(u'/' + pattern + u'/' + flags) + u'"';
+}
 
 } // namespace
 
 namespace velmora {
 
 QString lineInputRow(const TFormField &field, const QString &type, const QString &valueMarkup, const QString &size,
-                     const QString &maxLength, bool bCSS, bool clearOnFocus)
+                     const QString &maxLength, bool bCSS, bool clearOnFocus, const QString &hints)
 {
     return field.rowHead() + QStringLiteral("<input type=\"") + type + QStringLiteral("\" name=\"") + field.nameAttribute()
            + u'"' + field.idAttribute() + QStringLiteral(" value=\"") + valueMarkup + u'"' + optionalAttribute("size", size)
-           + optionalAttribute("maxlength", maxLength) + TFormField::cssClass(bCSS)
+           + optionalAttribute("maxlength", maxLength) + hints + TFormField::cssClass(bCSS)
            + (clearOnFocus ? TFormField::clearOnFocus() : QString()) + QStringLiteral("> ") + field.BeschriftungNach;
 }
 
 QString lineInputRowPHP(const TFormField &field, const QString &type, const QString &size, const QString &maxLength,
-                        bool bCSS, bool clearOnFocus)
+                        bool bCSS, bool clearOnFocus, const QString &hints)
 {
-    return lineInputRow(field, type, field.valueEchoPHP(), size, maxLength, bCSS, clearOnFocus)
+    return lineInputRow(field, type, field.valueEchoPHP(), size, maxLength, bCSS, clearOnFocus, hints)
            + (field.Pflicht ? QStringLiteral("<br>") + field.errorEchoPHP() : QString());
 }
 
@@ -51,17 +69,41 @@ QString textCheckPHP(const TFormField &field, const QString &testLine)
            + CRLF;
 }
 
+QString trimmedPHP(const TFormField &field)
+{
+    // A text that is no UTF-8 gives no match: it counts as empty.
+    return QStringLiteral("(string) preg_replace(") + phpPattern(u'^' + blankClassPHP + QStringLiteral("+|") + blankClassPHP
+                                                                + QStringLiteral("+$"), QStringLiteral("Du"))
+           + QStringLiteral(", \"\", ") + field.postedPHP() + QStringLiteral(" ?? \"\")");
+}
+
 QString textNotEmptyCheckPHP(const TFormField &field)
 {
-    return textCheckPHP(field, QStringLiteral("if (") + field.postedPHP() + QStringLiteral(" == \"\")"));
+    return textCheckPHP(field, QStringLiteral("if (") + trimmedPHP(field) + QStringLiteral(" == \"\")"));
 }
 
 } // namespace velmora
 
+QString TEinzField::inputHints() const
+{
+    // Hints for a phone's keyboard only: the input stays of type text, so that no check of the
+    // browser's own speaks instead of the page's.
+    if (!Pflicht)
+        return {};
+    switch (PflichtFeldTyp) {
+    case 1:
+        return QStringLiteral(" inputmode=\"email\" autocomplete=\"email\" autocapitalize=\"off\"");
+    case 2:
+        return QStringLiteral(" inputmode=\"decimal\"");
+    default:
+        return {};
+    }
+}
+
 QString TEinzField::GenCode(bool bCSS) const
 {
     return velmora::lineInputRow(*this, QStringLiteral("text"), velmora::attributeValue(Vorgabewert), Groesse, maxLaenge,
-                                 bCSS, VorgabeLoeschen)
+                                 bCSS, VorgabeLoeschen, inputHints())
            + rowEnd();
 }
 
@@ -70,15 +112,19 @@ QString TEinzField::GenScript() const
     const QString value = controlRef() + QStringLiteral(".value");
     switch (PflichtFeldTyp) {
     case 1:
-        return valueCheck(QStringLiteral("if(!/") + emailPattern + QStringLiteral("/.test(") + value + QStringLiteral("))  {"));
+        // A phone's keyboard puts a blank after a word it completed, and so may a paste: the
+        // address is checked and sent without the blanks around it.
+        return valueCheck(value + QStringLiteral(" = ") + value + QStringLiteral(".trim();") + velmora::CRLF
+                          + QStringLiteral("if(!/") + emailPattern + QStringLiteral("/.test(") + value
+                          + QStringLiteral("))  {"));
     case 2:
-        // A decimal number with its blanks around dropped: isNaN() would take a blank, "0x1A" or
-        // "Infinity" for one.
-        return valueCheck(QStringLiteral("if(!/^[+-]?(?:[0-9]+(?:[.,][0-9]+)?|[.,][0-9]+)$/.test(") + value
+        return valueCheck(QStringLiteral("if(!/") + numberPattern + QStringLiteral("/.test(") + value
                           + QStringLiteral(".trim()))  {"));
     case 3:
-        return valueCheck(QStringLiteral("if(") + value + QStringLiteral(".length < ") + QString::number(MinPflichtLaenge)
-                          + QStringLiteral(")  {"));
+        // Characters, as the server script counts them: a character beyond the 16 bits of a
+        // script string's unit is one, not two.
+        return valueCheck(QStringLiteral("if(Array.from(") + value + QStringLiteral(".trim()).length < ")
+                          + QString::number(MinPflichtLaenge) + QStringLiteral(")  {"));
     default:
         return notEmptyCheck();
     }
@@ -96,7 +142,8 @@ QString TEinzField::GenSetCookie() const
 
 QString TEinzField::GenCodePHP(bool bCSS) const
 {
-    return velmora::lineInputRowPHP(*this, QStringLiteral("text"), Groesse, maxLaenge, bCSS, VorgabeLoeschen) + rowEnd();
+    return velmora::lineInputRowPHP(*this, QStringLiteral("text"), Groesse, maxLaenge, bCSS, VorgabeLoeschen, inputHints())
+           + rowEnd();
 }
 
 QString TEinzField::GenFormVarPHP() const
@@ -112,16 +159,19 @@ QString TEinzField::GenFormCheckPHP() const
     case 0:
         return velmora::textNotEmptyCheckPHP(*this);
     case 1:
-        // D: "$" is the end of the text, not a line break before it.
-        return velmora::textCheckPHP(*this, QStringLiteral("if (preg_match(\"")
-                                                + velmora::phpStringBody(u'/' + emailPattern + QStringLiteral("/D"))
-                                                + QStringLiteral("\",") + posted + QStringLiteral(") == false)"));
+        // As on the page, the address goes on without the blanks around it. D: "$" is the end of
+        // the text, not a line break before it.
+        return velmora::textCheckPHP(*this, posted + QStringLiteral(" = ") + velmora::trimmedPHP(*this) + u';'
+                                                + velmora::CRLF + QStringLiteral("if (preg_match(")
+                                                + phpPattern(emailPattern, QStringLiteral("D")) + u',' + posted
+                                                + QStringLiteral(") == false)"));
     case 2:
-        return velmora::textCheckPHP(*this, QStringLiteral("if (!is_numeric(str_replace(\",\",\".\",") + posted
-                                                + QStringLiteral(")))"));
+        return velmora::textCheckPHP(*this, QStringLiteral("if (!preg_match(") + phpPattern(numberPattern, QStringLiteral("D"))
+                                                + QStringLiteral(", ") + velmora::trimmedPHP(*this) + QStringLiteral("))"));
     case 3:
-        return velmora::textCheckPHP(*this, QStringLiteral("if (strlen(") + posted + QStringLiteral(") < ")
-                                                + QString::number(MinPflichtLaenge) + u')');
+        // Characters, not bytes.
+        return velmora::textCheckPHP(*this, QStringLiteral("if (preg_match_all(\"/./su\", ") + velmora::trimmedPHP(*this)
+                                                + QStringLiteral(") < ") + QString::number(MinPflichtLaenge) + u')');
     default:
         return velmora::textCheckPHP(*this, QString());
     }

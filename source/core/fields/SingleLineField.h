@@ -27,26 +27,35 @@ public:
     void GetXMLNode(const velmora::XmlElement &itemNode) override;
     QString typ() const override;
     std::unique_ptr<TFormField> clone() const override;
+
+private:
+    // The attributes a phone's keyboard goes by, for a mandatory field of the e-mail or number
+    // check; an empty text otherwise.
+    QString inputHints() const;
 };
 
 namespace velmora {
 
 // The row of a one-line input of the given type up to and including the field's
 // BeschriftungNach; the caller adds what ends the row. valueMarkup stands in the value attribute
-// as it is: the caller escapes a field's value, the server-script row puts its echo there.
+// as it is: the caller escapes a field's value, the server-script row puts its echo there. hints
+// are further attributes, each with its leading blank.
 QString lineInputRow(const TFormField &field, const QString &type, const QString &valueMarkup, const QString &size,
-                     const QString &maxLength, bool bCSS, bool clearOnFocus);
+                     const QString &maxLength, bool bCSS, bool clearOnFocus, const QString &hints = QString());
 
 // lineInputRow() for the server-script form: the printed value, then the error echo when the
 // field is mandatory; the caller adds what ends the row.
 QString lineInputRowPHP(const TFormField &field, const QString &type, const QString &size, const QString &maxLength,
-                        bool bCSS, bool clearOnFocus);
+                        bool bCSS, bool clearOnFocus, const QString &hints = QString());
 // The statement that takes the posted value into $var, or the default value.
 QString textVarPHP(const TFormField &field, const QString &defaultValue);
 // The check block of the text fields with testLine, the text fields' message and an empty
 // line after it.
 QString textCheckPHP(const TFormField &field, const QString &testLine);
-// textCheckPHP() with the test that the posted value is empty.
+// The posted value without the blanks around it that the page's trim() drops; an empty text when
+// nothing was posted.
+QString trimmedPHP(const TFormField &field);
+// textCheckPHP() with the test that the posted value is empty or only blanks.
 QString textNotEmptyCheckPHP(const TFormField &field);
 
 // The node values of a one-line input, shared by the single-line and the password field. The
