@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <csignal>
+
 class TestDesktop : public QObject
 {
     Q_OBJECT
@@ -54,7 +56,8 @@ void TestDesktop::openerThatFailsIsTold()
     sandbox.useRealLanguageFile();
     QTemporaryDir bin;
     const QString opener = bin.filePath(QStringLiteral("xdg-open"));
-    velmora::test::writeFile(opener, QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.asked\"\nexit %1\n").arg(status).toUtf8());
+    velmora::test::writeFile(opener,
+                             QStringLiteral("#!/bin/sh\necho $$ > \"$0.pid\"\nprintf '%s' \"$1\" > \"$0.asked\"\nexit %1\n").arg(status).toUtf8());
     QVERIFY(QFile::setPermissions(opener, QFile::permissions(opener) | QFileDevice::ExeOwner));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
@@ -66,10 +69,11 @@ void TestDesktop::openerThatFailsIsTold()
     qputenv("PATH", path);
     QVERIFY(opened);
     QTRY_COMPARE(velmora::test::readFile(opener + QStringLiteral(".asked")), address.toUtf8());
-    if (told.isEmpty())
-        QTest::qWait(300);
-    else
-        QTRY_COMPARE(messages.size(), 1);
+    // Gone once the program has seen it end, and told what it had to.
+    const pid_t pid = velmora::test::readFile(opener + QStringLiteral(".pid")).trimmed().toInt();
+    QVERIFY(pid > 0);
+    QTRY_VERIFY(::kill(pid, 0) != 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     velmora::setMessageHandler(before);
     QCOMPARE(messages, told.isEmpty() ? QStringList() : QStringList{told});
 }
