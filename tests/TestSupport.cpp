@@ -10,7 +10,9 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace velmora::test {
@@ -83,6 +85,37 @@ QByteArray whatIsAt(const QString &path)
     if (!S_ISREG(st.st_mode))
         return "<other>";
     return "<mode " + QByteArray::number(st.st_mode & 0777, 8) + ">" + readFile(path);
+}
+
+QString asNobody(const std::function<QString()> &work)
+{
+    if (::geteuid() != 0)
+        return work();
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return QStringLiteral("pipe failed");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        QByteArray result = "could not become nobody";
+        if (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0)
+            result = work().toUtf8();
+        for (qsizetype done = 0; done < result.size();) {
+            const ssize_t written = ::write(channel[1], result.constData() + done, size_t(result.size() - done));
+            if (written <= 0)
+                break;
+            done += written;
+        }
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray result;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, got);
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    return QString::fromUtf8(result);
 }
 
 Sandbox::Sandbox()

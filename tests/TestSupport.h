@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -21,6 +22,13 @@ void putDamaged(const QString &path, const QString &kind, const QByteArray &byte
 // What is at path, to tell whether it changed: a file's bytes or what else it is. Never waits on
 // a pipe.
 QByteArray whatIsAt(const QString &path);
+
+// The user "nobody", whom the rows about permissions run as: the test command runs as root,
+// who may do anything.
+constexpr unsigned kNobody = 65534;
+// Runs work as nobody (user and group) in a child process and returns what it returned. Root
+// only; a user who is not root runs work as themselves.
+QString asNobody(const std::function<QString()> &work);
 
 // A home folder and a resource folder of the test's own, both temporary; the previous ones
 // come back when it goes.

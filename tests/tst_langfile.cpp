@@ -63,6 +63,8 @@ void TestLangFile::messageKeys_data()
         "txtSettingsUnreadable", "txtLanguageFileNoSection", "txtLanguageFileTextsMissing", "txtLanguageFileUnreadable",
         "txtReasonNotText",
         "txtMainFrmTemplateRenamed",
+        "txtSaveOverFolder", "txtSaveOverPipe", "txtSaveOverOther", "txtStickyFolder", "txtLinkLoop", "txtWrittenShort",
+        "txtSavedNotKept", "txtNotKeptOwner", "txtNotKeptGroup", "txtNotKeptMode", "txtNotKeptAttribute", "txtOpenerFailed",
         "txtNameRefusedCharacter", "txtNameRefusedStart", "txtNameSpace",
     };
     for (const QString &key : keys)

@@ -14,7 +14,6 @@
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace velmora::test;
@@ -88,7 +87,7 @@ private:
 // Saves project to path as a user who may not write in its folder but may write the file itself
 // (notWritable "folder"), or who may write in the folder but not the file ("file"), and returns
 // the message of the failed save. The super-user may write anywhere: it saves as the user
-// "nobody" in a child process.
+// "nobody".
 QString saveWithout(const QString &notWritable, const TProject &project, const QString &home, const QString &folder,
                     const QString &path)
 {
@@ -114,41 +113,18 @@ QString saveWithout(const QString &notWritable, const TProject &project, const Q
         QFile::setPermissions(folder, folderPermissions);
         QFile::setPermissions(path, filePermissions);
     };
-    if (geteuid() != 0) {
-        restrict();
-        const QString message = save();
-        restore();
-        return message;
-    }
-    constexpr uid_t nobody = 65534;
     const QFileDevice::Permissions homePermissions = QFile::permissions(home);
-    QFile::setPermissions(home, homePermissions | QFileDevice::ExeOther);
-    for (const QString &owned : {path, folder})
-        if (chown(owned.toLocal8Bit().constData(), nobody, nobody) != 0)
-            return QStringLiteral("chown failed");
-    restrict();
-    int channel[2];
-    if (pipe(channel) != 0)
-        return QStringLiteral("pipe failed");
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        QByteArray message = "setuid failed";
-        if (setgid(nobody) == 0 && setuid(nobody) == 0)
-            message = save().toUtf8();
-        [[maybe_unused]] const ssize_t written = write(channel[1], message.constData(), size_t(message.size()));
-        _exit(0);
+    if (geteuid() == 0) {
+        QFile::setPermissions(home, homePermissions | QFileDevice::ExeOther);
+        for (const QString &owned : {path, folder})
+            if (chown(owned.toLocal8Bit().constData(), kNobody, kNobody) != 0)
+                return QStringLiteral("chown failed");
     }
-    close(channel[1]);
-    QByteArray message;
-    char buffer[4096];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-        message.append(buffer, n);
-    close(channel[0]);
-    waitpid(child, nullptr, 0);
+    restrict();
+    const QString message = asNobody(save);
     restore();
     QFile::setPermissions(home, homePermissions);
-    return QString::fromUtf8(message);
+    return message;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/CurrentLanguage.h"
 #include "platform/QXPlatform.h"
+#include "platform/SystemCalls.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,7 +100,7 @@ QByteArray readRegularFile(const QString &path, qint64 maxSize)
     refuseLarger(status.st_size);
     // Not blocking: should a named pipe have taken the file's place since, opening it does not
     // wait for a writer, and the second look refuses it.
-    const int descriptor = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = systemCalls().open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (descriptor < 0)
         throw IoError(named(path, qt_error_string(errno)));
     if (::fstat(descriptor, &status) != 0) {
