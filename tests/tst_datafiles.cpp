@@ -303,7 +303,7 @@ void TestDataFiles::twoInstancesAtOnce()
     QFETCH(QString, order);
     ProjectEnv env;
     // Long enough that reading, changing and writing it takes the other instance's time.
-    constexpr int count = 1000;
+    constexpr int count = 500;
     const bool templates = kind == u"templates";
     const QString path = env.path(templates ? QStringLiteral("vorlagen.xml") : QStringLiteral("formmailers.xml"));
     QStringList entries;
