@@ -12,7 +12,8 @@ namespace velmora {
 SharedFileLock::SharedFileLock(const QString &path)
     : m_lock(path + QStringLiteral(".lock"))
 {
-    if (m_lock.tryLock(kWaitMs))
+    // Without a data folder there is nothing to share, nor a place for the lock.
+    if (path.isEmpty() || m_lock.tryLock(kWaitMs))
         return;
     const QString file = QDir::toNativeSeparators(path);
     if (m_lock.error() == QLockFile::LockFailedError)

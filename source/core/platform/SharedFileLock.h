@@ -13,7 +13,8 @@ class SharedFileLock
 {
 public:
     // Waits for the lock while another instance holds it, for at most kWaitMs. Throws
-    // WriteError, naming the file, when it cannot be had; the data file is then left alone.
+    // WriteError, naming the file, when it cannot be had; the data file is then left alone. An
+    // empty path (no data folder) takes no lock.
     explicit SharedFileLock(const QString &path);
     ~SharedFileLock();
 
