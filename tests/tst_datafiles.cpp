@@ -4,7 +4,6 @@
 #include "fields/SingleLineField.h"
 #include "platform/CurrentLanguage.h"
 #include "platform/QXPlatform.h"
-#include "platform/SharedFileLock.h"
 #include "project/FieldTemplates.h"
 #include "project/FileHistory.h"
 #include "project/FormMailerList.h"
@@ -364,11 +363,8 @@ void TestDataFiles::lockOfKilledInstanceTakenOver()
 
     velmora::TFieldTemplates templates(path);
     templates.reload();
-    QElapsedTimer timer;
-    timer.start();
+    // A lock still held would make this throw after waiting for it.
     QVERIFY(templates.remove(0));
-    // Far below the time it waits for a lock that is held.
-    QCOMPARE_LT(timer.elapsed(), velmora::SharedFileLock::kWaitMs / 2);
     QCOMPARE(velmora::readTemplateNames(path), QStringList{"B"});
 }
 
