@@ -11,7 +11,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
+
+#include <algorithm>
+#include <array>
 
 using namespace velmora::test;
 using velmora::XmlElement;
@@ -35,6 +39,32 @@ TEinzField templateField(const QString &caption)
     return field;
 }
 
+// Another instance of the program on the file at path, which deletes its entry index of kind
+// ("templates", "formmailers") once it is told to go; ready once it has read the file.
+std::unique_ptr<QProcess> startInstance(const QString &kind, const QString &path, int index)
+{
+    auto process = std::make_unique<QProcess>();
+    process->start(QStringLiteral(SHARED_LIST_EDITOR), {kind, path, QString::number(index)});
+    if (!process->waitForStarted())
+        return nullptr;
+    while (!process->canReadLine()) {
+        if (!process->waitForReadyRead(30000))
+            return nullptr;
+    }
+    if (process->readLine() != "ready\n")
+        return nullptr;
+    return process;
+}
+
+// What an instance said when it was done, after it ended.
+QByteArray finished(QProcess &process)
+{
+    if ((process.state() != QProcess::NotRunning && !process.waitForFinished(60000))
+        || process.exitStatus() != QProcess::NormalExit)
+        return "did not end";
+    return process.readAll().trimmed();
+}
+
 bool writeResources()
 {
     return qEnvironmentVariableIntValue("VELMORA_WRITE_RESOURCES") == 1;
@@ -55,6 +85,11 @@ private Q_SLOTS:
     void shippedTemplates();
     void twoListsOnOneFile_data();
     void twoListsOnOneFile();
+    void twoInstancesAtOnce_data();
+    void twoInstancesAtOnce();
+    void lockOfKilledInstanceTakenOver();
+    void formMailerSaveKeepsUnreadableList_data();
+    void formMailerSaveKeepsUnreadableList();
     void formMailerMerge_data();
     void formMailerMerge();
     void formMailerSuggestions_data();
@@ -247,6 +282,137 @@ void TestDataFiles::twoListsOnOneFile()
         QCOMPARE(readFile(path), before);
     QCOMPARE(mine.fileChanged(), changed);
     QCOMPARE(mine.names(), after);
+}
+
+void TestDataFiles::twoInstancesAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("order"); // "A, B": A ends before B goes; "at once": both are told at once
+    for (const char *kind : {"templates", "formmailers"}) {
+        for (const char *order : {"A, B", "B, A", "at once"})
+            QTest::addRow("%s, %s", kind, order) << QString::fromLatin1(kind) << QString::fromLatin1(order);
+    }
+}
+
+// Two instances of the program list one long file, and then each deletes another entry of it:
+// in either order, and at the same moment, both entries are gone and nothing else is.
+void TestDataFiles::twoInstancesAtOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, order);
+    ProjectEnv env;
+    // Long enough that reading, changing and writing it takes the other instance's time.
+    constexpr int count = 500;
+    const bool templates = kind == u"templates";
+    const QString path = env.path(templates ? QStringLiteral("vorlagen.xml") : QStringLiteral("formmailers.xml"));
+    QStringList entries;
+    XmlElement root(QStringLiteral("vorlagen"));
+    for (int i = 0; i < count; ++i) {
+        entries.append(templates ? QStringLiteral("Field %1").arg(i) : QStringLiteral("https://f%1.example/mail.php").arg(i));
+        if (templates)
+            templateField(entries.last()).SetXMLNode(root.addChild(QStringLiteral("feld")));
+    }
+    const QStringList remaining = entries.mid(2);
+    const auto read = [&] { return templates ? velmora::readTemplateNames(path) : velmora::readFormMailers(path); };
+
+    for (int run = 0; run < 10; ++run) {
+        if (templates)
+            velmora::writeXmlFile(path, root);
+        else
+            velmora::writeFormMailers(path, entries);
+        // A deletes the first entry, B the second, each as it listed them.
+        const std::array<std::unique_ptr<QProcess>, 2> instances{startInstance(kind, path, 0), startInstance(kind, path, 1)};
+        QVERIFY(instances[0] && instances[1]);
+        if (order == u"at once") {
+            for (const auto &instance : instances)
+                instance->write("go\n");
+            for (const auto &instance : instances)
+                instance->waitForBytesWritten();
+        } else {
+            for (const int i : order == u"A, B" ? std::array{0, 1} : std::array{1, 0}) {
+                instances[i]->write("go\n");
+                QVERIFY(instances[i]->waitForFinished(60000));
+            }
+        }
+        QByteArrayList said;
+        for (const auto &instance : instances)
+            said.append(finished(*instance));
+        QCOMPARE(read(), remaining);
+        // Who came second found the file changed by the first, and lists it as it is now.
+        std::sort(said.begin(), said.end());
+        QCOMPARE(said, (QByteArrayList{"as listed " + QByteArray::number(count - 1), "changed " + QByteArray::number(count - 2)}));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".lock")));
+    }
+}
+
+// An instance killed while it changed the file leaves its lock behind; the next change takes the
+// lock over instead of waiting for it.
+void TestDataFiles::lockOfKilledInstanceTakenOver()
+{
+    ProjectEnv env;
+    const QString path = env.path(QStringLiteral("vorlagen.xml"));
+    writeFile(path, "<vorlagen/>");
+    for (const QString &caption : {QStringLiteral("A"), QStringLiteral("B")})
+        velmora::appendTemplate(path, templateField(caption));
+    const std::unique_ptr<QProcess> holder = startInstance(QStringLiteral("hold"), path, 0);
+    QVERIFY(holder);
+    QVERIFY(QFileInfo::exists(path + QStringLiteral(".lock")));
+    holder->kill();
+    QVERIFY(holder->waitForFinished());
+    QVERIFY(QFileInfo::exists(path + QStringLiteral(".lock")));
+
+    velmora::TFieldTemplates templates(path);
+    templates.reload();
+    // A lock still held would make this throw after waiting for it.
+    QVERIFY(templates.remove(0));
+    QCOMPARE(velmora::readTemplateNames(path), QStringList{"B"});
+}
+
+void TestDataFiles::formMailerSaveKeepsUnreadableList_data()
+{
+    QTest::addColumn<QString>("kind"); // what the file became while the list window was open
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason"); // the end of the message; empty: the list is saved
+    QTest::newRow("gone") << "gone" << QByteArray() << QString();
+    QTest::newRow("invalid byte") << "file" << QByteArray("<xml><formmailers><formmail>a\xff</formmail></formmailers></xml>")
+                                  << "Line 1, column 30: The bytes here are not valid UTF-8.";
+    QTest::newRow("a project") << "file" << QByteArray("<xml><FileContent><edtTitel>t</edtTitel></FileContent></xml>")
+                               << "The element \"formmailers\" is missing.";
+    QTest::newRow("folder") << "folder" << QByteArray() << "This is a folder, not a file.";
+}
+
+// The list window saves into a file that is there only as long as it can be read: one that
+// became unreadable meanwhile is left as it is, and the user hears why the changes were not
+// saved; only one that is gone is made anew.
+void TestDataFiles::formMailerSaveKeepsUnreadableList()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    ProjectEnv env;
+    const QString path = env.path(QStringLiteral("formmailers.xml"));
+    const QStringList read{"a", "b"};
+    if (kind != u"gone")
+        putDamaged(path, kind, bytes);
+    const QByteArray before = whatIsAt(path);
+    const QList<velmora::FormMailerEntry> entries{{"a", "a"}, {"c", std::nullopt}};
+    if (reason.isEmpty()) {
+        const velmora::FormMailerSaving saving = velmora::saveFormMailers(path, read, entries);
+        QCOMPARE(saving.saved, (QStringList{"a", "c"}));
+        QCOMPARE(velmora::readFormMailers(path), saving.saved);
+        return;
+    }
+    try {
+        velmora::saveFormMailers(path, read, entries);
+        QFAIL("saved over a list that cannot be read");
+    } catch (const velmora::WriteError &error) {
+        QVERIFY2(error.message().startsWith(QStringLiteral("Your changes to the list of form-mailer addresses were not saved: "
+                                                           "the list file can no longer be read, and it is left as it is.\n")),
+                 qPrintable(error.message()));
+        QVERIFY2(error.message().contains(QDir::toNativeSeparators(path)) && error.message().endsWith(reason),
+                 qPrintable(error.message()));
+    }
+    QCOMPARE(whatIsAt(path), before);
 }
 
 void TestDataFiles::formMailerMerge_data()

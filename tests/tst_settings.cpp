@@ -52,6 +52,8 @@ private Q_SLOTS:
     void language_data();
     void language();
     void writingLanguage();
+    void handEditedFileKept_data();
+    void handEditedFileKept();
     void missingFileGivesDefaults();
     void numLastUsed_data();
     void numLastUsed();
@@ -146,6 +148,44 @@ void TestSettings::writingLanguage()
     QVERIFY(readFile(settingsPath(sandbox)).contains("ShownNumber=5"));
     // A change made outside the program is seen at the next read.
     writeFile(settingsPath(sandbox), "[Language]\nlang=English\n");
+    QCOMPARE(settings.Language(), QStringLiteral("English"));
+}
+
+void TestSettings::handEditedFileKept_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("expected"); // after choosing "English"
+    const QByteArray bom("\xEF\xBB\xBF");
+    QTest::newRow("comments, blank lines, blanks, CR LF")
+        << QByteArray("; my settings\r\n\r\n[Language]\r\n# chosen by hand\r\nlang = \tDeutsch  \r\n\r\n[LastUsed]\r\nShownNumber=9\r\n")
+        << QByteArray("; my settings\r\n\r\n[Language]\r\n# chosen by hand\r\nlang = \tEnglish  \r\n\r\n[LastUsed]\r\nShownNumber=9\r\n");
+    QTest::newRow("byte-order mark kept") << bom + "[Language]\nlang=Deutsch\n" << bom + "[Language]\nlang=English\n";
+    QTest::newRow("names as written") << QByteArray("[ LANGUAGE ]\nLang=Deutsch\n") << QByteArray("[ LANGUAGE ]\nLang=English\n");
+    QTest::newRow("empty value") << QByteArray("[Language]\nlang=\n; end\n") << QByteArray("[Language]\nlang=English\n; end\n");
+    QTest::newRow("only the first of two") << QByteArray("[Language]\nlang=Deutsch\nlang=Klingon\n")
+                                           << QByteArray("[Language]\nlang=English\nlang=Klingon\n");
+    QTest::newRow("key missing") << QByteArray("[Language]\n; none yet\nother=1\n\n[LastUsed]\nShownNumber=5\n")
+                                 << QByteArray("[Language]\n; none yet\nother=1\nlang=English\n\n[LastUsed]\nShownNumber=5\n");
+    QTest::newRow("section missing, no line end") << QByteArray("# mine\r\n[LastUsed]\r\nShownNumber=5")
+                                                  << QByteArray("# mine\r\n[LastUsed]\r\nShownNumber=5\r\n[Language]\r\nlang=English\r\n");
+    QTest::newRow("empty file") << QByteArray("") << QByteArray("[Language]\nlang=English\n");
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    QTest::newRow("UTF-16 with its mark") << QByteArray(utf16.encode(u"; mine\n[Language]\nlang=Deutsch\n"))
+                                          << QByteArray(QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)
+                                                            .encode(u"; mine\n[Language]\nlang=English\n"));
+}
+
+// A settings file edited by hand keeps what the user wrote when a language is chosen: only the
+// language's value changes, and no byte-order mark is added.
+void TestSettings::handEditedFileKept()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, expected);
+    Sandbox sandbox;
+    writeFile(settingsPath(sandbox), file);
+    TProgramSettings settings;
+    settings.SetLanguage(QStringLiteral("English"));
+    QCOMPARE(readFile(settingsPath(sandbox)), expected);
     QCOMPARE(settings.Language(), QStringLiteral("English"));
 }
 

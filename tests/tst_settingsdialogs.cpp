@@ -141,6 +141,8 @@ private Q_SLOTS:
     void formMailerOtherElementNames();
     void formMailerSaveFailureKeepsWindowOpen();
     void formMailerListUnreadable();
+    void formMailerListBecameUnreadable_data();
+    void formMailerListBecameUnreadable();
     void formMailerSelfTest();
     void dialogsTakeTheirLanguage_data();
     void dialogsTakeTheirLanguage();
@@ -978,6 +980,62 @@ void TestSettingsDialogs::formMailerListUnreadable()
     QVERIFY(ModalSeam::shown().isEmpty()); // no question
     QCOMPARE(m_fixture->seams.messages, (QStringList{told, told}));
     QCOMPARE(readFile(path), damaged);
+}
+
+void TestSettingsDialogs::formMailerListBecameUnreadable_data()
+{
+    QTest::addColumn<QByteArray>("becomes"); // null: the file is removed
+    QTest::newRow("an invalid byte") << QByteArray("<xml><formmailers><formmail>https://mine.example/\xff.php</formmail>"
+                                                   "</formmailers></xml>");
+    QTest::newRow("a project file") << QByteArray("<xml><FileContent><edtTitel>Mine</edtTitel></FileContent></xml>");
+    QTest::newRow("removed") << QByteArray();
+}
+
+// The list file is good when the window opens and is damaged or replaced by hand before the
+// user saves: it is kept as it is now, the user is told why the changes were not saved, and the
+// window stays open with the list as edited. Only a file that is gone is made anew.
+void TestSettingsDialogs::formMailerListBecameUnreadable()
+{
+    QFETCH(QByteArray, becomes);
+    const QString path = formMailerFilePath();
+    writeFormMailers(path, {QStringLiteral("a"), kDefaultAddress});
+    m_window = m_fixture->shownWindow();
+    bool stayedOpen = false;
+    QStringList listed;
+    whileOpen<TfrmFormMailerTemplates>([&] { child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->trigger(); },
+                                       [&](TfrmFormMailerTemplates *dialog) {
+                                           auto *list = child<QListWidget>(dialog, "lstLinks");
+                                           list->setCurrentRow(0);
+                                           ModalSeam::setNextAnswer(ModalAnswer::Button1); // delete "a": Yes
+                                           dialog->actDeleteExecute();
+                                           if (becomes.isNull())
+                                               QVERIFY(QFile::remove(path));
+                                           else
+                                               writeFile(path, becomes);
+                                           ModalSeam::setNextAnswer(ModalAnswer::Button1); // save: Yes
+                                           ModalSeam::setNextAnswer(ModalAnswer::Button1); // the message: OK
+                                           dialog->close();
+                                           stayedOpen = dialog->isVisible();
+                                           listed = listEntries(list);
+                                           ModalSeam::setNextAnswer(ModalAnswer::Button2); // save: No
+                                           dialog->close();
+                                           if (dialog->isVisible())
+                                               dialog->reject();
+                                       });
+    QCOMPARE(listed, QStringList{kDefaultAddress});
+    if (becomes.isNull()) {
+        QVERIFY(!stayedOpen);
+        QCOMPARE(readFormMailers(path), QStringList{kDefaultAddress});
+        return;
+    }
+    QVERIFY(stayedOpen);
+    QCOMPARE(readFile(path), becomes);
+    QCOMPARE(ModalSeam::shown().size(), 4);
+    const QString told = ModalSeam::shown().at(2).text;
+    QVERIFY2(told.startsWith(QStringLiteral("Your changes to the list of form-mailer addresses were not saved: the list "
+                                            "file can no longer be read, and it is left as it is.\n")
+                             + QDir::toNativeSeparators(path)),
+             qPrintable(told));
 }
 
 void TestSettingsDialogs::formMailerSelfTest()

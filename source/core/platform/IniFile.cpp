@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -14,6 +15,42 @@
 #include <cerrno>
 
 namespace velmora {
+
+namespace {
+// What a line of an INI text is, as the reader takes it. Lines that are none of these (comments,
+// blank lines, text without "=") are passed over.
+struct IniLine
+{
+    enum Kind { Other, Section, Value };
+    Kind kind = Other;
+    QStringView name;       // the section's or the key's, without the blanks around it
+    qsizetype valueAt = -1; // where a value starts in the line
+};
+
+// text in the encoding of bytes, with a byte-order mark only when bytes have one.
+QByteArray encodedLike(const QByteArray &bytes, const QString &text)
+{
+    // Without a byte-order mark no encoding is recognised: the file is UTF-8 then.
+    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
+    QStringEncoder encoder(marked.value_or(QStringConverter::Utf8),
+                           marked ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    return encoder.encode(text);
+}
+
+// line without its line end.
+IniLine classify(QStringView line)
+{
+    const QStringView trimmed = line.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#'))
+        return {};
+    if (trimmed.startsWith(u'[') && trimmed.endsWith(u']'))
+        return {IniLine::Section, trimmed.mid(1, trimmed.size() - 2).trimmed(), -1};
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0)
+        return {};
+    return {IniLine::Value, line.left(eq).trimmed(), eq + 1};
+}
+} // namespace
 
 IniData IniData::parse(const QByteArray &bytes)
 {
@@ -41,11 +78,9 @@ IniData IniData::parseText(const QString &text)
     for (QStringView line : lines) {
         if (line.endsWith(u'\r'))
             line.chop(1);
-        const QStringView trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#'))
-            continue;
-        if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
-            const QString name = trimmed.mid(1, trimmed.size() - 2).trimmed().toString();
+        const IniLine kind = classify(line);
+        if (kind.kind == IniLine::Section) {
+            const QString name = kind.name.toString();
             const QString key = fold(name);
             auto it = data.m_index.constFind(key);
             if (it != data.m_index.constEnd()) {
@@ -57,16 +92,15 @@ IniData IniData::parseText(const QString &text)
             }
             continue;
         }
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0 || current < 0)
+        if (kind.kind != IniLine::Value || current < 0)
             continue;
         Section &section = data.m_sections[current];
-        const QString key = line.left(eq).trimmed().toString();
+        const QString key = kind.name.toString();
         const QString folded = fold(key);
         if (section.index.contains(folded))
             continue; // the first of duplicate keys counts
         section.index.insert(folded, section.entries.size());
-        section.entries.append(Entry{key, line.mid(eq + 1).toString()});
+        section.entries.append(Entry{key, line.mid(kind.valueAt).toString()});
     }
     return data;
 }
@@ -155,6 +189,69 @@ QByteArray IniData::toBytes() const
             text += e.key + QLatin1Char('=') + e.value + QLatin1Char('\n');
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+std::optional<QByteArray> IniData::withValue(const QByteArray &bytes, const QString &section, const QString &key,
+                                             const QString &value)
+{
+    const std::optional<QString> decoded = decode(bytes);
+    if (!decoded)
+        return std::nullopt;
+    const QString &text = *decoded;
+    const QString wantedSection = fold(section);
+    const QString wantedKey = fold(key);
+    // Lines added end as the file's first line does.
+    const qsizetype firstEnd = text.indexOf(u'\n');
+    const QString lineEnd = firstEnd > 0 && text.at(firstEnd - 1) == u'\r' ? QStringLiteral("\r\n") : QStringLiteral("\n");
+
+    bool inSection = false;
+    bool inFirstBlock = false;
+    qsizetype addAt = -1; // where a missing key goes: after the last key of the section's first block
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        end = end < 0 ? text.size() : end + 1;
+        QStringView line = QStringView(text).mid(start, end - start);
+        if (line.endsWith(u'\n'))
+            line.chop(1);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const IniLine kind = classify(line);
+        if (kind.kind == IniLine::Section) {
+            inSection = fold(kind.name.toString()) == wantedSection;
+            inFirstBlock = inSection && addAt < 0;
+            if (inFirstBlock)
+                addAt = end;
+        } else if (kind.kind == IniLine::Value && inSection) {
+            if (fold(kind.name.toString()) == wantedKey) {
+                // The key as written and the blanks around the value stay.
+                const QStringView old = line.mid(kind.valueAt);
+                const QStringView written = old.trimmed();
+                const qsizetype lead = written.isEmpty() ? old.size() : written.data() - old.data();
+                const qsizetype trail = old.size() - lead - written.size();
+                QString result = text.left(start);
+                result += line.left(kind.valueAt);
+                result += old.left(lead);
+                result += value;
+                result += old.right(trail);
+                result += QStringView(text).mid(start + line.size());
+                return encodedLike(bytes, result);
+            }
+            if (inFirstBlock)
+                addAt = end;
+        }
+        start = end;
+    }
+    const QString added = key + u'=' + value + lineEnd;
+    if (addAt < 0) {
+        QString result = text;
+        if (!result.isEmpty() && !result.endsWith(u'\n'))
+            result += lineEnd;
+        return encodedLike(bytes, result + u'[' + section + u']' + lineEnd + added);
+    }
+    QString before = text.left(addAt);
+    if (!before.endsWith(u'\n'))
+        before += lineEnd;
+    return encodedLike(bytes, before + added + text.mid(addAt));
 }
 
 CachedIniFile::CachedIniFile(QString path)

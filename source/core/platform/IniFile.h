@@ -50,6 +50,13 @@ public:
     // UTF-8 with a leading byte-order mark, one "key=value" line per entry.
     QByteArray toBytes() const;
 
+    // The INI file bytes with one value set and everything else as written: comments, blank
+    // lines, the names' spelling, the blanks around the value, line ends, the encoding and a
+    // byte-order mark only when bytes have one. A missing key goes after the last key of its
+    // section, a missing section at the end. None when bytes are no text (decode()).
+    static std::optional<QByteArray> withValue(const QByteArray &bytes, const QString &section, const QString &key,
+                                               const QString &value);
+
 private:
     struct Section
     {

@@ -154,14 +154,28 @@ bool TProgramSettings::writeValue(const QString &section, const QString &key, co
         *reason = unreadableReason(reading, m_iniFileName);
         return false;
     }
-    velmora::IniData data = current ? *current : defaultSettings();
-    data.setValue(section, key, value);
-    if (current) {
-        const bool written = velmora::AtomicWriter::write(m_iniFileName, data.toBytes(), reason);
-        m_ini.invalidate();
-        return written;
+    if (!current) {
+        velmora::IniData data = defaultSettings();
+        data.setValue(section, key, value);
+        return createFile(data, reason);
     }
-    return createFile(data, reason);
+    // The file may have been edited by hand: only the value changes, what the user wrote around
+    // it stays.
+    std::optional<QByteArray> changed;
+    try {
+        changed = velmora::IniData::withValue(velmora::readRegularFile(m_iniFileName, velmora::CachedIniFile::kMaxBytes),
+                                              section, key, value);
+    } catch (const velmora::IoError &error) {
+        *reason = error.message();
+        return false;
+    }
+    if (!changed) {
+        *reason = unreadableReason({velmora::FileReading::NotText, {}}, m_iniFileName);
+        return false;
+    }
+    const bool written = velmora::AtomicWriter::write(m_iniFileName, *changed, reason);
+    m_ini.invalidate();
+    return written;
 }
 
 void TProgramSettings::SetLanguage(const QString &language)

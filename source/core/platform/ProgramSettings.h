@@ -10,8 +10,9 @@
 
 // What the program keeps for the user across runs: the language and the length of the
 // recent-files list, in "ProgramSettings.ini" in the data folder. Every read sees the file as
-// it is on disk (a parsed copy is kept until the file changes); every write goes back at once.
-// A file that cannot be read is never written over.
+// it is on disk (a parsed copy is kept until the file changes); every write goes back at once,
+// changing only its value: the rest of a file edited by hand stays as written. A file that
+// cannot be read is never written over.
 class TProgramSettings
 {
 public:

@@ -3,6 +3,7 @@
 #include "platform/CurrentLanguage.h"
 #include "platform/QXPlatform.h"
 #include "platform/Seams.h"
+#include "platform/SharedFileLock.h"
 #include "platform/XmlFile.h"
 #include "project/ProjectFile.h"
 
@@ -75,6 +76,7 @@ std::unique_ptr<TFormField> readTemplate(const QString &path, int index)
 
 void appendTemplate(const QString &path, const TFormField &field)
 {
+    const SharedFileLock lock(path);
     XmlElement root = readTemplateFile(path);
     field.SetXMLNode(root.addChild(QStringLiteral("feld")));
     writeXmlFile(path, root);
@@ -134,6 +136,7 @@ std::unique_ptr<TFormField> TFieldTemplates::make(int index)
 
 bool TFieldTemplates::remove(int index)
 {
+    const SharedFileLock lock(m_path);
     XmlElement root = readTemplateFile(m_path);
     const int at = find(root, index);
     if (at < 0) {

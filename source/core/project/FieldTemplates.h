@@ -27,7 +27,7 @@ QStringList readTemplateNames(const QString &path);
 // A new field made from template index, through the field factory.
 std::unique_ptr<TFormField> readTemplate(const QString &path, int index);
 
-// Appends field as a new template "feld" at the end of the file.
+// Appends field as a new template "feld" at the end of the file, under the file's lock.
 void appendTemplate(const QString &path, const TFormField &field);
 
 // The templates as one window lists them. Another instance of the program may change the file
@@ -49,8 +49,8 @@ public:
 
     // A new field made from listed template index; null when the file holds it no more.
     std::unique_ptr<TFormField> make(int index);
-    // Deletes listed template index from the file; false when the file holds it no more, and
-    // the file is then not written.
+    // Deletes listed template index from the file, read afresh under the file's lock; false when
+    // the file holds it no more, and the file is then not written.
     bool remove(int index);
 
 private:

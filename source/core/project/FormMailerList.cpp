@@ -3,6 +3,7 @@
 #include "platform/CurrentLanguage.h"
 #include "platform/QXPlatform.h"
 #include "platform/Seams.h"
+#include "platform/SharedFileLock.h"
 #include "platform/XmlFile.h"
 
 #include <QDir>
@@ -22,12 +23,27 @@ XmlElement readListFile(const QString &path)
     return root;
 }
 
+// Nothing is at path; a link whose target is gone is the user's file too.
+bool isGone(const QString &path)
+{
+    return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+}
+
+bool hasAddress(const XmlElement &root, const QString &address)
+{
+    const XmlElement &list = *root.child(kList);
+    for (int i = 0; i < list.childCount(); ++i) {
+        if (list.childAt(i).text() == address)
+            return true;
+    }
+    return false;
+}
+
 // Tells the user that the list at path cannot be read, and why; a list that is not there is no
 // fault. Returns whether it told.
 bool tellUnreadable(const QString &path, const std::exception &error)
 {
-    // A link whose target is gone is the user's file too.
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+    if (isGone(path))
         return false;
     showMessage(ownMessage(QStringLiteral("txtFormMailersUnreadable"),
                            "The list of form-mailer addresses cannot be read and is left as it is.")
@@ -102,6 +118,29 @@ void writeFormMailers(const QString &path, const QStringList &addresses)
     writeXmlFile(path, root);
 }
 
+FormMailerSaving saveFormMailers(const QString &path, const QStringList &read, const QList<FormMailerEntry> &entries)
+{
+    FormMailerSaving saving;
+    for (const FormMailerEntry &entry : entries)
+        saving.saved.append(entry.text);
+    const SharedFileLock lock(path);
+    try {
+        const QStringList now = readFormMailers(path);
+        saving.changed = now != read;
+        if (saving.changed)
+            saving.saved = mergeFormMailers(read, entries, now);
+    } catch (const std::exception &error) {
+        // What cannot be read may hold addresses the user wants kept.
+        if (!isGone(path))
+            throw WriteError(ownMessage(QStringLiteral("txtFormMailersNotSaved"),
+                                        "Your changes to the list of form-mailer addresses were not saved: the list file "
+                                        "can no longer be read, and it is left as it is.")
+                             + u'\n' + QString::fromUtf8(error.what()));
+    }
+    writeFormMailers(path, saving.saved);
+    return saving;
+}
+
 void LoadFormmailers(TMainSettings &settings, const QString &path)
 {
     const QString text = settings.cboFormMailer;
@@ -116,16 +155,18 @@ void LoadFormmailers(TMainSettings &settings, const QString &path)
             settings.cboFormMailerItems.append(defaultAddress);
     }
     if (root) {
-        XmlElement &list = *root->child(kList);
-        bool hasDefault = false;
-        for (int i = 0; i < list.childCount(); ++i) {
+        const XmlElement &list = *root->child(kList);
+        for (int i = 0; i < list.childCount(); ++i)
             settings.cboFormMailerItems.append(list.childAt(i).text());
-            hasDefault = hasDefault || list.childAt(i).text() == defaultAddress;
-        }
-        if (!hasDefault) {
-            list.addChild(QStringLiteral("formmail"), defaultAddress);
+        if (!hasAddress(*root, defaultAddress)) {
             try {
-                writeXmlFile(path, *root);
+                // Another instance may have changed the list meanwhile, or added the address.
+                const SharedFileLock lock(path);
+                XmlElement now = readListFile(path);
+                if (!hasAddress(now, defaultAddress)) {
+                    now.child(kList)->addChild(QStringLiteral("formmail"), defaultAddress);
+                    writeXmlFile(path, now);
+                }
             } catch (const std::exception &) {
                 // The list is a convenience: the address is added at the next chance.
             }

@@ -41,11 +41,25 @@ QStringList mergeFormMailers(const QStringList &read, const QList<FormMailerEntr
 // Replaces the file by one that holds addresses. Throws WriteError; the old file then stays.
 void writeFormMailers(const QString &path, const QStringList &addresses);
 
+// What saving the list window's entries wrote: the addresses, and whether another window had
+// changed the file since it was read, so that they are the user's changes made to it.
+struct FormMailerSaving
+{
+    QStringList saved;
+    bool changed = false;
+};
+
+// Saves the list window's entries (read: the addresses the file held when the window read them)
+// under the file's lock, merged into the file as it is now when that changed meanwhile. Only a
+// file that is gone is made anew: one that is there but can no longer be read is left as it is,
+// and WriteError says why the changes were not saved, as it does for a failed write.
+FormMailerSaving saveFormMailers(const QString &path, const QStringList &read, const QList<FormMailerEntry> &entries);
+
 // Refills the suggestions of cboFormMailer from the file at path and keeps its text. When the
 // file lacks the default address (language text "constFormMailPath") it is appended to the
 // file, and offered from the next refill on. A file that is not there leaves the suggestions
 // empty; one that cannot be read is told of, left as it is, and only the default address is
-// offered. A failed write of the default address goes untold.
+// offered. The default address is added under the file's lock; a failed write of it goes untold.
 void LoadFormmailers(TMainSettings &settings, const QString &path);
 
 } // namespace velmora

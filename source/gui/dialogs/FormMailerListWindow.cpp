@@ -159,26 +159,14 @@ void TfrmFormMailerTemplates::showAddresses(const QStringList &addresses)
 void TfrmFormMailerTemplates::SaveToFile()
 {
     QList<velmora::FormMailerEntry> entries;
-    QStringList addresses;
     for (int i = 0; i < m_ui->lstLinks->count(); ++i) {
         const QListWidgetItem *item = m_ui->lstLinks->item(i);
         const QVariant read = item->data(kReadRole);
         entries.append({item->text(), read.isValid() ? std::optional<QString>(read.toString()) : std::nullopt});
-        addresses.append(item->text());
     }
-    const QString path = velmora::formMailerFilePath();
-    bool changed = false;
-    try {
-        const QStringList now = velmora::readFormMailers(path);
-        changed = now != m_read;
-        if (changed)
-            addresses = velmora::mergeFormMailers(m_read, entries, now);
-    } catch (const std::exception &) {
-        // A file gone since is made again from the list, as one that was never there.
-    }
-    velmora::writeFormMailers(path, addresses);
-    if (changed) {
-        showAddresses(addresses);
+    const velmora::FormMailerSaving saving = velmora::saveFormMailers(velmora::formMailerFilePath(), m_read, entries);
+    if (saving.changed) {
+        showAddresses(saving.saved);
         velmora::showMessage(velmora::ownMessage(QStringLiteral("txtFormMailersChanged"),
                                                  "The list of form-mailer addresses was changed meanwhile; your changes "
                                                  "were made to the list as it is now."));

@@ -26,9 +26,10 @@ public:
     void actEditExecute();
     void actDeleteExecute();
     void actExitExecute();
-    // Writes the list to the file; throws velmora::WriteError and leaves the file as it was. When
-    // another window changed the file since it was read, the user's changes are made to the file
-    // as it is now, the list shows the result, and the user is told.
+    // Writes the list to the file; throws velmora::WriteError and leaves the file as it was, also
+    // when the file can no longer be read. When another window changed the file since it was
+    // read, the user's changes are made to the file as it is now, the list shows the result, and
+    // the user is told.
     void SaveToFile();
     void UpdateFormPosition();
 
