@@ -704,19 +704,24 @@ void TestGenerator::pageLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("html");
-    QTest::newRow("English") << "English" << "<html lang=\"en\">";
-    QTest::newRow("German") << "Deutsch" << "<html lang=\"de\">";
+    QTest::addColumn<QString>("reload"); // the name of the captcha's reload button
+    QTest::newRow("English") << "English" << "<html lang=\"en\">" << "aria-label=\"New image\"";
+    QTest::newRow("German") << "Deutsch" << "<html lang=\"de\">" << "aria-label=\"Neues Bild\"";
 }
 
-// The page is in the language of its own texts: its messages and the calendar's names.
+// The page is in the language of its own texts: its messages and the names of the calendar's and
+// the captcha's buttons.
 void TestGenerator::pageLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QString, html);
+    QFETCH(QString, reload);
+    m_settings.chkCaptcha = true;
     Settings->SetLanguage(language);
     const QString page = TGenHTML(m_settings, m_ext, m_fields).GenCode();
     Settings->SetLanguage(QStringLiteral("English"));
     QVERIFY2(page.contains(html), qPrintable(page.left(200)));
+    QVERIFY(page.contains(reload));
 }
 
 void TestGenerator::pageNamesRefused_data()

@@ -47,7 +47,7 @@ void TestLangFile::messageKeys_data()
         "txtRadioButtons0", "txtCheckbox0", "txtDropDown0",
         "calJan", "calFeb", "calMar", "calApr", "calMay", "calJun", "calJul", "calAug", "calSep", "calOkt", "calNov", "calDez",
         "calMo", "calTu", "calWe", "calTh", "calFr", "calSa", "calSu", "calOpen", "calPrev", "calNext", "calMonth", "calYear",
-        "calTitle",
+        "calTitle", "captchaReload",
         "cboType0", "cboType1", "cboCheckType0", "cboCheckType1", "cboCheckType2", "cboCheckType3",
         "cboTabAusrichtung0", "cboTabAusrichtung1", "cboTabAusrichtung2",
         "txtXmlErrorAt", "txtXmlRefusedAt", "txtXmlTooDeep", "txtXmlTooManyAttributes", "txtXmlOwnDeclarations",

@@ -426,6 +426,9 @@ QString TGenHTML::GenerateErrorPages() const
 QString TGenHTML::GenerateCaptchaCode()
 {
     QString block = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("captcha/captcha_html.html"));
+    // The reload button shows only a sign; its name is in the page's language. Filled before the
+    // caption, which may hold any text.
+    block.replace(QStringLiteral("{#CAPTCHA_RELOAD#}"), velmora::attributeValue(velmora::languageText(QStringLiteral("captchaReload"))));
     block.replace(QStringLiteral("{#CAPTCHA_TEXT#}"), m_settings.edtCaptchaText1);
     // The image address stands in the src attribute.
     block.replace(QStringLiteral("{#CAPTCHALINK#}"), velmora::attributeValue(GetCaptchaPictureLink()));
