@@ -35,7 +35,7 @@ public:
                   "txtRadioButtons0=Please make a choice for:\n"
                   "txtDropDown0=Please choose in\n"
                   "[Deutsch]\n"
-                  "txtDropDown0=Bitte auswählen:\n"
+                  "txtDropDown0=Bitte auswählen: \n"
                   "[Leer]\n");
         m_settings.emplace();
         m_settings->SetLanguage(QStringLiteral("English"));
@@ -51,7 +51,7 @@ private:
 
 QString head(const QString &caption)
 {
-    return QStringLiteral("<tr><td align=\"right\"  valign=\"top\" class=\"my\" nowrap>") + caption
+    return QStringLiteral("<tr><td class=\"my qxlabel\">") + caption
            + QStringLiteral("</td>\r\n<td class=\"my\">\r\n");
 }
 
@@ -303,7 +303,8 @@ void TestFieldsChoice::dropDownScript_data()
     QTest::newRow("list box") << "English" << "5" << "" << script('0', english);
     QTest::newRow("empty size") << "English" << "" << "" << script('0', english);
     QTest::newRow("blank before 1") << "English" << " 1" << "" << script('0', english);
-    QTest::newRow("German") << "Deutsch" << "1" << ""
+    // One blank before the caption, though the language text ends in one.
+    QTest::newRow("German, the text ends in a blank") << "Deutsch" << "1" << ""
                             << script('1', QStringLiteral("Bitte ausw\u00e4hlen: Colour!"));
     QTest::newRow("language without the text") << "Leer" << "1" << "" << script('1', QStringLiteral(" Colour!"));
     QTest::newRow("own text escaped")
@@ -346,21 +347,22 @@ void TestFieldsChoice::radioCode_data()
     QTest::addColumn<QString>("buttons");
     QTest::newRow("styled, one under the other")
         << true << false << "S#M"
-        << "<input type=\"radio\" name=\"size\" value=\"S\" class=\"field\">S<br>\r\n"
-           "<input type=\"radio\" name=\"size\" value=\"M\" class=\"field\">M<br>\r\n";
+        << "<label><input type=\"radio\" name=\"size\" value=\"S\" class=\"field\">S</label><br>\r\n"
+           "<label><input type=\"radio\" name=\"size\" value=\"M\" class=\"field\">M</label><br>\r\n";
     QTest::newRow("plain, on one line")
         << false << true << "S#M"
-        << "<input type=\"radio\" name=\"size\" value=\"S\">S\r\n<input type=\"radio\" name=\"size\" value=\"M\">M\r\n";
+        << "<label><input type=\"radio\" name=\"size\" value=\"S\">S</label>\r\n"
+           "<label><input type=\"radio\" name=\"size\" value=\"M\">M</label>\r\n";
     QTest::newRow("no buttons") << true << false << "" << "";
     QTest::newRow("quotes in the value, not in the label")
         << false << false << "\"big\" one#small"
-        << "<input type=\"radio\" name=\"size\" value=\"&quot;big&quot; one\">\"big\" one<br>\r\n"
-           "<input type=\"radio\" name=\"size\" value=\"small\">small<br>\r\n";
+        << "<label><input type=\"radio\" name=\"size\" value=\"&quot;big&quot; one\">\"big\" one</label><br>\r\n"
+           "<label><input type=\"radio\" name=\"size\" value=\"small\">small</label><br>\r\n";
     // The label shows the value it sends, as text.
     QTest::newRow("markup in a choice is text")
         << false << true << "<b>big</b>#S &amp; M"
-        << "<input type=\"radio\" name=\"size\" value=\"&lt;b>big&lt;/b>\">&lt;b>big&lt;/b>\r\n"
-           "<input type=\"radio\" name=\"size\" value=\"S &amp; M\">S &amp; M\r\n";
+        << "<label><input type=\"radio\" name=\"size\" value=\"&lt;b>big&lt;/b>\">&lt;b>big&lt;/b></label>\r\n"
+           "<label><input type=\"radio\" name=\"size\" value=\"S &amp; M\">S &amp; M</label>\r\n";
 }
 
 void TestFieldsChoice::radioCode()
@@ -386,9 +388,12 @@ void TestFieldsChoice::radioScript_data()
     QTest::addColumn<QString>("expected");
     const QString loop = QStringLiteral("for (i = 0;  i < document.QXFORM.size.length;  i++)\r\n  {\r\n"
                                         "    if (document.QXFORM.size[ i ].checked)\r\n        Option = true;\r\n  }\r\n");
-    const auto script = [](const QString &test, const QString &alert) {
+    // A failed check puts the focus on the first button.
+    const auto script = [](const QString &test, const QString &alert, const QString &first = QStringLiteral("size[0]")) {
         return QStringLiteral("var Option = false;\r\n") + test + QStringLiteral("  if (!Option)\r\n  {\r\nalert(\"") + alert
-               + QStringLiteral("\");\r\n    return (false);\r\n  }\r\n");
+               + QStringLiteral("\");\r\n")
+               + (first.isEmpty() ? QString() : QStringLiteral("document.QXFORM.") + first + QStringLiteral(".focus();\r\n"))
+               + QStringLiteral("    return (false);\r\n  }\r\n");
     };
     const QString alert = QStringLiteral("Please make a choice for: Size ");
     QTest::newRow("group") << "English" << "S#M#L" << "" << script(loop, alert);
@@ -396,8 +401,9 @@ void TestFieldsChoice::radioScript_data()
     QTest::newRow("own text escaped") << "English" << "S#M" << "\"Size\"?" << script(loop, QStringLiteral("\\\"Size\\\"?"));
     // One button is no list in the script; no button is no element at all.
     QTest::newRow("one button") << "English" << "S"
-                                << "" << script(QStringLiteral("    if (document.QXFORM.size.checked)\r\n        Option = true;\r\n"), alert);
-    QTest::newRow("no button") << "English" << "#" << "" << script(QString(), alert);
+                                << "" << script(QStringLiteral("    if (document.QXFORM.size.checked)\r\n        Option = true;\r\n"), alert,
+                                                QStringLiteral("size"));
+    QTest::newRow("no button") << "English" << "#" << "" << script(QString(), alert, QString());
 }
 
 void TestFieldsChoice::radioScript()
@@ -489,8 +495,9 @@ void TestFieldsChoice::checkBoxCode_data()
     QTest::newRow("placeholder in the value")
         << false << false << "<!-- FIELDS -->" << row + "<input type=\"Checkbox\" name=\"agree\" value=\"&lt;!-- FIELDS -->\"> terms</td></tr>\r\n";
     QTest::newRow("item, styled")
-        << true << true << "x" << "<input type=\"Checkbox\" name=\"agree\" value=\"x\" class=\"field\"> Agree<br>\r\n";
-    QTest::newRow("item, plain") << true << false << "X" << "<input type=\"Checkbox\" name=\"agree\" value=\"X\"> Agree<br>\r\n";
+        << true << true << "x" << "<label><input type=\"Checkbox\" name=\"agree\" value=\"x\" class=\"field\"> Agree</label><br>\r\n";
+    QTest::newRow("item, plain") << true << false << "X"
+                                 << "<label><input type=\"Checkbox\" name=\"agree\" value=\"X\"> Agree</label><br>\r\n";
 }
 
 void TestFieldsChoice::checkBoxCode()
@@ -555,8 +562,8 @@ void TestFieldsChoice::listCode()
     list.ListCheckboxes.push_back(item(QStringLiteral("a")));
     list.ListCheckboxes.push_back(item(QStringLiteral("b")));
     QCOMPARE(list.GenCode(false), head(QStringLiteral("Extras"))
-                                      + QStringLiteral("<input type=\"Checkbox\" name=\"a\" value=\"x\"> A<br>\r\n"
-                                                       "<input type=\"Checkbox\" name=\"b\" value=\"x\"> B<br>\r\n"
+                                      + QStringLiteral("<label><input type=\"Checkbox\" name=\"a\" value=\"x\"> A</label><br>\r\n"
+                                                       "<label><input type=\"Checkbox\" name=\"b\" value=\"x\"> B</label><br>\r\n"
                                                        "</td></tr>\r\n"));
 }
 
@@ -594,8 +601,11 @@ void TestFieldsChoice::listScript()
                 expected += QStringLiteral("\tif (document.QXFORM.%1.checked) $check = true;\r\n").arg(c);
         }
         expected += QStringLiteral("\tif ($check==false)\r\n\t{\r\n"
-                                   "\t\talert(\"For \\\"Extras\\\" please tick at least one option.\");\r\n"
-                                   "\t\treturn false;\r\n\t}\r\n}\r\n\r\n");
+                                   "\t\talert(\"For \\\"Extras\\\" please tick at least one option.\");\r\n");
+        // A failed check puts the focus on the first box.
+        if (!items.isEmpty())
+            expected += QStringLiteral("\t\tdocument.QXFORM.%1.focus();\r\n").arg(items.at(0).toLower());
+        expected += QStringLiteral("\t\treturn false;\r\n\t}\r\n}\r\n\r\n");
     }
     for (const QChar c : itemChecks) {
         TCheckBoxField box;

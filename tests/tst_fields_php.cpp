@@ -23,17 +23,18 @@ Q_DECLARE_METATYPE(FieldPtr)
 
 namespace {
 
+// Two texts end in a blank, as the shipped ones do: the caption still follows after one.
 const QByteArray languageFile = "[English]\n"
                                 "txtCalender3=Fill in\n"
                                 "txtCalender4=now.\n"
-                                "txtCheckbox0=Tick\n"
-                                "txtDropDown0=Choose\n"
+                                "txtCheckbox0=Tick \n"
+                                "txtDropDown0=Choose \n"
                                 "txtCheckboxList0=Tick one of\n"
                                 "txtCheckboxList1=please.\n";
 
 QString head(const QString &caption)
 {
-    return QStringLiteral("<tr><td align=\"right\"  valign=\"top\" class=\"my\" nowrap>") + caption
+    return QStringLiteral("<tr><td class=\"my qxlabel\">") + caption
            + QStringLiteral("</td>\r\n<td class=\"my\">\r\n");
 }
 
@@ -158,14 +159,17 @@ void TestFieldsPhp::genCodePHP_data()
             f.VorgabeLoeschen = clear;
         });
     };
-    const QString einzStart = head(QStringLiteral("Cap"))
-                              + QStringLiteral("<input type=\"text\" name=\"e\" value=\"<?php echo htmlspecialchars($vare);?>\""
-                                               " size=\"20\" maxlength=\"40\"");
+    // A mandatory control says so; the page's own check speaks for it.
+    const QString required = QStringLiteral(" aria-required=\"true\"");
+    const auto einzStart = [](const QString &attributes) {
+        return head(QStringLiteral("Cap")) + QStringLiteral("<input type=\"text\" name=\"e\"") + attributes
+               + QStringLiteral(" value=\"<?php echo htmlspecialchars($vare);?>\" size=\"20\" maxlength=\"40\"");
+    };
     QTest::newRow("single-line, optional, no class")
-        << einz(false, false) << false << einzStart + QStringLiteral("> after</td></tr>\r\n");
+        << einz(false, false) << false << einzStart(QString()) + QStringLiteral("> after</td></tr>\r\n");
     QTest::newRow("single-line, mandatory, class, clear on focus")
         << einz(true, true) << true
-        << einzStart + cssClass + clearOnFocus + QStringLiteral("> after<br><?php echo $erre;?></td></tr>\r\n");
+        << einzStart(required) + cssClass + clearOnFocus + QStringLiteral("> after<br><?php echo $erre;?></td></tr>\r\n");
     QTest::newRow("single-line, a quote in the size")
         << named<TEinzField>(QStringLiteral("e"), false, [](TEinzField &f) { f.Groesse = QStringLiteral("2\"0"); })
         << false
@@ -180,7 +184,7 @@ void TestFieldsPhp::genCodePHP_data()
            })
         << true
         << head(QStringLiteral("Cap"))
-               + QStringLiteral("<input type=\"password\" name=\"p\" value=\"<?php echo htmlspecialchars($varp);?>\""
+               + QStringLiteral("<input type=\"password\" name=\"p\" aria-required=\"true\" value=\"<?php echo htmlspecialchars($varp);?>\""
                                 " size=\"8\" maxlength=\"12\" class=\"field\"> after<br><?php echo $errp;?></td></tr>\r\n");
 
     const auto mehrz = [](bool mandatory) {
@@ -193,19 +197,21 @@ void TestFieldsPhp::genCodePHP_data()
             f.zeichenAnzeigeText = QStringLiteral("left");
         });
     };
-    const QString mehrzTag = QStringLiteral("<textarea name=\"m\" cols=\"30\" rows=\"4\" maxlength=\"100\"");
+    const auto mehrzTag = [](const QString &attributes) {
+        return QStringLiteral("<textarea name=\"m\"") + attributes + QStringLiteral(" cols=\"30\" rows=\"4\" maxlength=\"100\"");
+    };
     const QString mehrzRest = QStringLiteral("><?php echo htmlspecialchars($varm);?>"
                                              "</textarea> after<br><input name=\"anzeige_m\" type=\"text\" size=\"8\""
                                              " readonly value=\"100\"");
     QTest::newRow("multi-line, optional")
         << mehrz(false) << false
-        << head(QStringLiteral("Cap")) + mehrzTag + mehrzRest + QStringLiteral("> left</td></tr>\r\n");
+        << head(QStringLiteral("Cap")) + mehrzTag(QString()) + mehrzRest + QStringLiteral("> left</td></tr>\r\n");
     QTest::newRow("multi-line, mandatory, class")
         << mehrz(true) << true
-        << head(QStringLiteral("Cap")) + mehrzTag + cssClass + mehrzRest + cssClass
+        << head(QStringLiteral("Cap")) + mehrzTag(required) + cssClass + mehrzRest + cssClass
                + QStringLiteral("> left<br><?php echo $errm;?></td></tr>\r\n");
 
-    const QString calScript = QStringLiteral("\t<script language=\"JavaScript\" type=\"text/javascript\">\r\n"
+    const QString calScript = QStringLiteral("\t<script>\r\n"
                                              "    <!--\r\n"
                                              "\t    new DynCal('c_Cal', function (date, month, year) {\r\n"
                                              "\t        document.forms['QXFORM'].c.value = formatDate(date, month, year);\r\n"
@@ -223,7 +229,7 @@ void TestFieldsPhp::genCodePHP_data()
            })
         << false
         << head(QStringLiteral("Cap"))
-               + QStringLiteral("<input type=\"text\" name=\"c\" value=\"<?php echo htmlspecialchars($varc);?>\""
+               + QStringLiteral("<input type=\"text\" name=\"c\" aria-required=\"true\" value=\"<?php echo htmlspecialchars($varc);?>\""
                                 " size=\"10\"")
                + clearOnFocus + QStringLiteral("> after<br><?php echo $errc;?>") + calScript;
 
@@ -233,12 +239,14 @@ void TestFieldsPhp::genCodePHP_data()
             f.Groesse = QStringLiteral("30");
         });
     };
-    const QString fileTag =
-        head(QStringLiteral("Cap")) + QStringLiteral("<input type=\"file\" name=\"f\" size=\"30\"");
+    const auto fileTag = [](const QString &attributes) {
+        return head(QStringLiteral("Cap")) + QStringLiteral("<input type=\"file\" name=\"f\"") + attributes
+               + QStringLiteral(" size=\"30\"");
+    };
     QTest::newRow("file, optional") << file(false) << true
-                                    << fileTag + cssClass + QStringLiteral("> after</td></tr>\r\n");
+                                    << fileTag(QString()) + cssClass + QStringLiteral("> after</td></tr>\r\n");
     QTest::newRow("file, mandatory")
-        << file(true) << false << fileTag + QStringLiteral("> after<br><?php echo $errf;?></td></tr>\r\n");
+        << file(true) << false << fileTag(required) + QStringLiteral("> after<br><?php echo $errf;?></td></tr>\r\n");
 
     const auto dropDown = [](bool mandatory) {
         return named<TDropDownField>(QStringLiteral("d"), mandatory, [](TDropDownField &f) {
@@ -255,7 +263,7 @@ void TestFieldsPhp::genCodePHP_data()
                + QStringLiteral("</td></tr>\r\n");
     QTest::newRow("drop-down, mandatory")
         << dropDown(true) << false
-        << head(QStringLiteral("Cap")) + QStringLiteral("<select name=\"d\" size=\"1\">") + options
+        << head(QStringLiteral("Cap")) + QStringLiteral("<select name=\"d\" aria-required=\"true\" size=\"1\">") + options
                + QStringLiteral("<br><?php echo $errd;?></td></tr>\r\n");
 
     const auto radio = [](bool mandatory, bool singleline) {
@@ -267,42 +275,47 @@ void TestFieldsPhp::genCodePHP_data()
     QTest::newRow("radio, optional, class")
         << radio(false, false) << true
         << head(QStringLiteral("Cap"))
-               + QStringLiteral("<input type=\"radio\" name=\"r\" value=\"yes\" class=\"field\" <?php echo $radr_0;?>>yes<br>\r\n"
-                                "<input type=\"radio\" name=\"r\" value=\"no\" class=\"field\" <?php echo $radr_1;?>>no<br>\r\n"
+               + QStringLiteral("<label><input type=\"radio\" name=\"r\" value=\"yes\" class=\"field\" <?php echo $radr_0;?>>yes</label><br>\r\n"
+                                "<label><input type=\"radio\" name=\"r\" value=\"no\" class=\"field\" <?php echo $radr_1;?>>no</label><br>\r\n"
                                 "after</td></tr>\r\n");
     QTest::newRow("radio, mandatory, one line")
         << radio(true, true) << false
         << head(QStringLiteral("Cap"))
-               + QStringLiteral("<input type=\"radio\" name=\"r\" value=\"yes\" <?php echo $radr_0;?>>yes\r\n"
-                                "<input type=\"radio\" name=\"r\" value=\"no\" <?php echo $radr_1;?>>no\r\n"
+               + QStringLiteral("<label><input type=\"radio\" name=\"r\" value=\"yes\" <?php echo $radr_0;?>>yes</label>\r\n"
+                                "<label><input type=\"radio\" name=\"r\" value=\"no\" <?php echo $radr_1;?>>no</label>\r\n"
                                 "<?php echo $errr;?>after</td></tr>\r\n");
 
     const auto box = [](bool mandatory) {
         return named<TCheckBoxField>(QStringLiteral("x"), mandatory, [](TCheckBoxField &f) { f.Vorgabewert = QStringLiteral("yes"); });
     };
-    const QString boxTag = QStringLiteral("<input type=\"Checkbox\" name=\"x\" value=\"yes\"");
+    const auto boxTag = [](const QString &attributes) {
+        return QStringLiteral("<input type=\"Checkbox\" name=\"x\"") + attributes + QStringLiteral(" value=\"yes\"");
+    };
     QTest::newRow("check box, optional")
         << box(false) << false
-        << head(QStringLiteral("Cap")) + boxTag + QStringLiteral(" <?php echo $varx;?>> after</td></tr>\r\n");
+        << head(QStringLiteral("Cap")) + boxTag(QString()) + QStringLiteral(" <?php echo $varx;?>> after</td></tr>\r\n");
     QTest::newRow("check box, mandatory, class")
         << box(true) << true
-        << head(QStringLiteral("Cap")) + boxTag + cssClass
+        << head(QStringLiteral("Cap")) + boxTag(required) + cssClass
                + QStringLiteral(" <?php echo $varx;?>> after <?php echo $errx;?></td></tr>\r\n");
 
-    const QString itemA = QStringLiteral("<input type=\"Checkbox\" name=\"a\" value=\"x\" <?php echo $vara;?>> Item a");
-    const QString itemB = QStringLiteral("<input type=\"Checkbox\" name=\"b\" value=\"x\" <?php echo $varb;?>> Item b");
+    const QString itemA = QStringLiteral("<label><input type=\"Checkbox\" name=\"a\" value=\"x\" <?php echo $vara;?>> Item a</label>");
+    const auto itemB = [](const QString &attributes) {
+        return QStringLiteral("<label><input type=\"Checkbox\" name=\"b\"") + attributes
+               + QStringLiteral(" value=\"x\" <?php echo $varb;?>> Item b</label>");
+    };
     QTest::newRow("check-box list, optional, one item mandatory")
         << checkBoxList(false, false, true) << false
-        << head(QStringLiteral("List")) + itemA + QStringLiteral("<br>\r\n") + itemB
+        << head(QStringLiteral("List")) + itemA + QStringLiteral("<br>\r\n") + itemB(required)
                + QStringLiteral(" <?php echo $errb;?><br>\r\n</td></tr>\r\n");
     QTest::newRow("check-box list, mandatory")
         << checkBoxList(true, false, false) << false
-        << head(QStringLiteral("List")) + itemA + QStringLiteral("<br>\r\n") + itemB
+        << head(QStringLiteral("List")) + itemA + QStringLiteral("<br>\r\n") + itemB(QString())
                + QStringLiteral("<br>\r\n<?php echo $errl;?></td></tr>\r\n");
 
     QTest::newRow("intermediate text")
         << build<TZwField>([](TZwField &f) { f.Beschriftung = QStringLiteral("<b>More</b>"); }) << true
-        << QStringLiteral("<tr>\r\n<td colspan=\"2\" align=\"left\" height=\"40px\" valign=\"bottom\"><b>More</b></td>\r\n</tr>\r\n");
+        << QStringLiteral("<tr>\r\n<td colspan=\"2\" class=\"qxtextrow\"><b>More</b></td>\r\n</tr>\r\n");
 }
 
 void TestFieldsPhp::genCodePHP()

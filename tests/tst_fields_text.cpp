@@ -32,7 +32,7 @@ const QByteArray languageFile = "[English]\n"
 
 QString head(const QString &caption)
 {
-    return QStringLiteral("<tr><td align=\"right\"  valign=\"top\" class=\"my\" nowrap>") + caption
+    return QStringLiteral("<tr><td class=\"my qxlabel\">") + caption
            + QStringLiteral("</td>\r\n<td class=\"my\">\r\n");
 }
 
@@ -210,7 +210,7 @@ void TestFieldsText::rows_data()
     });
     QTest::newRow("single line, css, clearing")
         << einz << true
-        << QStringLiteral("<tr><td align=\"right\"  valign=\"top\" class=\"my\" nowrap><b>E-Mail</b></td>\r\n"
+        << QStringLiteral("<tr><td class=\"my qxlabel\"><b>E-Mail</b></td>\r\n"
                           "<td class=\"my\">\r\n"
                           "<input type=\"text\" name=\"email\" value=\"say &quot;hi&quot;\" size=\"20\" maxlength=\"100\""
                           " class=\"field\" onfocus=\"if (this.value == this.defaultValue) this.value = '';\">"
@@ -269,7 +269,7 @@ void TestFieldsText::rows_data()
         f.EndYear = 2030;
     });
     const QString calScript = QStringLiteral(
-        "\t<script language=\"JavaScript\" type=\"text/javascript\">\r\n"
+        "\t<script>\r\n"
         "    <!--\r\n"
         "\t    new DynCal('birth_Cal', function (date, month, year) {\r\n"
         "\t        document.forms['QXFORM'].birth.value = formatDate(date, month, year);\r\n"
@@ -304,7 +304,7 @@ void TestFieldsText::rows_data()
         << head(QStringLiteral("Born"))
                + QStringLiteral("<input type=\"text\" name=\"date of birth\" value=\"01.01.2000\">"
                                 " (dd.mm.yyyy)"
-                                "\t<script language=\"JavaScript\" type=\"text/javascript\">\r\n"
+                                "\t<script>\r\n"
                                 "    <!--\r\n"
                                 "\t    new DynCal('date$0020of$0020birth_Cal', function (date, month, year) {\r\n"
                                 "\t        document.forms['QXFORM'].elements[\"date of birth\"].value = formatDate(date, month, year);\r\n"
@@ -421,12 +421,12 @@ void TestFieldsText::rows_data()
                + QStringLiteral("<input type=\"file\" name=\"upload\" size=\"35\"> (max. 1 MB)</td></tr>\r\n");
 
     const auto zw = build<TZwField>([](TZwField &f) { f.Beschriftung = QStringLiteral("<h3>Address</h3>\r\nbelow"); });
-    const QString zwRow = QStringLiteral("<tr>\r\n<td colspan=\"2\" align=\"left\" height=\"40px\" valign=\"bottom\">"
+    const QString zwRow = QStringLiteral("<tr>\r\n<td colspan=\"2\" class=\"qxtextrow\">"
                                          "<h3>Address</h3>\r\nbelow</td>\r\n</tr>\r\n");
     QTest::newRow("text row, css") << zw << true << zwRow;
     QTest::newRow("text row, no css") << zw << false << zwRow;
     QTest::newRow("text row, empty") << build<TZwField>([](TZwField &) {}) << true
-                                     << QStringLiteral("<tr>\r\n<td colspan=\"2\" align=\"left\" height=\"40px\" valign=\"bottom\">"
+                                     << QStringLiteral("<tr>\r\n<td colspan=\"2\" class=\"qxtextrow\">"
                                                        "</td>\r\n</tr>\r\n");
 }
 
@@ -592,7 +592,7 @@ void TestFieldsText::scriptLength_data()
 
     // Handed to the page's limiter once the form stands, with its counter box or null.
     const auto script = [](const QString &m, bool counter) {
-        return QStringLiteral("<script type=\"text/javascript\">\r\n"
+        return QStringLiteral("<script>\r\n"
                               "<!--\r\n"
                               "document.addEventListener(\"DOMContentLoaded\", function () {\r\n"
                               "\tqxLimit(window.document.QXFORM.t, %1, %2);\r\n"

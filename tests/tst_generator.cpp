@@ -2,9 +2,11 @@
 #include "fields/CalendarField.h"
 #include "fields/CheckBoxItem.h"
 #include "fields/CheckBoxListField.h"
+#include "fields/DropDownField.h"
 #include "fields/FieldList.h"
 #include "fields/FileUploadField.h"
 #include "fields/MultiLineField.h"
+#include "fields/PasswordField.h"
 #include "fields/PageControls.h"
 #include "fields/PageEscapes.h"
 #include "fields/RadioField.h"
@@ -106,6 +108,10 @@ private Q_SLOTS:
     void fieldRowsAndValidation();
     void controlsReachedByName_data();
     void controlsReachedByName();
+    void controlsNamedByCaptions_data();
+    void controlsNamedByCaptions();
+    void pageLanguage_data();
+    void pageLanguage();
     void pageNamesRefused_data();
     void pageNamesRefused();
     void errorPages();
@@ -414,7 +420,7 @@ void TestGenerator::escapedTextsCarryNoPlaceholder()
     QCOMPARE(page.count(QStringLiteral("name=\"settings_error_iplock\"")), 1);
     QVERIFY(page.contains(QStringLiteral("alert(\"\\x3C!-- CAPTCHA --> \\x3C!-- ERRORPAGES --> \\x3C!-- FORMMAIL -->\");")));
     QVERIFY(page.contains(QStringLiteral(" City \\x3C!-- FORMMAIL --> ")));
-    QVERIFY(page.contains(QStringLiteral("nowrap>City https://mail.example.com/formmail.php</td>")));
+    QVERIFY(page.contains(QStringLiteral("\">City https://mail.example.com/formmail.php</td>")));
     QVERIFY(page.contains(QStringLiteral("name=\"settings_subject\" value=\"Re: &lt;!-- FIELDS -->&quot;\"")));
     QCOMPARE(page.count(QStringLiteral("name=\"mail\"")), 1);
 }
@@ -457,7 +463,7 @@ void TestGenerator::fieldRowsAndValidation()
     TFieldList fields;
     QCOMPARE(TGenHTML(m_settings, m_ext, fields).GenerateFieldRows(), QString());
     QCOMPARE(TGenHTML(m_settings, m_ext, fields).GenerateValidationScript(),
-             QStringLiteral("<script type=\"text/javascript\">\r\n<!--\r\nfunction chkFormular()\r\n{\r\n"
+             QStringLiteral("<script>\r\n<!--\r\nfunction chkFormular()\r\n{\r\n"
                             " return(true); }\r\n//-->\r\n</script>\r\n"));
     fields.append(std::make_unique<TTestField>(QStringLiteral("a"), true));
     fields.append(std::make_unique<TTestField>(QStringLiteral("b"), false));
@@ -465,7 +471,7 @@ void TestGenerator::fieldRowsAndValidation()
     TGenHTML gen(m_settings, m_ext, fields);
     QCOMPARE(gen.GenerateFieldRows(), QStringLiteral("row a css\r\nrow b css\r\nrow c css\r\n"));
     QCOMPARE(gen.GenerateValidationScript(),
-             QStringLiteral("<script type=\"text/javascript\">\r\n<!--\r\nfunction chkFormular()\r\n{\r\n"
+             QStringLiteral("<script>\r\n<!--\r\nfunction chkFormular()\r\n{\r\n"
                             "check a\r\ncheck c\r\n return(true); }\r\n//-->\r\n</script>\r\n"));
     m_settings.cboStandardFeld = true;
     QCOMPARE(TGenHTML(m_settings, m_ext, fields).GenerateFieldRows(), QStringLiteral("row a\r\nrow b\r\nrow c\r\n"));
@@ -496,8 +502,9 @@ void TestGenerator::controlsReachedByName_data()
         << QStringList{"cookie_x = 'x='", "GetCookie(\"x\")", "cookie_x$$2 = 'x$$2='", "GetCookie(\"x$$2\")",
                        "cookie_x$$3 = 'x$$3=true'", "GetCookie(\"x$$3\")"}
         << QStringList{"GetCookie(\"x$$4\")"};
-    QTest::newRow("empty name") << QStringList{"t:"} << QStringList{"name=\"\" id=\"qxfield1\""}
-                                << QStringList{"elements[\"\"]"};
+    // An empty name is no name attribute.
+    QTest::newRow("empty name") << QStringList{"t:"} << QStringList{"<input type=\"text\" id=\"qxfield1\""}
+                                << QStringList{"elements[\"\"]", "name=\"\""};
     QTest::newRow("elements beside a name that is no plain name")
         << QStringList{"t:elements", "t:e-mail", "t:plain"}
         << QStringList{"if(document.QXFORM.elements.value", "if(document.getElementById(\"qxfield1\").value",
@@ -511,8 +518,8 @@ void TestGenerator::controlsReachedByName_data()
     QTest::newRow("the name of a counter box twice")
         << QStringList{"a:text", "a:text"}
         << QStringList{"qxLimit(document.getElementById(\"qxfield1\"), document.getElementById(\"qxfield2\"), 20)",
-                       "name=\"anzeige_text\" id=\"qxfield2\" type=\"text\"",
-                       "name=\"anzeige_text\" id=\"qxfield4\" type=\"text\""}
+                       "name=\"anzeige_text\" id=\"qxfield2\" aria-labelledby=\"qxcaption5 qxcounter6\" aria-live=\"polite\" type=\"text\"",
+                       "name=\"anzeige_text\" id=\"qxfield4\" aria-labelledby=\"qxcaption7 qxcounter8\" aria-live=\"polite\" type=\"text\""}
         << QStringList{"document.QXFORM.anzeige_text"};
     // Ids are no names of the page, where form[name] would find them as well.
     QTest::newRow("names like the ids") << QStringList{"t:qxfield1", "t:x", "t:x"}
@@ -521,7 +528,9 @@ void TestGenerator::controlsReachedByName_data()
     QTest::newRow("radio buttons and a list item of one name")
         << QStringList{"r:size", "l:size"}
         << QStringList{"for (i = 0;  i < qxRadios(\"size\").length;  i++)", "if (qxRadios(\"size\")[ i ].checked)",
-                       "name=\"size\" id=\"qxfield2\" value", "if (document.getElementById(\"qxfield2\").checked)"}
+                       "name=\"size\" id=\"qxfield2\" aria-required=\"true\" value", "if (document.getElementById(\"qxfield2\").checked)",
+                       // The group's id on its first button, which a failed check focuses.
+                       "<input type=\"radio\" name=\"size\" id=\"qxfield1\" value=\"S\"", "document.getElementById(\"qxfield1\").focus();"}
         << QStringList{"document.QXFORM.size"};
 }
 
@@ -577,6 +586,142 @@ void TestGenerator::controlsReachedByName()
         QVERIFY2(!page.contains(text), qPrintable(text));
     // Outside a page, a field is reached by its name.
     QVERIFY(m_fields.at(0).controlId().isEmpty());
+}
+
+void TestGenerator::controlsNamedByCaptions_data()
+{
+    QTest::addColumn<QString>("kind"); // t text, p password, a text area with counter, d drop-down, r radio,
+                                       // b check box, l check-box list, f file, c calendar, z text row
+    QTest::addColumn<bool>("mandatory");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    const QString cell = QStringLiteral("<tr><td class=\"my qxlabel\" id=\"qxcaption1\">Cap</td>");
+    const QString named = QStringLiteral(" aria-labelledby=\"qxcaption1\"");
+    const QString required = QStringLiteral(" aria-required=\"true\"");
+    QTest::newRow("text, mandatory") << "t" << true
+                                     << QStringList{cell, "<input type=\"text\" name=\"f\"" + named + required + " value="}
+                                     << QStringList{" required"};
+    QTest::newRow("text, optional") << "t" << false << QStringList{cell, "<input type=\"text\" name=\"f\"" + named + " value="}
+                                    << QStringList{"aria-required"};
+    QTest::newRow("password") << "p" << true << QStringList{"<input type=\"password\" name=\"f\"" + named + required + " value="}
+                              << QStringList{};
+    // The counter box is named by the caption and its own text, and read out as it counts.
+    QTest::newRow("text area and its counter")
+        << "a" << true
+        << QStringList{"<textarea name=\"f\"" + named + required + " maxlength=\"20\"",
+                       "<input name=\"anzeige_f\" aria-labelledby=\"qxcaption1 qxcounter2\" aria-live=\"polite\" type=\"text\"",
+                       "<span id=\"qxcounter2\">left</span>"}
+        << QStringList{};
+    QTest::newRow("drop-down") << "d" << true << QStringList{"<select name=\"f\"" + named + required + " size=\"1\""}
+                               << QStringList{};
+    QTest::newRow("file") << "f" << false << QStringList{"<input type=\"file\" name=\"f\"" + named + ">"}
+                          << QStringList{"aria-required"};
+    QTest::newRow("check box") << "b" << true << QStringList{"<input type=\"Checkbox\" name=\"f\"" + named + required + " value="}
+                               << QStringList{};
+    QTest::newRow("calendar") << "c" << true << QStringList{"<input type=\"text\" name=\"f\"" + named + required + " value="}
+                              << QStringList{};
+    // The buttons are a group named by the caption, each button by its choice.
+    QTest::newRow("radio buttons")
+        << "r" << true
+        << QStringList{"<span role=\"radiogroup\"" + named + required
+                           + "><label><input type=\"radio\" name=\"f\" value=\"S\">S</label><br>\r\n"
+                             "<label><input type=\"radio\" name=\"f\" value=\"M\">M</label><br>\r\n</span>after</td>"}
+        << QStringList{};
+    // A list's obligation is no box's: a box is required only when it is mandatory itself.
+    QTest::newRow("check-box list")
+        << "l" << true
+        << QStringList{"<span role=\"group\"" + named + "><label><input type=\"Checkbox\" name=\"a\" value=\"x\"> A</label><br>\r\n"
+                       "<label><input type=\"Checkbox\" name=\"b\"" + required + " value=\"x\"> B</label><br>\r\n</span></td>"}
+        << QStringList{"role=\"group\"" + named + required};
+    QTest::newRow("text row") << "z" << false << QStringList{"<td colspan=\"2\" class=\"qxtextrow\">Cap</td>"}
+                              << QStringList{"id=\"qxcaption"};
+}
+
+// Every control of the page is named by its caption; a mandatory one says so.
+void TestGenerator::controlsNamedByCaptions()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, mandatory);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    std::unique_ptr<TFormField> field;
+    switch (kind.at(0).unicode()) {
+    case u'p': field = std::make_unique<TPassField>(); break;
+    case u'a': {
+        auto area = std::make_unique<TMehrzField>();
+        area->maxLaenge = QStringLiteral("20");
+        area->zeichenAnzeige = true;
+        area->zeichenAnzeigeText = QStringLiteral("left");
+        field = std::move(area);
+        break;
+    }
+    case u'd': {
+        auto dropDown = std::make_unique<TDropDownField>();
+        dropDown->Felder = QStringLiteral("choose#red");
+        dropDown->Groesse = QStringLiteral("1");
+        field = std::move(dropDown);
+        break;
+    }
+    case u'r': {
+        auto radio = std::make_unique<TRadioField>();
+        radio->Felder = QStringLiteral("S#M");
+        radio->BeschriftungNach = QStringLiteral("after");
+        field = std::move(radio);
+        break;
+    }
+    case u'b': field = std::make_unique<TCheckBoxField>(); break;
+    case u'l': {
+        auto list = std::make_unique<TCheckBoxList>();
+        for (const char *name : {"a", "b"}) {
+            auto item = std::make_unique<TCheckBoxFieldSimple>();
+            item->Name = QLatin1String(name);
+            item->Beschriftung = QLatin1String(name).toString().toUpper();
+            item->Pflicht = item->Name == u"b";
+            list->ListCheckboxes.push_back(std::move(item));
+        }
+        field = std::move(list);
+        break;
+    }
+    case u'f': field = std::make_unique<TFileField>(); break;
+    case u'c': field = std::make_unique<TCalField>(); break;
+    case u'z': field = std::make_unique<TZwField>(); break;
+    default: field = std::make_unique<TEinzField>();
+    }
+    if (kind != u"z")
+        field->Name = QStringLiteral("f");
+    field->Beschriftung = QStringLiteral("Cap");
+    field->Pflicht = mandatory;
+    m_settings.cboStandardFeld = true;
+    m_fields.append(std::move(field));
+    const QString page = TGenHTML(m_settings, m_ext, m_fields).GenCode();
+    for (const QString &text : present)
+        QVERIFY2(page.contains(text), qPrintable(text));
+    for (const QString &text : absent)
+        QVERIFY2(!page.contains(text), qPrintable(text));
+}
+
+void TestGenerator::pageLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("reload"); // the name of the captcha's reload button
+    QTest::newRow("English") << "English" << "<html lang=\"en\">" << "aria-label=\"New image\"";
+    QTest::newRow("German") << "Deutsch" << "<html lang=\"de\">" << "aria-label=\"Neues Bild\"";
+}
+
+// The page is in the language of its own texts: its messages and the names of the calendar's and
+// the captcha's buttons.
+void TestGenerator::pageLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, html);
+    QFETCH(QString, reload);
+    m_settings.chkCaptcha = true;
+    Settings->SetLanguage(language);
+    const QString page = TGenHTML(m_settings, m_ext, m_fields).GenCode();
+    Settings->SetLanguage(QStringLiteral("English"));
+    QVERIFY2(page.contains(html), qPrintable(page.left(200)));
+    QVERIFY(page.contains(reload));
 }
 
 void TestGenerator::pageNamesRefused_data()
@@ -696,7 +841,7 @@ void TestGenerator::collectedFieldCode()
     QCOMPARE(gen.GenerateSetCookies(), fields.at(4).GenSetCookie() + fields.at(5).GenSetCookie());
     QVERIFY(gen.GenerateSetCookies().contains(QStringLiteral("cookie_news")));
     QCOMPARE(gen.GenerateValidationScript(),
-             QStringLiteral("<script type=\"text/javascript\">\r\n<!--\r\nfunction chkFormular()\r\n{\r\n")
+             QStringLiteral("<script>\r\n<!--\r\nfunction chkFormular()\r\n{\r\n")
                  + fields.at(4).GenScript() + CRLF + QStringLiteral(" return(true); }\r\n//-->\r\n</script>\r\n"));
 }
 
@@ -706,7 +851,7 @@ void TestGenerator::styleSheet_data()
     QTest::addColumn<bool>("standardField");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("expected");
-    const QString head = QStringLiteral("<style type=\"text/css\">\r\n<!--\r\n");
+    const QString head = QStringLiteral("<style>\r\n<!--\r\n");
     const QString fonts = QStringLiteral("h1 { color:#000080; font-family:Verdana; font-size:14pt; }\r\n"
                                          "p,li { color:#111111; font-family:Arial; font-size:10pt; }\r\n"
                                          "TD   { color:#111111; font-family:Arial; font-size:10pt; }\r\n"
@@ -783,7 +928,7 @@ void TestGenerator::styleValuesCannotCloseTheStyleSheet()
     m_fields.append(std::move(date));
     m_ext.CalendarDesign.cboFont = QStringLiteral("</style><b>");
     const QString style = TGenHTML(m_settings, m_ext, m_fields).GenerateStyleSheet();
-    QVERIFY(style.startsWith(QStringLiteral("<style type=\"text/css\">\r\n<!--\r\n"
+    QVERIFY(style.startsWith(QStringLiteral("<style>\r\n<!--\r\n"
                                             "body { background-color:#FFF\\3C /style>; "
                                             "background-image:url(\"my \\\"bg\\\" (1)\\\\x.png\"); }\r\n"
                                             "h1 { color:#; font-family:Arial}\\3C /style>\\3C img src=x onerror=alert(1)>; ")));
@@ -894,15 +1039,17 @@ void TestGenerator::captchaAddresses()
 void TestGenerator::calendarScript()
 {
     test::writeFile(m_sandbox->resource(QStringLiteral("cal/cal.js")),
-                    "[\"{#calJan#}\",\"{#calOkt#}\",\"{#calDez#}\",\"{#calMo#}\",\"{#calSu#}\"]|{#FORMMAILURL#}|{#calDateFormat#}");
+                    "[\"{#calJan#}\",\"{#calOkt#}\",\"{#calDez#}\",\"{#calMo#}\",\"{#calSu#}\"]|{#FORMMAILURL#}|{#calDateFormat#}"
+                    "|{#calOpen#}|{#calPrev#}|{#calNext#}|{#calMonth#}|{#calYear#}|{#calTitle#}");
     test::writeFile(m_sandbox->resource(QStringLiteral("lang.ini")),
-                    "[English]\ncalJan=Jan \"1\"\ncalOkt=<!--<script>\ncalDez=December\ncalMo=Mon\ncalSu=Sun\n");
+                    "[English]\ncalJan=Jan \"1\"\ncalOkt=<!--<script>\ncalDez=December\ncalMo=Mon\ncalSu=Sun\n"
+                    "calOpen=Open \"it\"\ncalPrev=Back\ncalNext=On\ncalMonth=Month\ncalYear=Year\ncalTitle=Cal\n");
     m_ext.CalendarDesign.cboDateFormat = 4;
     const QString page = TGenHTML(m_settings, m_ext, m_fields).InsertJSCalendar(QStringLiteral("a<!-- JSCAL -->b"));
     // A missing name is empty; a quote in a name cannot end the script string, nor a comment
     // opener keep the script open.
     QCOMPARE(page, QStringLiteral("a[\"Jan \\\"1\\\"\",\"\\x3C!--\\x3Cscript>\",\"December\",\"Mon\",\"Sun\"]|https://mail.example.com/|"
-                                  "year + \"-\" + month + \"-\" + day\r\nb"));
+                                  "year + \"-\" + month + \"-\" + day|Open \\\"it\\\"|Back|On|Month|Year|Cal\r\nb"));
 }
 
 void TestGenerator::formIdsDiffer()

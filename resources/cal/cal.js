@@ -9,6 +9,9 @@ function formatDate(date, month, year) {
 var calMonthNames = ["{#calJan#}", "{#calFeb#}", "{#calMar#}", "{#calApr#}", "{#calMay#}", "{#calJun#}",
                      "{#calJul#}", "{#calAug#}", "{#calSep#}", "{#calOkt#}", "{#calNov#}", "{#calDez#}"];
 var calDayNames = ["{#calMo#}", "{#calTu#}", "{#calWe#}", "{#calTh#}", "{#calFr#}", "{#calSa#}", "{#calSu#}"];
+// What a screen reader says for the controls that show only a sign, and for the pop-up.
+var calControlNames = { open: "{#calOpen#}", prev: "{#calPrev#}", next: "{#calNext#}", month: "{#calMonth#}",
+                        year: "{#calYear#}", title: "{#calTitle#}" };
 
 // A calendar pop-up. It writes its trigger button and its pop-up right after the script that
 // creates it; picking a day calls callback, a function or the name of one, with day, month (1-12)
@@ -46,6 +49,7 @@ DynCal.prototype.build = function (script) {
   this.trigger = this.element("button", "dyncal-trigger", "\u25BC");
   this.trigger.type = "button";
   this.trigger.id = this.name + "_trigger";
+  this.trigger.setAttribute("aria-label", calControlNames.open);
   this.trigger.setAttribute("aria-haspopup", "dialog");
   this.trigger.setAttribute("aria-expanded", "false");
   this.trigger.setAttribute("aria-controls", this.name + "_popup");
@@ -54,14 +58,17 @@ DynCal.prototype.build = function (script) {
   this.popup = this.element("div", "dyncal-popup");
   this.popup.id = this.name + "_popup";
   this.popup.setAttribute("role", "dialog");
+  this.popup.setAttribute("aria-label", calControlNames.title);
   this.popup.hidden = true;
   this.popup.onkeydown = function (event) { self.onKey(event); };
 
   var head = this.element("div", "dyncal-head");
   this.prevButton = this.element("button", "dyncal-prev", "\u2039");
   this.prevButton.type = "button";
+  this.prevButton.setAttribute("aria-label", calControlNames.prev);
   this.prevButton.onclick = function () { self.moveMonth(-1); };
   this.monthSelect = this.element("select", "dyncal-month");
+  this.monthSelect.setAttribute("aria-label", calControlNames.month);
   for (var m = 0; m < 12; m++) {
     var monthOption = this.element("option", "", calMonthNames[m]);
     monthOption.value = String(m);
@@ -69,6 +76,7 @@ DynCal.prototype.build = function (script) {
   }
   this.monthSelect.onchange = function () { self.month = parseInt(self.monthSelect.value, 10); self.render(); };
   this.yearSelect = this.element("select", "dyncal-year");
+  this.yearSelect.setAttribute("aria-label", calControlNames.year);
   for (var y = this.firstYear; y <= this.lastYear; y++) {
     var yearOption = this.element("option", "", String(y));
     yearOption.value = String(y);
@@ -77,6 +85,7 @@ DynCal.prototype.build = function (script) {
   this.yearSelect.onchange = function () { self.year = parseInt(self.yearSelect.value, 10); self.render(); };
   this.nextButton = this.element("button", "dyncal-next", "\u203A");
   this.nextButton.type = "button";
+  this.nextButton.setAttribute("aria-label", calControlNames.next);
   this.nextButton.onclick = function () { self.moveMonth(1); };
   head.appendChild(this.prevButton);
   head.appendChild(this.monthSelect);

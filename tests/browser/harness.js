@@ -10,6 +10,18 @@ const http = require('http');
 const os = require('os');
 const path = require('path');
 
+// axe-core, put into each page it checks.
+const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+// What axe-core finds broken on the page as it stands, every rule and every impact: one line
+// per rule, "rule (impact): the elements".
+async function accessibilityViolations(page) {
+  if (!(await page.evaluate(() => typeof window.axe === 'object')))
+    await page.evaluate(AXE);
+  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+  return result.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
 // A 1x1 PNG the intercepted form-mailer serves as captcha image.
 const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==', 'base64');
 const MIME = { '.html': 'text/html; charset=utf-8', '.htm': 'text/html; charset=utf-8', '.json': 'application/json' };
@@ -142,6 +154,14 @@ async function openBrowser(folder) {
   });
 
   const page = context.pages()[0] || await context.newPage();
+  // What axe-core found on each page loaded (once a page) and on each state checkAccessibility()
+  // was asked for: "page: rule (impact): elements".
+  const accessibility = [];
+  const checked = new Set();
+  const checkAccessibility = async (what) => {
+    for (const violation of await accessibilityViolations(page))
+      accessibility.push(`${what}: ${violation}`);
+  };
   const problems = [];
   const dialogs = [];
   page.on('console', (message) => { if (message.type() === 'error') problems.push('console: ' + message.text()); });
@@ -149,16 +169,22 @@ async function openBrowser(folder) {
   page.on('dialog', async (dialog) => { dialogs.push(dialog.message()); await dialog.dismiss(); });
 
   return {
-    context, page, posts, captchaRequests, strayRequests, problems, dialogs,
+    context, page, posts, captchaRequests, strayRequests, problems, dialogs, accessibility, checkAccessibility,
+    accessibilityChecked: checked,
+    // Loads the page; the first time, axe-core checks it.
     open: async (name) => {
       await page.goto(base + name);
       await page.waitForLoadState('load');
+      if (!checked.has(name)) {
+        checked.add(name);
+        await checkAccessibility(name);
+      }
     },
-    // Presses the send button and waits until the page has handled the submit: true when the form
-    // goes on to be sent, false when a check stopped it.
-    submit: async () => {
+    // Presses the send button (or does press) and waits until the page has handled the submit:
+    // true when the form goes on to be sent, false when a check stopped it.
+    submit: async (press = () => page.click('input[type=submit]')) => {
       const before = submits.length;
-      await page.click('input[type=submit]');
+      await press();
       await until(() => submits.length > before, 'the page handles the submit');
       return submits[before];
     },
@@ -177,14 +203,15 @@ async function openBrowser(folder) {
   };
 }
 
-// The errors the Nu HTML checker finds in the files, each with its file (url) and line.
-function htmlErrors(...files) {
+// The errors and warnings the Nu HTML checker finds in the files, each with its file (url) and
+// line.
+function htmlProblems(...files) {
   const jar = require.resolve('vnu-jar/build/dist/vnu.jar');
   // The checker writes its report to the error stream.
-  const run = spawnSync('java', ['-jar', jar, '--format', 'json', '--exit-zero-always', '--errors-only', ...files],
+  const run = spawnSync('java', ['-jar', jar, '--format', 'json', '--exit-zero-always', ...files],
                         { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
   check(run.status === 0, `the checker failed: ${run.error || run.stderr}`);
-  return JSON.parse(run.stderr).messages.filter((m) => m.type === 'error');
+  return JSON.parse(run.stderr).messages.filter((m) => m.type === 'error' || m.subType === 'warning');
 }
 
-module.exports = { fromBase64, fromObscured, oneByte, test, until, check, equal, finish, openBrowser, htmlErrors };
+module.exports = { fromBase64, fromObscured, oneByte, test, until, check, equal, finish, openBrowser, htmlProblems };

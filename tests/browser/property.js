@@ -10,7 +10,8 @@
 // texts; Chromium runs it and checks that
 //   - it loads without a script error,
 //   - filled in, its form is sent, and no check or cookie code fails,
-//   - each mandatory field spoiled alone stops the form with one alert, the focus on that field.
+//   - each mandatory field spoiled alone stops the form with one alert, the focus on that field
+//     (on the first control of a group).
 //   node property.js PROPERTYWRITER [--seed=N] [--cases=N] [--case=N]
 // The seed and the number of random cases also come from VELMORA_PROPERTY_SEED and
 // VELMORA_PROPERTY_CASES; --case=N checks random case N of the seed alone.
@@ -275,7 +276,7 @@ function installBehaviour() {
     if (twice.length)
       problems.push(`the form posts a name of the page's own twice: ${JSON.stringify(twice)}`);
 
-    // Each spoil: what it does, and the control that then has the focus (none for a group).
+    // Each spoil: what it does, and the control that then has the focus (a group's first).
     fields.forEach((f, i) => {
       const spoils = [];
       const c = f.controls;
@@ -286,14 +287,16 @@ function installBehaviour() {
       if (f.mandatory && f.kind === 'choice')
         spoils.push([() => { c[0].selectedIndex = f.first - 1; }, c[0]]);
       if (f.mandatory && f.kind === 'radio') {
-        // The browser's group: every radio button of the form with that name.
-        const group = Array.from(doc.getElementsByName(c[0].getAttribute('name')))
+        // The browser's group: every radio button of the form with that name; a field without a
+        // name writes buttons without one, which the page's check takes as one group.
+        const name = c[0].getAttribute('name');
+        const group = Array.from(name === null ? form.querySelectorAll('input[type=radio]:not([name])') : doc.getElementsByName(name))
           .filter((b) => b.type === 'radio' && b.form === form);
-        spoils.push([() => { group.forEach((b) => { b.checked = false; }); }, null]);
+        spoils.push([() => { group.forEach((b) => { b.checked = false; }); }, c[0]]);
       }
       if (f.kind === 'boxes') {
         if (f.mandatory && c.length)
-          spoils.push([() => { c.forEach((box) => { box.checked = false; }); }, null]);
+          spoils.push([() => { c.forEach((box) => { box.checked = false; }); }, c[0]]);
         (f.items || []).forEach((mandatory, k) => {
           if (mandatory && c[k])
             spoils.push([() => { c[k].checked = false; }, c[k]]);

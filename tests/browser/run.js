@@ -8,7 +8,7 @@
 const { execFileSync, spawnSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const { fromBase64, fromObscured, oneByte, test, until, check, equal, finish, openBrowser, htmlErrors } = require('./harness');
+const { fromBase64, fromObscured, oneByte, test, until, check, equal, finish, openBrowser, htmlProblems } = require('./harness');
 
 const equalJson = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 
@@ -25,8 +25,11 @@ async function main() {
     execFileSync(more, [outDir], { stdio: 'inherit' });
   const manifest = JSON.parse(fs.readFileSync(path.join(outDir, 'manifest.json'), 'utf8'));
   const T = manifest.texts;
+  // One blank before the caption, whether or not the language text ends in one.
+  const dropDownText = T.txtDropDown0.trimEnd();
   const browser = await openBrowser(outDir);
-  const { context, page, posts, captchaRequests, strayRequests, problems, dialogs, open, submit, send } = browser;
+  const { context, page, posts, captchaRequests, strayRequests, problems, dialogs, accessibility, accessibilityChecked,
+          checkAccessibility, open, submit, send } = browser;
   const focused = () => page.evaluate(() => {
     const element = document.activeElement;
     return element && element.name ? element.name : element && element.type === 'submit' ? '(submit)' : null;
@@ -81,6 +84,8 @@ async function main() {
     equal(await page.title(), 'Contact', 'title');
     equal(await page.inputValue('input[type=submit]'), 'Send "now"', 'send caption');
     equal(await page.$eval('#captcha_image', (img) => img.naturalWidth), 1, 'captcha image loaded');
+    await page.click('#start_Cal_trigger');
+    await checkAccessibility('every-kind.html with the calendar open');
     equal(problems, [], 'console and page errors');
   });
 
@@ -142,11 +147,11 @@ async function main() {
       ['too short', (p) => p.fill('[name=zip]', '1234'), field('Postcode'), 'zip'],
       ['empty password', (p) => p.fill('[name=password]', ''), field('Password'), 'password'],
       ['empty text area', (p) => p.fill('[name=message]', ''), field('Message'), 'message'],
-      ['drop-down on its first line', (p) => p.selectOption('[name=country]', { index: 0 }), `${T.txtDropDown0} Country!`, 'country'],
-      ['list box without selection', (p) => p.evaluate(() => { document.QXFORM.topics.selectedIndex = -1; }), `${T.txtDropDown0} Topics!`, 'topics'],
-      ['no radio button', (p) => p.evaluate(() => { for (const r of document.QXFORM.salutation) r.checked = false; }), `${T.txtRadioButtons0} Salutation `, '(submit)'],
+      ['drop-down on its first line', (p) => p.selectOption('[name=country]', { index: 0 }), `${dropDownText} Country!`, 'country'],
+      ['list box without selection', (p) => p.evaluate(() => { document.QXFORM.topics.selectedIndex = -1; }), `${dropDownText} Topics!`, 'topics'],
+      ['no radio button', (p) => p.evaluate(() => { for (const r of document.QXFORM.salutation) r.checked = false; }), `${T.txtRadioButtons0} Salutation `, 'salutation'],
       ['check box not ticked', (p) => p.uncheck('[name=terms]'), `${T.txtCheckbox1} Terms ${T.txtCheckbox2}`, 'terms'],
-      ['check-box list without a tick', (p) => p.uncheck('[name=news]'), `${T.txtCheckboxList0} "Extras" ${T.txtCheckboxList1}`, '(submit)'],
+      ['check-box list without a tick', (p) => p.uncheck('[name=news]'), `${T.txtCheckboxList0} "Extras" ${T.txtCheckboxList1}`, 'news'],
       ['no file', (p) => p.setInputFiles('[name=attachment]', []), field('Attachment'), 'attachment'],
       ['empty date', (p) => p.fill('[name=start]', ''), field('Start'), 'start'],
     ];
@@ -501,7 +506,7 @@ async function main() {
       ['quotes, text area', (p) => p.fill(byName(N.text), ''), 'text', N.text],
       ['digits only, drop-down', (p) => p.selectOption(byName(N.number), { index: 0 }), 'number', N.number],
       ['blank, radio buttons', (p) => p.evaluate(() => { for (const r of document.getElementsByName('a b')) r.checked = false; }),
-       'radio', '(submit)'],
+       'radio', N.radio],
       ['script in a comment, check box', (p) => p.uncheck(byName(N.box)), 'box', N.box],
       ['blanks, calendar', (p) => p.fill(byName(N.date), ''), 'date', N.date],
     ];
@@ -779,12 +784,12 @@ async function main() {
         ['single-line, own message', (p) => p.fill('[name=d_text]', 'no address'), 'Please give an e-mail address', 'd_text'],
         ['password', (p) => p.fill('[name=d_pass]', ''), field('Password'), 'd_pass'],
         ['text area', (p) => p.fill('[name=d_area]', ''), field('Area'), 'd_area'],
-        ['drop-down', (p) => p.selectOption('[name=d_list]', { index: 0 }), `${T.txtDropDown0} List!`, 'd_list'],
+        ['drop-down', (p) => p.selectOption('[name=d_list]', { index: 0 }), `${dropDownText} List!`, 'd_list'],
         ['check box', (p) => p.uncheck('[name=d_box]'), `${T.txtCheckbox1} Box ${T.txtCheckbox2}`, 'd_box'],
         ['radio buttons', (p) => p.evaluate(() => { for (const r of document.QXFORM.d_radio) r.checked = false; }),
-         `${T.txtRadioButtons0} Radio `, '(submit)'],
+         `${T.txtRadioButtons0} Radio `, 'd_radio'],
         ['file upload', (p) => p.setInputFiles('[name=d_file]', []), field('File'), 'd_file'],
-        ['check-box list', (p) => p.uncheck('[name=d_b]'), `${T.txtCheckboxList0} "Boxes" ${T.txtCheckboxList1}`, '(submit)'],
+        ['check-box list', (p) => p.uncheck('[name=d_b]'), `${T.txtCheckboxList0} "Boxes" ${T.txtCheckboxList1}`, 'd_a'],
         ['calendar', (p) => p.fill('[name=d_date]', ''), field('Date'), 'd_date'],
       ];
       problems.length = 0;
@@ -805,15 +810,73 @@ async function main() {
     });
   }
 
+  await test('a radio group and a check-box list that fail their checks take the focus, named by their captions', async () => {
+    // What a screen reader is given for the focused control: its role, name and state, and the
+    // group around it, as Chromium's accessibility tree holds them.
+    const cdp = await context.newCDPSession(page);
+    const announced = async () => {
+      const { result } = await cdp.send('Runtime.evaluate', { expression: 'document.activeElement' });
+      const { node } = await cdp.send('DOM.describeNode', { objectId: result.objectId });
+      const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { backendNodeId: node.backendNodeId, fetchRelatives: true });
+      const describe = (n) => {
+        const property = (name) => ((n.properties || []).find((p) => p.name === name) || { value: {} }).value.value;
+        return { role: n.role.value, name: n.name.value, required: property('required') === true };
+      };
+      const focused = nodes.find((n) => n.backendDOMNodeId === node.backendNodeId);
+      // The ancestors, nearest first, up to the first group.
+      const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+      let group = byId.get(focused.parentId);
+      while (group && !['radiogroup', 'group'].includes(group.role.value))
+        group = byId.get(group.parentId);
+      return { control: describe(focused), group: group && describe(group) };
+    };
+    const pressSend = async () => {
+      await page.focus('input[type=submit]');
+      await page.keyboard.press('Enter');
+    };
+    const cases = [
+      ['radio group', () => page.evaluate(() => { for (const r of document.QXFORM.salutation) r.checked = false; }),
+       `${T.txtRadioButtons0} Salutation `, '[name=salutation][value=Mr]',
+       { control: { role: 'radio', name: 'Mr', required: false }, group: { role: 'radiogroup', name: 'Salutation', required: true } }],
+      ['check-box list', () => page.uncheck('[name=news]'), `${T.txtCheckboxList0} "Extras" ${T.txtCheckboxList1}`, '[name=news]',
+       { control: { role: 'checkbox', name: 'news', required: false }, group: { role: 'group', name: 'Extras', required: false } }],
+    ];
+    for (const [what, spoil, alert, first, expected] of cases) {
+      await context.clearCookies();
+      await open('every-kind.html');
+      await fillValid();
+      await spoil();
+      dialogs.length = 0;
+      equal(await submit(pressSend), false, `${what}: sent`);
+      equal(dialogs, [alert], `${what}: alert`);
+      check(await page.$eval(first, (e) => e === document.activeElement), `${what}: the focus is not on ${first}`);
+      equal(await announced(), expected, `${what}: announced`);
+      // The visitor goes on from there with the keyboard alone.
+      await page.keyboard.press('Space');
+      check(await page.isChecked(first), `${what}: Space ticks the focused control`);
+      posts.length = 0;
+      await Promise.all([page.waitForURL('https://formmailer.test/**'), submit(pressSend)]);
+      equal(posts.length, 1, `${what}: sent after the tick`);
+    }
+    await cdp.detach();
+    await context.clearCookies();
+  });
+
   await browser.close();
 
   await test('no request left the machine', async () => equal(strayRequests, [], 'stray requests'));
 
-  await test('the Nu HTML checker finds no error on any page', async () => {
+  await test('axe-core finds no violation on any page loaded, nor with the calendar open', async () => {
+    const pages = fs.readdirSync(outDir).filter((name) => name.endsWith('.html')).sort();
+    equal(pages.filter((name) => !accessibilityChecked.has(name)), [], 'pages axe-core did not check');
+    equal(accessibility, [], 'violations');
+  });
+
+  await test('the Nu HTML checker finds no error and no warning on any page', async () => {
     const files = fs.readdirSync(outDir).filter((name) => name.endsWith('.html')).sort();
     check(files.length >= 16, `pages: ${files}`);
-    const errors = htmlErrors(...files.map((name) => path.join(outDir, name)));
-    equal(errors.map((m) => `${path.basename(m.url)}:${m.lastLine}: ${m.message}`), [], 'checker errors');
+    const errors = htmlProblems(...files.map((name) => path.join(outDir, name)));
+    equal(errors.map((m) => `${path.basename(m.url)}:${m.lastLine}: ${m.message}`), [], 'checker errors and warnings');
   });
 
   finish();

@@ -8,7 +8,7 @@
 const { spawnSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const { fromBase64, fromObscured, test, check, equal, finish, openBrowser, htmlErrors } = require('./harness');
+const { fromBase64, fromObscured, test, check, equal, finish, openBrowser, htmlProblems } = require('./harness');
 
 const [driver, project, outDir, resources] = process.argv.slice(2);
 if (!driver || !project || !outDir || !resources) {
@@ -82,9 +82,10 @@ async function main() {
 
   await browser.close();
   await test('no request left the machine', async () => equal(strayRequests, [], 'stray requests'));
+  await test('axe-core finds no violation on the exported page', async () => equal(browser.accessibility, [], 'violations'));
 
   await test('the exported page passes the Nu HTML checker', async () => {
-    equal(htmlErrors(exported).map((m) => `${m.lastLine}: ${m.message}`), [], 'checker errors');
+    equal(htmlProblems(exported).map((m) => `${m.lastLine}: ${m.message}`), [], 'checker errors');
   });
 
   // A project whose sizes are no plain numbers or are missing ("-3", "1.5", "12000", "10px", no
@@ -124,8 +125,9 @@ async function main() {
       for (const t of texts)
         check(t.size >= 6 && t.width > 0 && t.height > 0, `"${t.text}" does not show: ${JSON.stringify(t)}`);
       equal(oddBrowser.problems, [], 'console and page errors');
+      equal(oddBrowser.accessibility, [], 'axe-core violations');
       // The odd sizes stand in its style sheet as they are; the rest of the page is sound.
-      equal(htmlErrors(oddPage).filter((m) => !m.message.startsWith('CSS:')).map((m) => `${m.lastLine}: ${m.message}`), [],
+      equal(htmlProblems(oddPage).filter((m) => !m.message.startsWith('CSS:')).map((m) => `${m.lastLine}: ${m.message}`), [],
             'checker errors outside the style sheet');
     } finally {
       await oddBrowser.close();
@@ -140,7 +142,7 @@ async function main() {
     check(names.includes('settings_recipient1') && names.includes('captcha_answer'), `names from the README: ${names}`);
     for (const file of ['de_formmailer.htm', 'en_formmailer.htm']) {
       const full = path.join(resources, file);
-      equal(htmlErrors(full).map((m) => `${m.lastLine}: ${m.message}`), [], `${file}: checker errors`);
+      equal(htmlProblems(full).map((m) => `${m.lastLine}: ${m.message}`), [], `${file}: checker errors`);
       const text = fs.readFileSync(full, 'utf8');
       for (const name of names)
         check(text.includes(`<code>${name}</code>`), `${file} names ${name}`);

@@ -19,7 +19,7 @@ void TCalField::GenCalJS(QString &code) const
     // made from the names of two fields could meet (a calendar "a" and a text area "b" give
     // "a_b"), and one would take the other's place.
     const QString id = scriptId();
-    code += QStringLiteral("\t<script language=\"JavaScript\" type=\"text/javascript\">") + CRLF
+    code += QStringLiteral("\t<script>") + CRLF
             + QStringLiteral("    <!--") + CRLF
             + QStringLiteral("\t    new DynCal('") + id + QStringLiteral("_Cal', function (date, month, year) {") + CRLF
             + QStringLiteral("\t        ") + controlRef(QStringLiteral("document.forms['QXFORM']"))

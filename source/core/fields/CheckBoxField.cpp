@@ -13,7 +13,7 @@ TCheckBoxField::TCheckBoxField()
 
 QString TCheckBoxField::boxTag(bool bCSS, bool php) const
 {
-    QString tag = QStringLiteral("<input type=\"Checkbox\" name=\"") + nameAttribute() + u'"' + idAttribute()
+    QString tag = QStringLiteral("<input type=\"Checkbox\"") + nameAttribute() + idAttribute() + accessibleAttributes()
                   + QStringLiteral(" value=\"")
                   + velmora::attributeValue(Vorgabewert) + u'"';
     if (bCSS)

@@ -4,11 +4,11 @@
 
 QString TCheckBoxFieldSimple::GenCode(bool bCSS) const
 {
-    return boxTag(bCSS) + Beschriftung + QStringLiteral("<br>") + velmora::CRLF;
+    return QStringLiteral("<label>") + boxTag(bCSS) + Beschriftung + QStringLiteral("</label><br>") + velmora::CRLF;
 }
 
 QString TCheckBoxFieldSimple::GenCodePHP(bool bCSS) const
 {
-    return boxTag(bCSS, true) + Beschriftung + (Pflicht ? u' ' + errorEchoPHP() : QString()) + QStringLiteral("<br>")
-           + velmora::CRLF;
+    return QStringLiteral("<label>") + boxTag(bCSS, true) + Beschriftung + QStringLiteral("</label>")
+           + (Pflicht ? u' ' + errorEchoPHP() : QString()) + QStringLiteral("<br>") + velmora::CRLF;
 }

@@ -27,10 +27,11 @@ TCheckBoxList &TCheckBoxList::operator=(const TCheckBoxList &other)
 
 QString TCheckBoxList::GenCode(bool bCSS) const
 {
-    QString code = rowHead();
+    // The boxes are one group named by the caption, each box by its own caption.
+    QString code = rowHead() + groupStart(QStringLiteral("group"), false);
     for (const auto &item : ListCheckboxes)
         code += item->GenCode(bCSS);
-    return code + QStringLiteral("</td></tr>") + CRLF;
+    return code + groupEnd() + QStringLiteral("</td></tr>") + CRLF;
 }
 
 namespace {
@@ -56,6 +57,10 @@ QString TCheckBoxList::GenScript() const
             script += QStringLiteral("\tif (") + item->controlRef() + QStringLiteral(".checked) $check = true;") + CRLF;
         script += QStringLiteral("\tif ($check==false)") + CRLF + QStringLiteral("\t{") + CRLF
                   + QStringLiteral("\t\talert(\"") + alert + QStringLiteral("\");") + CRLF
+                  // The focus goes to the group's first box.
+                  + (ListCheckboxes.empty() ? QString()
+                                            : QStringLiteral("\t\t") + ListCheckboxes.front()->controlRef()
+                                                  + QStringLiteral(".focus();") + CRLF)
                   + QStringLiteral("\t\treturn false;") + CRLF + QStringLiteral("\t}") + CRLF + u'}' + CRLF + CRLF;
     }
     for (const auto &item : ListCheckboxes) {
@@ -67,9 +72,10 @@ QString TCheckBoxList::GenScript() const
 
 QString TCheckBoxList::GenCodePHP(bool bCSS) const
 {
-    QString code = rowHead();
+    QString code = rowHead() + groupStart(QStringLiteral("group"), false);
     for (const auto &item : ListCheckboxes)
         code += item->GenCodePHP(bCSS);
+    code += groupEnd();
     if (Pflicht)
         code += errorEchoPHP();
     return code + QStringLiteral("</td></tr>") + CRLF;

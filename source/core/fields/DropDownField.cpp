@@ -1,7 +1,6 @@
 #include "fields/DropDownField.h"
 
 #include "fields/PageEscapes.h"
-#include "platform/CurrentLanguage.h"
 
 using velmora::CRLF;
 using velmora::XmlElement;
@@ -70,7 +69,7 @@ QString TDropDownField::GenCodePHP(bool bCSS) const
 
 QString TDropDownField::row(bool bCSS, bool php) const
 {
-    QString code = rowHead() + QStringLiteral("<select name=\"") + nameAttribute() + u'"' + idAttribute() + QStringLiteral(" size=\"")
+    QString code = rowHead() + QStringLiteral("<select") + nameAttribute() + idAttribute() + accessibleAttributes() + QStringLiteral(" size=\"")
                    + velmora::attributeValue(Groesse) + u'"';
     if (bCSS)
         code += QStringLiteral(" class=\"field\"");
@@ -126,7 +125,7 @@ QString TDropDownField::GenScript() const
 
 QString TDropDownField::defaultMessage() const
 {
-    return velmora::languageText(QStringLiteral("txtDropDown0")) + u' ' + Beschriftung;
+    return textBeforeCaption(QStringLiteral("txtDropDown0")) + Beschriftung;
 }
 
 QString TDropDownField::GenSetCookieValues() const

@@ -39,7 +39,7 @@ QString TFileField::GenFormCheckPHP() const
 
 QString TFileField::control(bool bCSS) const
 {
-    return rowHead() + QStringLiteral("<input type=\"file\" name=\"") + nameAttribute() + u'"' + idAttribute()
+    return rowHead() + QStringLiteral("<input type=\"file\"") + nameAttribute() + idAttribute() + accessibleAttributes()
            // A file input takes no value: the browser never shows one.
            + velmora::optionalAttribute("size", Groesse)
            + cssClass(bCSS) + QStringLiteral("> ") + BeschriftungNach;

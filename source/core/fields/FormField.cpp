@@ -42,8 +42,16 @@ QString TFormField::errorLinePHP(const QString &indent, const QString &escapedMe
 QString TFormField::tickMessagePHP() const
 {
     return velmora::phpStringBody(Meldung.isEmpty()
-                                      ? velmora::languageText(QStringLiteral("txtCheckbox0")) + u' ' + Beschriftung + u'!'
+                                      ? textBeforeCaption(QStringLiteral("txtCheckbox0")) + Beschriftung + u'!'
                                       : Meldung);
+}
+
+QString TFormField::textBeforeCaption(const QString &key)
+{
+    QString text = velmora::languageText(key);
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text + u' ';
 }
 
 QString TFormField::errorEchoPHP() const
@@ -72,8 +80,37 @@ QString TFormField::failBlockPHP(const QString &testLine, const QString &open, c
 
 QString TFormField::rowHead() const
 {
-    return QStringLiteral("<tr><td align=\"right\"  valign=\"top\" class=\"my\" nowrap>") + Beschriftung
-           + QStringLiteral("</td>") + velmora::CRLF + QStringLiteral("<td class=\"my\">") + velmora::CRLF;
+    // The page's style rule of qxlabel places the caption as the cell's attributes once did.
+    const QString id = captionId();
+    return QStringLiteral("<tr><td class=\"my qxlabel\"") + (id.isEmpty() ? QString() : QStringLiteral(" id=\"") + id + u'"')
+           + u'>' + Beschriftung + QStringLiteral("</td>") + velmora::CRLF + QStringLiteral("<td class=\"my\">") + velmora::CRLF;
+}
+
+QString TFormField::captionId() const
+{
+    const velmora::PageControls *page = velmora::PageControls::current();
+    return page ? page->captionId(*this) : QString();
+}
+
+QString TFormField::accessibleAttributes() const
+{
+    const QString id = captionId();
+    return (id.isEmpty() ? QString() : QStringLiteral(" aria-labelledby=\"") + id + u'"')
+           + (Pflicht ? QStringLiteral(" aria-required=\"true\"") : QString());
+}
+
+QString TFormField::groupStart(const QString &role, bool required) const
+{
+    const QString id = captionId();
+    if (id.isEmpty())
+        return {};
+    return QStringLiteral("<span role=\"") + role + QStringLiteral("\" aria-labelledby=\"") + id + u'"'
+           + (required ? QStringLiteral(" aria-required=\"true\"") : QString()) + u'>';
+}
+
+QString TFormField::groupEnd() const
+{
+    return captionId().isEmpty() ? QString() : QStringLiteral("</span>");
 }
 
 QString TFormField::rowEnd()
@@ -117,7 +154,7 @@ QString TFormField::scriptId() const
 
 QString TFormField::nameAttribute() const
 {
-    return velmora::exactAttributeValue(Name);
+    return Name.isEmpty() ? QString() : QStringLiteral(" name=\"") + velmora::exactAttributeValue(Name) + u'"';
 }
 
 QString TFormField::message(const QString &keyBefore, const QString &keyAfter) const

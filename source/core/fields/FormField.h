@@ -70,6 +70,16 @@ public:
 
     // The start of every row: the caption cell and the opening of the control cell.
     QString rowHead() const;
+    // The id PageControls gave the caption cell of the page being made, or an empty text.
+    QString captionId() const;
+    // ` aria-labelledby` naming the control by the caption cell (in a page), and
+    // ` aria-required="true"` for a mandatory field: the page's own check still speaks, where
+    // `required` would let the browser's own check and message stand in for it.
+    QString accessibleAttributes() const;
+    // A group of controls named by the caption, with role as its role: the opening tag, or
+    // nothing outside a page; groupEnd() closes it.
+    QString groupStart(const QString &role, bool required) const;
+    QString groupEnd() const;
     // The end of every row: "</td></tr>" and CR LF.
     static QString rowEnd();
     // ` class="field"` when bCSS is set, else nothing.
@@ -89,7 +99,7 @@ public:
     // the Name, or the control's id when it has one, so that two fields of one name keep theirs
     // apart.
     QString scriptId() const;
-    // The Name in a name attribute.
+    // ` name="..."` with the Name, or nothing for an empty Name: a name attribute holds one.
     QString nameAttribute() const;
     // The alert text of the check: Meldung, or the language text keyBefore, a blank, the
     // caption, a blank and the language text keyAfter (nothing for an empty key); escaped for a
@@ -110,6 +120,9 @@ public:
     // span and the statement.
     QString errorLinePHP(const QString &indent, const QString &escapedMessage,
                          const QString &ending = QStringLiteral("</span>\";")) const;
+    // The language text of key followed by one blank, for a caption to follow: the texts that end
+    // in a blank of their own ("txtDropDown0", "txtCheckbox0") would otherwise give two.
+    static QString textBeforeCaption(const QString &key);
     // The message of the check boxes and the radio buttons, escaped: Meldung, or the language
     // text "txtCheckbox0", a blank, the caption and "!".
     QString tickMessagePHP() const;

@@ -47,17 +47,26 @@ QString TMehrzField::GenFormCheckPHP() const
 QString TMehrzField::row(bool bCSS, const QString &content, const QString &afterCounter) const
 {
     const QString max = limit();
-    QString code = rowHead() + QStringLiteral("<textarea name=\"") + nameAttribute() + u'"' + idAttribute()
+    QString code = rowHead() + QStringLiteral("<textarea") + nameAttribute() + idAttribute() + accessibleAttributes()
                    + velmora::optionalAttribute("cols", Breite) + velmora::optionalAttribute("rows", Hoehe)
                    + (max.isEmpty() ? QString() : QStringLiteral(" maxlength=\"") + max + u'"')
                    + cssClass(bCSS) + (VorgabeLoeschen ? clearOnFocus() : QString());
     code += u'>' + content + QStringLiteral("</textarea> ") + BeschriftungNach;
     if (zeichenAnzeige) {
         const QString counterId = counterControlId();
+        // Named by the caption and the text after it, and read out as it counts down.
+        const velmora::PageControls *page = velmora::PageControls::current();
+        const QString textId = page ? page->captionId(*this, true) : QString();
         code += QStringLiteral("<br><input name=\"") + velmora::exactAttributeValue(counterName()) + u'"'
                 + (counterId.isEmpty() ? QString() : QStringLiteral(" id=\"") + counterId + u'"')
+                + (textId.isEmpty() ? QString()
+                                    : QStringLiteral(" aria-labelledby=\"") + captionId() + u' ' + textId
+                                          + QStringLiteral("\" aria-live=\"polite\""))
                 + QStringLiteral(" type=\"text\" size=\"8\" readonly value=\"") + velmora::attributeValue(maxLaenge) + u'"'
-                + cssClass(bCSS) + QStringLiteral("> ") + zeichenAnzeigeText;
+                + cssClass(bCSS) + QStringLiteral("> ")
+                + (textId.isEmpty() ? zeichenAnzeigeText
+                                    : QStringLiteral("<span id=\"") + textId + QStringLiteral("\">") + zeichenAnzeigeText
+                                          + QStringLiteral("</span>"));
     }
     return code + afterCounter + rowEnd();
 }
@@ -86,7 +95,7 @@ QString TMehrzField::GenScriptLength() const
     const QString counter = !zeichenAnzeige         ? QStringLiteral("null")
                             : counterId.isEmpty() ? velmora::scriptControl(form, counterName())
                                                   : velmora::elementById(counterId);
-    return QStringLiteral("<script type=\"text/javascript\">") + CRLF
+    return QStringLiteral("<script>") + CRLF
            + QStringLiteral("<!--") + CRLF
            + QStringLiteral("document.addEventListener(\"DOMContentLoaded\", function () {") + CRLF
            + QStringLiteral("\tqxLimit(") + controlRef(form) + QStringLiteral(", ") + counter + QStringLiteral(", ") + max

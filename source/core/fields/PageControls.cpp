@@ -89,6 +89,14 @@ PageControls::PageControls(const TFieldList &fields, const QStringList &pageName
         if (control.field && !own)
             (control.counter ? m_counterIds : m_ids).insert(control.field, nextId());
     }
+    // Given after the controls' ids, which the scripts name: those stay as they were.
+    for (const auto &field : fields) {
+        if (dynamic_cast<const TZwField *>(field.get()))
+            continue;
+        m_captionIds.insert(field.get(), nextId(u"qxcaption"));
+        if (const auto *area = dynamic_cast<const TMehrzField *>(field.get()); area && area->zeichenAnzeige)
+            m_counterTextIds.insert(area, nextId(u"qxcounter"));
+    }
     // Two fields of one name (a loaded project's) must not restore each other's value. The first
     // keeps the cookie of the name, so that a value remembered before stays.
     std::vector<const TFormField *> holders;
@@ -123,12 +131,17 @@ QString PageControls::cookieName(const TFormField &field) const
     return m_cookieNames.value(&field, scriptName(field.Name));
 }
 
-QString PageControls::nextId()
+QString PageControls::captionId(const TFormField &field, bool counter) const
+{
+    return (counter ? m_counterTextIds : m_captionIds).value(&field);
+}
+
+QString PageControls::nextId(QStringView prefix)
 {
     // No name of the page: form[name] would then find the element by its id as well.
     QString id;
     do
-        id = QStringLiteral("qxfield%1").arg(++m_lastId);
+        id = prefix + QString::number(++m_lastId);
     while (m_names.contains(id));
     return id;
 }

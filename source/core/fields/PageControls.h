@@ -38,13 +38,18 @@ public:
     // for a further field that keeps its value under a name already taken, that name, "$$" and
     // the field's count among them, which no scriptName() holds.
     QString cookieName(const TFormField &field) const;
+    // The id of the cell that holds the field's caption, by which its control or group is named,
+    // or, with counter, of the text after a text area's counter box; an empty text for a text row.
+    QString captionId(const TFormField &field, bool counter = false) const;
 
 private:
-    QString nextId();
+    QString nextId(QStringView prefix = u"qxfield");
 
     QHash<const TFormField *, QString> m_ids;
     QHash<const TFormField *, QString> m_counterIds;
     QHash<const TFormField *, QString> m_cookieNames;
+    QHash<const TFormField *, QString> m_captionIds;
+    QHash<const TFormField *, QString> m_counterTextIds;
     QSet<QString> m_names;
     int m_lastId = 0;
     const PageControls *m_outer = nullptr;

@@ -47,19 +47,26 @@ QString TRadioField::row(bool bCSS, bool php) const
 {
     QString code = rowHead();
     const QStringList choices = velmora::splitChoices(Felder);
+    // The buttons are one group named by the caption, each button by its choice.
+    if (!choices.isEmpty())
+        code += groupStart(QStringLiteral("radiogroup"), Pflicht);
     for (qsizetype i = 0; i < choices.size(); ++i) {
         const QString &choice = choices.at(i);
-        code += QStringLiteral("<input type=\"radio\" name=\"") + nameAttribute() + QStringLiteral("\" value=\"")
+        // The first button carries the group's id, if it has one: a failed check focuses it.
+        code += QStringLiteral("<label><input type=\"radio\"") + nameAttribute() + (i == 0 ? idAttribute() : QString())
+                + QStringLiteral(" value=\"")
                 + velmora::attributeValue(choice) + u'"';
         if (bCSS)
             code += QStringLiteral(" class=\"field\"");
         if (php)
             code += QStringLiteral(" <?php echo $rad") + Name + u'_' + QString::number(i) + QStringLiteral(";?>");
-        code += u'>' + velmora::htmlText(choice); // the label shows the value as text
+        code += u'>' + velmora::htmlText(choice) + QStringLiteral("</label>"); // the label shows the value as text
         if (!singleline)
             code += QStringLiteral("<br>");
         code += CRLF;
     }
+    if (!choices.isEmpty())
+        code += groupEnd();
     if (php && Pflicht)
         code += errorEchoPHP();
     return code + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
@@ -79,8 +86,12 @@ QString TRadioField::GenScript() const
         script += QStringLiteral("    if (") + controlRef() + QStringLiteral(".checked)") + CRLF
                   + QStringLiteral("        Option = true;") + CRLF;
     }
+    // The focus goes to the field's first button, where the visitor makes the choice; a group
+    // with an id has the id on that button.
+    const QString first = controlId().isEmpty() && buttons > 1 ? controlRef() + QStringLiteral("[0]") : controlRef();
+    const QString focus = buttons > 0 ? first + QStringLiteral(".focus();") + CRLF : QString();
     return script + QStringLiteral("  if (!Option)") + CRLF + QStringLiteral("  {") + CRLF
-           + alertLine(QStringLiteral("txtRadioButtons0"), QString())
+           + alertLine(QStringLiteral("txtRadioButtons0"), QString()) + focus
            + QStringLiteral("    return (false);") + CRLF + QStringLiteral("  }") + CRLF;
 }
 

@@ -39,8 +39,8 @@ namespace velmora {
 QString lineInputRow(const TFormField &field, const QString &type, const QString &valueMarkup, const QString &size,
                      const QString &maxLength, bool bCSS, bool clearOnFocus, const QString &hints)
 {
-    return field.rowHead() + QStringLiteral("<input type=\"") + type + QStringLiteral("\" name=\"") + field.nameAttribute()
-           + u'"' + field.idAttribute() + QStringLiteral(" value=\"") + valueMarkup + u'"' + optionalAttribute("size", size)
+    return field.rowHead() + QStringLiteral("<input type=\"") + type + u'"' + field.nameAttribute() + field.idAttribute()
+           + field.accessibleAttributes() + QStringLiteral(" value=\"") + valueMarkup + u'"' + optionalAttribute("size", size)
            + optionalAttribute("maxlength", maxLength) + hints + TFormField::cssClass(bCSS)
            + (clearOnFocus ? TFormField::clearOnFocus() : QString()) + QStringLiteral("> ") + field.BeschriftungNach;
 }

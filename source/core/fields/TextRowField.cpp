@@ -7,7 +7,7 @@ using velmora::XmlElement;
 
 QString TZwField::GenCode(bool) const
 {
-    return QStringLiteral("<tr>") + CRLF + QStringLiteral("<td colspan=\"2\" align=\"left\" height=\"40px\" valign=\"bottom\">")
+    return QStringLiteral("<tr>") + CRLF + QStringLiteral("<td colspan=\"2\" class=\"qxtextrow\">")
            + Beschriftung + QStringLiteral("</td>") + CRLF + QStringLiteral("</tr>") + CRLF;
 }
 

@@ -176,7 +176,7 @@ QString TCodeExport::GenerateStyleSheet() const
     const TMainSettings &s = m_settings;
     // No value may close the style element: every one passes cssValue(), the picture's address
     // stands in a quoted string, where a blank or a parenthesis is part of the address.
-    QString css = QStringLiteral("<style type=\"text/css\">") + CRLF + QStringLiteral("<!--") + CRLF;
+    QString css = QStringLiteral("<style>") + CRLF + QStringLiteral("<!--") + CRLF;
     css += QStringLiteral("body { background-color:#") + cssValue(s.edtHGColor) + QStringLiteral("; ");
     if (!s.edtBGPicture.isEmpty())
         css += QStringLiteral("background-image:url(\"") + velmora::cssStringBody(s.edtBGPicture) + QStringLiteral("\"); }");
@@ -248,13 +248,9 @@ QString TCodeExport::InsertJSCalendar(const QString &page) const
 
 void TCodeExport::insertJSCalendar(velmora::PageText &page) const
 {
-    static const char *const nameKeys[] = {"calJan", "calFeb", "calMar", "calApr", "calMay", "calJun", "calJul",
-                                           "calAug", "calSep", "calOkt", "calNov", "calDez", "calMo",  "calTu",
-                                           "calWe",  "calTh",  "calFr",  "calSa",  "calSu"};
     QString script = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("cal/cal.js"));
     // The names and the address stand inside script strings.
-    for (const char *key : nameKeys) {
-        const QString name = QString::fromLatin1(key);
+    for (const QString &name : velmora::calendarTextKeys()) {
         script.replace(QStringLiteral("{#") + name + QStringLiteral("#}"), velmora::jsStringBody(velmora::languageText(name)));
     }
     script.replace(QStringLiteral("{#FORMMAILURL#}"), velmora::jsStringBody(GetFormmailerBaseUrl(m_settings.cboFormMailer)));
@@ -298,6 +294,8 @@ velmora::PageText TCodeExport::fillCommonPlaceholders(const QString &templateNam
     };
     const auto recipient = [&s](const QString &address) { return s.cbCryptAddr ? obscured(address) : address; };
 
+    // The page's own texts (its messages, the calendar's names) are in the program's language.
+    put("<!-- LANG -->", velmora::languageCode(velmora::currentLanguage()));
     put("<!-- CSS -->", GenerateStyleSheet());
     put("<!-- JSCRIPT2 -->", GenerateJavaScriptForTextFields());
     put("<!-- SETCOOKIEVALUES -->", GenerateSetCookieValues());
@@ -349,6 +347,19 @@ velmora::PageText TCodeExport::fillCommonPlaceholders(const QString &templateNam
     return page;
 }
 
+const QStringList &velmora::calendarTextKeys()
+{
+    static const QStringList keys{
+        QStringLiteral("calJan"),  QStringLiteral("calFeb"),   QStringLiteral("calMar"),   QStringLiteral("calApr"),
+        QStringLiteral("calMay"),  QStringLiteral("calJun"),   QStringLiteral("calJul"),   QStringLiteral("calAug"),
+        QStringLiteral("calSep"),  QStringLiteral("calOkt"),   QStringLiteral("calNov"),   QStringLiteral("calDez"),
+        QStringLiteral("calMo"),   QStringLiteral("calTu"),    QStringLiteral("calWe"),    QStringLiteral("calTh"),
+        QStringLiteral("calFr"),   QStringLiteral("calSa"),    QStringLiteral("calSu"),    QStringLiteral("calOpen"),
+        QStringLiteral("calPrev"), QStringLiteral("calNext"),  QStringLiteral("calMonth"), QStringLiteral("calYear"),
+        QStringLiteral("calTitle")};
+    return keys;
+}
+
 QString GetFormmailerBaseUrl(const QString &url)
 {
     QString result = url;
@@ -385,7 +396,7 @@ QString TGenHTML::GenerateFieldRows() const
 
 QString TGenHTML::GenerateValidationScript() const
 {
-    QStringList parts{QStringLiteral("<script type=\"text/javascript\">") + CRLF + QStringLiteral("<!--") + CRLF
+    QStringList parts{QStringLiteral("<script>") + CRLF + QStringLiteral("<!--") + CRLF
                       + QStringLiteral("function chkFormular()") + CRLF + QStringLiteral("{") + CRLF};
     for (const auto &field : m_fields)
         if (field->Pflicht || dynamic_cast<const TCheckBoxList *>(field.get()))
@@ -415,6 +426,9 @@ QString TGenHTML::GenerateErrorPages() const
 QString TGenHTML::GenerateCaptchaCode()
 {
     QString block = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("captcha/captcha_html.html"));
+    // The reload button shows only a sign; its name is in the page's language. Filled before the
+    // caption, which may hold any text.
+    block.replace(QStringLiteral("{#CAPTCHA_RELOAD#}"), velmora::attributeValue(velmora::languageText(QStringLiteral("captchaReload"))));
     block.replace(QStringLiteral("{#CAPTCHA_TEXT#}"), m_settings.edtCaptchaText1);
     // The image address stands in the src attribute.
     block.replace(QStringLiteral("{#CAPTCHALINK#}"), velmora::attributeValue(GetCaptchaPictureLink()));

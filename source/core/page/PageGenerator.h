@@ -5,6 +5,7 @@
 #include "project/ExtSettings.h"
 
 #include <QString>
+#include <QStringList>
 
 class TFieldList;
 class TFormField;
@@ -95,6 +96,12 @@ protected:
 
 // The form-mailer address without the script's file name "formmail.php".
 QString GetFormmailerBaseUrl(const QString &url);
+
+namespace velmora {
+// The language keys of the calendar script's texts, each standing in "cal/cal.js" as {#key#}:
+// the months, the weekdays and the names of the pop-up's controls.
+const QStringList &calendarTextKeys();
+} // namespace velmora
 
 // The HTML page generator: the common placeholders of TCodeExport, then the field rows, the
 // validation function chkFormular(), the captcha row, the form-mailer address and the error

@@ -138,9 +138,6 @@ QString TfrmCalender::previewPath()
 
 QString TfrmCalender::ShowPreview()
 {
-    static const char *const placeholders[] = {"calJan", "calFeb", "calMar", "calApr", "calMay", "calJun", "calJul",
-                                               "calAug", "calSep", "calOkt", "calNov", "calDez", "calMo", "calTu",
-                                               "calWe", "calTh", "calFr", "calSa", "calSu"};
     // What helps depends on the step that failed: the program's own page, or the folder the
     // preview is written to.
     bool reading = true;
@@ -148,8 +145,7 @@ QString TfrmCalender::ShowPreview()
         QString page = TQXPlatform::OpenTextFileFromAppPath(QStringLiteral("cal/cal_preview.html"));
         page.replace(QStringLiteral("<!-- DYNCAL -->"), popupScript());
         reading = false;
-        for (const char *key : placeholders) {
-            const QString name = QLatin1String(key);
+        for (const QString &name : velmora::calendarTextKeys()) {
             page.replace(QStringLiteral("{#%1#}").arg(name), velmora::languageText(name));
         }
         page.replace(QStringLiteral("<!-- CALCSS -->"), TCodeExport::GenerateCalendarCSS(designOnScreen()));
