@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/DesktopServices.h"
 
 #include <QtTest>
@@ -29,5 +30,5 @@ void TestDesktop::urlForTarget()
     QCOMPARE(velmora::urlForTarget(target), expected);
 }
 
-QTEST_MAIN(TestDesktop)
+VELMORA_TEST_MAIN(TestDesktop)
 #include "tst_desktop.moc"
