@@ -40,8 +40,11 @@ bool ranRowUnprivileged()
     const bool passed = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
         && output.contains("PASS   : ") && output.contains("::" + row + '\n') && output.contains(" 0 failed, 0 skipped");
     if (!passed) {
+        // The test and its data must be readable by that user (a checkout under a private home
+        // folder is not): the child's error says so.
         const QByteArray message = "the row, run as the user \"nobody\" (uid " + QByteArray::number(user) + "), did not pass"
-            + (finished ? " (exit code " + QByteArray::number(child.exitCode()) + ")" : QByteArray(" in time")) + ":\n" + output;
+            + (finished ? " (exit code " + QByteArray::number(child.exitCode()) + ")" : " (" + child.errorString().toUtf8() + ")")
+            + ":\n" + output;
         QTest::qFail(message.constData(), __FILE__, __LINE__);
     }
     return true;
