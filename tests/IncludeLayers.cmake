@@ -1,15 +1,28 @@
 # The include rule of the source tree, checked over every file under a source folder:
-#   cmake -DSOURCE_DIR=<folder holding core/ and gui/> -P IncludeLayers.cmake
+#   cmake -DSOURCE_DIR=<folder holding core/ and gui/> [-DPLANTED_DIR=<folder>] -P IncludeLayers.cmake
 # Each project header is included by its folder from the root of its library ("fields/FormField.h");
 # a folder includes only its own layer and those below it: platform <- fields <- project <- page in
 # the core, widgets <- dialogs <- mainwindow in the gui; the gui may include any layer of the core,
 # the core nothing of the gui. The window designs count too: a .ui file's <header> is an include of
 # the header the build makes of it. Headers the build makes ("ui_*.h") stand bare. Every include that
 # breaks the rule is named; then the check fails.
+# The directives are read as the preprocessor reads them: continued lines joined and comments gone,
+# so "#/**/include" is an include. A path is judged by the file it reaches ("fields/../page/X.h" is
+# the page's), and one written otherwise than from the root of its library is named. An include
+# through a macro cannot be judged here, and is refused.
+# PLANTED_DIR: files checked as if they stood at the same place under SOURCE_DIR (the check's own
+# test plants one fault at a time on a sound tree).
 cmake_minimum_required(VERSION 3.22)
 
 if(NOT DEFINED SOURCE_DIR OR NOT IS_DIRECTORY "${SOURCE_DIR}/core")
-    message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<folder holding core/ and gui/> -P IncludeLayers.cmake")
+    message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<folder holding core/ and gui/> [-DPLANTED_DIR=<folder>] -P IncludeLayers.cmake")
+endif()
+set(roots "${SOURCE_DIR}")
+if(DEFINED PLANTED_DIR)
+    if(NOT IS_DIRECTORY "${PLANTED_DIR}")
+        message(FATAL_ERROR "PLANTED_DIR names no folder: ${PLANTED_DIR}")
+    endif()
+    list(APPEND roots "${PLANTED_DIR}")
 endif()
 
 # Each layer's library and its place in the library's order, lowest first.
@@ -25,15 +38,32 @@ foreach(library core gui)
     endforeach()
 endforeach()
 
-file(GLOB_RECURSE headers RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h")
+# Every file by its place in the tree, and where it is read from.
+set(files "")
 set(header_names "")
-foreach(header IN LISTS headers)
-    get_filename_component(name "${header}" NAME)
-    list(APPEND header_names "${name}")
+foreach(root IN LISTS roots)
+    file(GLOB_RECURSE found RELATIVE "${root}" "${root}/*.h" "${root}/*.cpp" "${root}/*.ui")
+    foreach(file IN LISTS found)
+        if(NOT DEFINED read_from_${file})
+            list(APPEND files "${file}")
+        endif()
+        set(read_from_${file} "${root}/${file}")
+        if(file MATCHES "\\.h$")
+            get_filename_component(name "${file}" NAME)
+            list(APPEND header_names "${name}")
+        endif()
+    endforeach()
 endforeach()
-
-file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.ui")
 list(SORT files)
+
+# The preprocessor's view of a C++ file: continued lines joined, each comment one space; string and
+# character literals stay, so that a "//" or "/*" inside one starts nothing.
+set(string_literal "\"[^\"\\\\\n]*(\\\\.[^\"\\\\\n]*)*\"")
+set(char_literal "'[^'\\\\\n]*(\\\\.[^'\\\\\n]*)*'")
+set(block_comment "/\\*[^*]*\\*+([^/*][^*]*\\*+)*/")
+set(line_comment "//[^\n]*")
+set(tokens "${string_literal}|${char_literal}|${block_comment}|${line_comment}|[^\"'/]+|.")
+
 set(checked 0)
 set(faults 0)
 macro(fault text)
@@ -52,36 +82,106 @@ foreach(file IN LISTS files)
         fault("the folder ${own_library}/${own_layer} is no layer of the rule")
         continue()
     endif()
-    file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include|<header>")
-    foreach(line IN LISTS lines)
-        if(line MATCHES "#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
-            set(target "${CMAKE_MATCH_1}")
-        elseif(line MATCHES "<header>([^<]+)</header>")
-            set(target "${CMAKE_MATCH_1}")
+    get_filename_component(own_folder "${file}" DIRECTORY)
+
+    file(READ "${read_from_${file}}" text)
+    set(includes "")
+    if(file MATCHES "\\.ui$")
+        string(REGEX MATCHALL "<header>[^<]*</header>" headers "${text}")
+        foreach(header IN LISTS headers)
+            string(REGEX REPLACE "^<header>(.*)</header>$" "\\1" header "${header}")
+            list(APPEND includes "\"${header}\"")
+        endforeach()
+    else()
+        # A ";" would split the lines below into more list items than there are lines.
+        string(REPLACE ";" "," text "${text}")
+        # Nor may a bracket hold two lines together as one list item.
+        string(REPLACE "[" "(" text "${text}")
+        string(REPLACE "]" ")" text "${text}")
+        string(REPLACE "\r" "" text "${text}")
+        string(REPLACE "\\\n" "" text "${text}")
+        string(REGEX MATCHALL "${tokens}" pieces "${text}")
+        set(text "")
+        foreach(piece IN LISTS pieces)
+            if(piece MATCHES "^/[*/]")
+                string(APPEND text " ")
+            else()
+                string(APPEND text "${piece}")
+            endif()
+        endforeach()
+        string(REPLACE "\n" ";" lines "${text}")
+        foreach(line IN LISTS lines)
+            # "%:" is the other spelling of "#".
+            if(line MATCHES "^[ \t]*(#|%:)[ \t]*(include|include_next|import)([^_a-zA-Z0-9].*)?$")
+                string(STRIP "${CMAKE_MATCH_3}" operand)
+                list(APPEND includes "${operand}")
+            endif()
+        endforeach()
+    endif()
+
+    foreach(operand IN LISTS includes)
+        math(EXPR checked "${checked} + 1")
+        if(operand MATCHES "^\"([^\"]+)\"[ \t]*$")
+            set(quoted TRUE)
+        elseif(operand MATCHES "^<([^>]+)>[ \t]*$")
+            set(quoted FALSE)
         else()
+            fault("includes through a macro (${operand}), which cannot be judged; name the header")
             continue()
         endif()
-        math(EXPR checked "${checked} + 1")
-        # The folder the include starts with; none for a bare name.
-        set(layer "")
-        string(FIND "${target}" "/" slash)
-        if(slash GREATER 0)
-            string(SUBSTRING "${target}" 0 ${slash} layer)
+        set(target "${CMAKE_MATCH_1}")
+        if(IS_ABSOLUTE "${target}")
+            fault("includes ${target}, a path from outside the source tree")
+            continue()
         endif()
-        if(NOT DEFINED library_of_${layer})
-            get_filename_component(name "${target}" NAME)
-            if(name IN_LIST header_names)
+
+        # The file the include reaches, looked for as the compiler does: a quoted include beside the
+        # including file first, then from the root of each library.
+        set(reached "")
+        set(places "core/${target}" "gui/${target}")
+        if(quoted)
+            list(PREPEND places "${own_folder}/${target}")
+        endif()
+        foreach(place IN LISTS places)
+            cmake_path(NORMAL_PATH place)
+            if(NOT place MATCHES "^\\.\\./" AND DEFINED read_from_${place})
+                set(reached "${place}")
+                break()
+            endif()
+        endforeach()
+
+        if(reached STREQUAL "")
+            # No project file: a header of the system or Qt, one the build makes, or a project
+            # header named without its folder or with a wrong one.
+            set(normal "${target}")
+            cmake_path(NORMAL_PATH normal)
+            set(layer "")
+            string(FIND "${normal}" "/" slash)
+            if(slash GREATER 0)
+                string(SUBSTRING "${normal}" 0 ${slash} layer)
+            endif()
+            get_filename_component(name "${normal}" NAME)
+            if(DEFINED library_of_${layer})
+                fault("includes ${target}, which is not in ${library_of_${layer}}/")
+            elseif(normal MATCHES "^\\.\\./")
+                fault("includes ${target}, which reaches out of the root of its library")
+            elseif(layer STREQUAL "" AND name IN_LIST header_names)
                 fault("includes ${target} without its folder from the root of its library")
             endif()
             continue()
         endif()
-        set(library ${library_of_${layer}})
-        if(NOT EXISTS "${SOURCE_DIR}/${library}/${target}")
-            fault("includes ${target}, which is not in ${library}/")
-        elseif(own_library STREQUAL "core" AND library STREQUAL "gui")
-            fault("includes ${target}: the core includes nothing of the gui")
+
+        string(REPLACE "/" ";" reached_parts "${reached}")
+        list(GET reached_parts 0 library)
+        list(GET reached_parts 1 layer)
+        string(LENGTH "${library}/" prefix)
+        string(SUBSTRING "${reached}" ${prefix} -1 from_root)
+        if(own_library STREQUAL "core" AND library STREQUAL "gui")
+            fault("includes ${target} (${reached}): the core includes nothing of the gui")
         elseif(own_library STREQUAL library AND rank_of_${layer} GREATER rank_of_${own_layer})
-            fault("includes ${target}, a layer above ${own_layer} (${${library}_order})")
+            fault("includes ${target} (${reached}), a layer above ${own_layer} (${${library}_order})")
+        elseif(NOT target STREQUAL from_root)
+            fault("includes ${target}, which is written \"${from_root}\" from the root of its library")
         endif()
     endforeach()
 endforeach()

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/ColourFrame.h"
 #include "widgets/ModalSeam.h"
 
@@ -97,5 +98,5 @@ void TestColorFrame::frame()
     QCOMPARE(frame->Color(), TColor(color));
 }
 
-QTEST_MAIN(TestColorFrame)
+VELMORA_TEST_MAIN(TestColorFrame)
 #include "tst_colorframe.moc"

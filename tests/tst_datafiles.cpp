@@ -1,4 +1,5 @@
 #include "ProjectSupport.h"
+#include "TestMain.h"
 #include "fields/CheckBoxListField.h"
 #include "fields/MultiLineField.h"
 #include "fields/SingleLineField.h"
@@ -653,5 +654,5 @@ void TestDataFiles::historyNeedsItsFile()
     QVERIFY(!QFileInfo::exists(history.historyFileName()));
 }
 
-QTEST_GUILESS_MAIN(TestDataFiles)
+VELMORA_TEST_GUILESS_MAIN(TestDataFiles)
 #include "tst_datafiles.moc"

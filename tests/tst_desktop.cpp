@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include "platform/Seams.h"
@@ -78,5 +79,5 @@ void TestDesktop::openerThatFailsIsTold()
     QCOMPARE(messages, told.isEmpty() ? QStringList() : QStringList{told});
 }
 
-QTEST_MAIN(TestDesktop)
+VELMORA_TEST_MAIN(TestDesktop)
 #include "tst_desktop.moc"

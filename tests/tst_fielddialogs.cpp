@@ -1,5 +1,6 @@
 #include "DialogDriver.h"
 #include "GuiTestSupport.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include "dialogs/CalendarDialog.h"
@@ -1612,5 +1613,5 @@ void TestFieldDialogs::calendarPreviewFails()
     QVERIFY(!shown.first().text.contains(QLatin1String("Exception")));
 }
 
-QTEST_MAIN(TestFieldDialogs)
+VELMORA_TEST_MAIN(TestFieldDialogs)
 #include "tst_fielddialogs.moc"

@@ -1,5 +1,6 @@
 #include "DialogDriver.h"
 #include "GuiTestSupport.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include "dialogs/CalendarDialog.h"
@@ -165,5 +166,5 @@ void TestFieldEditor::editOutsideTheList()
     QVERIFY(!m_editor->editField(-1));
 }
 
-QTEST_MAIN(TestFieldEditor)
+VELMORA_TEST_MAIN(TestFieldEditor)
 #include "tst_fieldeditor.moc"

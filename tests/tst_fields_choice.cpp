@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "fields/CheckBoxField.h"
 #include "fields/CheckBoxItem.h"
@@ -888,5 +889,5 @@ void TestFieldsChoice::calendarField()
     QCOMPARE(fields.ContainsCalendarField(), contains);
 }
 
-QTEST_GUILESS_MAIN(TestFieldsChoice)
+VELMORA_TEST_GUILESS_MAIN(TestFieldsChoice)
 #include "tst_fields_choice.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include "fields/CalendarField.h"
@@ -563,5 +564,5 @@ void TestFieldsPhp::emailCheckAgreesWithThePage()
     QCOMPARE(server, page + u'D');
 }
 
-QTEST_GUILESS_MAIN(TestFieldsPhp)
+VELMORA_TEST_GUILESS_MAIN(TestFieldsPhp)
 #include "tst_fields_php.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include "fields/CalendarField.h"
@@ -879,5 +880,5 @@ void TestFieldsText::otherElementsAreIgnored()
     QVERIFY(zw.Name.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestFieldsText)
+VELMORA_TEST_GUILESS_MAIN(TestFieldsText)
 #include "tst_fields_text.moc"

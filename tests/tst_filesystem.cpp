@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include "platform/AtomicWriter.h"
@@ -403,5 +404,5 @@ void TestFileSystem::readerRefusesPipeSwappedIn()
     QCOMPARE(message, QDir::toNativeSeparators(path) + QStringLiteral(": This is a named pipe, not a file; only files are read."));
 }
 
-QTEST_GUILESS_MAIN(TestFileSystem)
+VELMORA_TEST_GUILESS_MAIN(TestFileSystem)
 #include "tst_filesystem.moc"

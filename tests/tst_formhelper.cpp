@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "widgets/FieldTypeIcons.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
@@ -401,5 +402,5 @@ void TestFormHelper::standardIconLooksLikeTheStyles()
     QCOMPARE(lazy.pixmap(size, QIcon::Disabled).toImage(), direct.pixmap(size, QIcon::Disabled).toImage());
 }
 
-QTEST_MAIN(TestFormHelper)
+VELMORA_TEST_MAIN(TestFormHelper)
 #include "tst_formhelper.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "fields/CalendarField.h"
 #include "fields/CheckBoxItem.h"
@@ -1155,5 +1156,5 @@ void TestGenerator::oversizedTexts()
     QVERIFY(match.captured(1).toLongLong() > TCodeExport::kMaxPageLength);
 }
 
-QTEST_GUILESS_MAIN(TestGenerator)
+VELMORA_TEST_GUILESS_MAIN(TestGenerator)
 #include "tst_generator.moc"

@@ -13,6 +13,7 @@
 // longer does shows the guard has gone blind.
 #include "ProjectSupport.h"
 #include "SampleForms.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include "fields/TextRowField.h"
@@ -245,11 +246,11 @@ void TestGrowth::linear()
         work(size);
         QSKIP("timings of an unoptimised or sanitized build say nothing of complexity");
     }
-    // One untimed run of each size first: files, caches, the heap and the allocator settle. A
-    // quadratic variant runs its large size once: what settles there is linear, and small beside it.
+    // One untimed run of each size first, in every row alike: files, caches, the heap and the
+    // allocator settle, so that a row's verdict does not hang on the rows run before it (a row run
+    // alone would otherwise pay for fresh memory in its timed runs).
     work(size);
-    if (!quadratic)
-        work(large);
+    work(large);
     const double small = median(work, size, 5);
     const double big = median(work, large, quadratic ? 1 : 3);
     const double growth = big / small;
@@ -261,5 +262,5 @@ void TestGrowth::linear()
         QVERIFY2(growth <= kMaxGrowth, "cost grows faster than the size");
 }
 
-QTEST_GUILESS_MAIN(TestGrowth)
+VELMORA_TEST_GUILESS_MAIN(TestGrowth)
 #include "tst_growth.moc"

@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "dialogs/CalendarDialog.h"
 #include "dialogs/CheckBoxDialog.h"
@@ -370,5 +371,5 @@ void TestHtmlEdit::linkDialogsOpenWithDesignDefaults()
     QVERIFY(editor.findChildren<QDialog *>().isEmpty());
 }
 
-QTEST_MAIN(TestHtmlEdit)
+VELMORA_TEST_MAIN(TestHtmlEdit)
 #include "tst_htmledit.moc"

@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 #include "MainWindowSupport.h"
 
+#include "TestMain.h"
 #include "dialogs/CalendarDialog.h"
 #include "dialogs/CheckBoxDialog.h"
 #include "dialogs/CheckBoxListDialog.h"
@@ -537,5 +538,5 @@ void TestKeptValues::everyWindowHoldsWholeTexts()
     QVERIFY(windows >= 20);
 }
 
-QTEST_MAIN(TestKeptValues)
+VELMORA_TEST_MAIN(TestKeptValues)
 #include "tst_keptvalues.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "fields/FieldKinds.h"
 #include "platform/IniFile.h"
 
@@ -94,5 +95,5 @@ void TestLangFile::messageKeys()
     QVERIFY(m_data.value(QStringLiteral("English"), QStringLiteral("constFormMailPath")).endsWith(QStringLiteral("formmail.php")));
 }
 
-QTEST_GUILESS_MAIN(TestLangFile)
+VELMORA_TEST_GUILESS_MAIN(TestLangFile)
 #include "tst_langfile.moc"

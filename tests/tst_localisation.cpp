@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramSettings.h"
@@ -502,5 +503,5 @@ void TestLocalisation::shippedTexts()
     velmora::test::verifyLanguageTexts(&programSet);
 }
 
-QTEST_MAIN(TestLocalisation)
+VELMORA_TEST_MAIN(TestLocalisation)
 #include "tst_localisation.moc"

@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "TestMain.h"
 #include "dialogs/ExtendedSettingsDialog.h"
 #include "dialogs/HtmlEditor.h"
 #include "fields/CalendarField.h"
@@ -1040,5 +1041,5 @@ void TestMainCommands::screenshots()
     }
 }
 
-QTEST_MAIN(TestMainCommands)
+VELMORA_TEST_MAIN(TestMainCommands)
 #include "tst_maincommands.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "project/MainSettings.h"
 #include "project/SettingsTable.h"
 
@@ -144,5 +145,5 @@ void TestMainSettings::mailFormatText()
     QCOMPARE(settings.cboMailFormatText(), QString());
 }
 
-QTEST_GUILESS_MAIN(TestMainSettings)
+VELMORA_TEST_GUILESS_MAIN(TestMainSettings)
 #include "tst_mainsettings.moc"

@@ -1,4 +1,5 @@
 #include "DialogDriver.h"
+#include "TestMain.h"
 #include "dialogs/CheckBoxDialog.h"
 #include "dialogs/DropDownDialog.h"
 #include "dialogs/FileUploadDialog.h"
@@ -1649,5 +1650,5 @@ void TestMainWindow::fieldButtonsAnswerToTheirCaption()
     }
 }
 
-QTEST_MAIN(TestMainWindow)
+VELMORA_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "MainWindowSupport.h"
+#include "TestMain.h"
 #include "platform/CurrentLanguage.h"
 #include "platform/ProgramSettings.h"
 #include "widgets/FormHelper.h"
@@ -259,5 +260,5 @@ void TestMenus::shortcuts()
     QCOMPARE(title->text(), typed);
 }
 
-QTEST_MAIN(TestMenus)
+VELMORA_TEST_MAIN(TestMenus)
 #include "tst_menus.moc"

@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "platform/Seams.h"
 #include "widgets/DesktopServices.h"
@@ -240,5 +241,5 @@ void TestModal::fileDialogAnswers()
     QCOMPARE(ModalSeam::shown().first().text, QStringLiteral("Velmora-Datei (*.qxf);;Alle Dateien (*.*)"));
 }
 
-QTEST_MAIN(TestModal)
+VELMORA_TEST_MAIN(TestModal)
 #include "tst_modal.moc"

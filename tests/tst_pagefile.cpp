@@ -1,4 +1,5 @@
 #include "ProjectSupport.h"
+#include "TestMain.h"
 #include "fields/SingleLineField.h"
 #include "page/PageFile.h"
 #include "platform/PreviewFolder.h"
@@ -170,5 +171,5 @@ void TestPageFile::previewFolderIsTheUsersOwn()
     QVERIFY(QFileInfo(shared).isSymLink());
 }
 
-QTEST_GUILESS_MAIN(TestPageFile)
+VELMORA_TEST_GUILESS_MAIN(TestPageFile)
 #include "tst_pagefile.moc"

@@ -1,5 +1,6 @@
 // The page kept in pieces must hold, after every step, exactly what replacing in one flat text
 // would give, also where a placeholder only forms across the pieces that earlier steps left.
+#include "TestMain.h"
 #include "page/PageText.h"
 
 #include <QRandomGenerator>
@@ -127,5 +128,5 @@ void TestPageText::randomStepsSameAsFlat()
     }
 }
 
-QTEST_GUILESS_MAIN(TestPageText)
+VELMORA_TEST_GUILESS_MAIN(TestPageText)
 #include "tst_pagetext.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include "platform/AtomicWriter.h"
@@ -403,7 +404,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet(kEndSignalChild))
         return endSignalChild(argc, argv);
     QCoreApplication app(argc, argv);
-    TestPlatform test;
+    velmora::test::Guarded<TestPlatform> test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }

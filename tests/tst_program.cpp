@@ -1,13 +1,20 @@
 // The program under the application object its main() makes, rather than the one of Qt Test.
 #include "GuiTestSupport.h"
 #include "MainWindowSupport.h"
+#include "TestMain.h"
 #include "mainwindow/ProgramStart.h"
 
 #include <QDir>
 #include <QMessageBox>
+#include <QProcess>
 #include <QtTest>
 
+#include <csignal>
+#include <optional>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace velmora;
 using velmora::test::Fixture;
@@ -19,6 +26,8 @@ class TestProgram : public QObject
 
 private Q_SLOTS:
     void fileSizeLimitFailsTheSave();
+    void endSignals_data();
+    void endSignals();
 };
 
 // Under a limit on file sizes, a save that passes it fails and is told like one on a full disk:
@@ -50,10 +59,161 @@ void TestProgram::fileSizeLimitFailsTheSave()
              QStringList{QStringLiteral("limited.qxf")});
 }
 
+namespace {
+
+// An X server of the test's own: there the program's message boxes wait for an answer, where the
+// offscreen platform answers each at once.
+class VirtualScreen
+{
+public:
+    VirtualScreen()
+    {
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                                QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("1280x1024x24")});
+        if (m_server.waitForStarted() && m_server.waitForReadyRead(30000))
+            m_display = u':' + QString::fromLatin1(m_server.readLine()).trimmed();
+    }
+    ~VirtualScreen()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished(10000))
+            m_server.kill();
+    }
+    VirtualScreen(const VirtualScreen &) = delete;
+    VirtualScreen &operator=(const VirtualScreen &) = delete;
+
+    // Empty when the server did not start.
+    QString display() const { return m_display; }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+// Sees a file that was opened for reading closed again; watching from before the reader starts.
+class ReadWatch
+{
+public:
+    explicit ReadWatch(const QString &path)
+        : m_watch(inotify_init1(IN_CLOEXEC | IN_NONBLOCK))
+    {
+        if (m_watch >= 0 && inotify_add_watch(m_watch, QFile::encodeName(path).constData(), IN_CLOSE_NOWRITE) < 0) {
+            ::close(m_watch);
+            m_watch = -1;
+        }
+    }
+    ~ReadWatch()
+    {
+        if (m_watch >= 0)
+            ::close(m_watch);
+    }
+    ReadWatch(const ReadWatch &) = delete;
+    ReadWatch &operator=(const ReadWatch &) = delete;
+
+    // Whether the file was read within the time, while the process runs.
+    bool wait(const QProcess &process, int milliseconds) const
+    {
+        const QDeadlineTimer deadline(milliseconds);
+        while (m_watch >= 0 && !deadline.hasExpired() && process.state() == QProcess::Running) {
+            pollfd ready{m_watch, POLLIN, 0};
+            if (::poll(&ready, 1, 100) > 0)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    int m_watch;
+};
+
+} // namespace
+
+void TestProgram::endSignals_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("project"); // opened at start: a sound one leaves the program idle,
+                                          // a damaged one with its message box open
+    QTest::addColumn<int>("ignored"); // a signal the program was started ignoring (as under nohup),
+                                      // sent first; 0: none
+    QTest::addColumn<bool>("screen"); // on an X server, where a message box waits; else offscreen
+    const std::pair<const char *, int> ends[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
+    for (const auto &[name, number] : ends) {
+        QTest::addRow("%s, idle", name) << number << "sound" << 0 << false;
+        QTest::addRow("%s, a message box open", name) << number << "damaged" << 0 << true;
+    }
+    QTest::newRow("SIGTERM after an ignored SIGHUP, idle") << int(SIGTERM) << "sound" << int(SIGHUP) << false;
+}
+
+// The system asks the program to end: the event loops, a waiting message box's too, return and
+// the program ends normally, reporting the signal as a shell does (128 + its number); a signal
+// the program was started to ignore stays ignored. Without its handlers the signal kills it.
+void TestProgram::endSignals()
+{
+    QFETCH(int, number);
+    QFETCH(QString, project);
+    QFETCH(int, ignored);
+    QFETCH(bool, screen);
+    QTemporaryDir folder;
+    const QString home = folder.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    const QString file = folder.filePath(QStringLiteral("opened.qxf"));
+    if (project == u"sound")
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/projects/e2e_contact.qxf"), file));
+    else
+        velmora::test::writeFile(file, "<xml><FileInfo>");
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    std::optional<VirtualScreen> server;
+    if (screen) {
+        server.emplace();
+        QVERIFY2(!server->display().isEmpty(), "Xvfb did not start");
+        environment.insert(QStringLiteral("DISPLAY"), server->display());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    } else {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    // As started from a terminal, whatever the test runner ignores or blocks.
+    program.setChildProcessModifier([ignored] {
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (const int end : {SIGTERM, SIGHUP, SIGINT})
+            std::signal(end, end == ignored ? SIG_IGN : SIG_DFL);
+    });
+    const ReadWatch watch(file);
+    program.start(QStringLiteral(VELMORA_PROGRAM), {file});
+    QVERIFY(program.waitForStarted());
+    const bool read = watch.wait(program, 60000);
+    if (!read)
+        program.kill();
+    QVERIFY2(read, "the program did not open the project");
+    // The window or the message box settles in its event loop.
+    QTest::qWait(500);
+    QCOMPARE(program.state(), QProcess::Running);
+    const pid_t pid = pid_t(program.processId());
+    if (ignored > 0) {
+        QCOMPARE(::kill(pid, ignored), 0);
+        QVERIFY(!program.waitForFinished(500));
+    }
+    QCOMPARE(::kill(pid, number), 0);
+    const bool ended = program.waitForFinished(30000);
+    if (!ended)
+        program.kill();
+    QVERIFY2(ended, "the program did not end");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 128 + number);
+}
+
 int main(int argc, char *argv[])
 {
     velmora::Application app(argc, argv);
-    TestProgram test;
+    velmora::test::Guarded<TestProgram> test;
     return QTest::qExec(&test, argc, argv);
 }
 

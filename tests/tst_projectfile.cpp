@@ -1,4 +1,5 @@
 #include "ProjectSupport.h"
+#include "TestMain.h"
 #include "fields/CheckBoxListField.h"
 #include "fields/FieldKinds.h"
 #include "fields/MultiLineField.h"
@@ -764,5 +765,5 @@ void TestProjectFile::defaultProjects()
     QCOMPARE(loaded.ExtSettings.encoding, QStringLiteral("utf-8"));
 }
 
-QTEST_GUILESS_MAIN(TestProjectFile)
+VELMORA_TEST_GUILESS_MAIN(TestProjectFile)
 #include "tst_projectfile.moc"

@@ -1,4 +1,6 @@
+#include "TestMain.h"
 #include "TestSupport.h"
+#include "UnprivilegedRow.h"
 
 #include "platform/CurrentLanguage.h"
 #include "platform/IniFile.h"
@@ -343,8 +345,9 @@ void TestSettings::damagedSettingsFile()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, language);
     QFETCH(QString, reason);
-    if (kind == u"unreadable" && geteuid() == 0)
-        QSKIP("the administrator may read any file");
+    // The administrator reads any file.
+    if (kind == u"unreadable" && ranRowUnprivileged())
+        return;
     Sandbox sandbox;
     sandbox.useRealLanguageFile();
     SeamRecorder recorder;
@@ -565,5 +568,5 @@ void TestSettings::snapshotPinsOnePass()
     Settings = nullptr;
 }
 
-QTEST_GUILESS_MAIN(TestSettings)
+VELMORA_TEST_GUILESS_MAIN(TestSettings)
 #include "tst_settings.moc"

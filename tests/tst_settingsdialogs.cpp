@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "TestMain.h"
 #include "dialogs/CheckBoxDialog.h"
 #include "dialogs/CheckBoxListDialog.h"
 #include "dialogs/ExtendedSettingsDialog.h"
@@ -1241,5 +1242,5 @@ void TestSettingsDialogs::iconButtonsSayWhatTheyDo()
     QCOMPARE(seen, QSet<QString>(keys.begin(), keys.end()));
 }
 
-QTEST_MAIN(TestSettingsDialogs)
+VELMORA_TEST_MAIN(TestSettingsDialogs)
 #include "tst_settingsdialogs.moc"

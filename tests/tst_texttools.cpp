@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "page/PageGenerator.h"
 #include "platform/ColourConversion.h"
 #include "platform/HtmlTools.h"
@@ -143,5 +144,5 @@ void TestTextTools::extSettingsStartEmpty()
     QVERIFY(!defaults.kopie_absender);
 }
 
-QTEST_GUILESS_MAIN(TestTextTools)
+VELMORA_TEST_GUILESS_MAIN(TestTextTools)
 #include "tst_texttools.moc"

@@ -1,6 +1,7 @@
 // Every window in the program's language: no text of the other language anywhere.
 #include "GuiTestSupport.h"
 #include "MainWindowSupport.h"
+#include "TestMain.h"
 #include "dialogs/CalendarDialog.h"
 #include "dialogs/CheckBoxDialog.h"
 #include "dialogs/CheckBoxListDialog.h"
@@ -243,5 +244,5 @@ void TestWindowLanguage::everyWindowInTheLanguage()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
-QTEST_MAIN(TestWindowLanguage)
+VELMORA_TEST_MAIN(TestWindowLanguage)
 #include "tst_windowlanguage.moc"

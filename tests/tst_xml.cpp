@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "fields/FieldNames.h"
 #include "fields/FormField.h"
 #include "fields/PageEscapes.h"
@@ -567,5 +568,5 @@ void TestXml::namesInScripts()
     QCOMPARE(velmora::scriptControl(QStringLiteral("F"), name), control);
 }
 
-QTEST_GUILESS_MAIN(TestXml)
+VELMORA_TEST_GUILESS_MAIN(TestXml)
 #include "tst_xml.moc"

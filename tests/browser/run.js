@@ -460,6 +460,8 @@ async function main() {
     });
   }
 
+  await require('./fieldnames').checkFieldNames({ manifest, page, open });
+
   await test('a form-mailer address with a query gets the captcha\'s request joined with "&"', async () => {
     problems.length = 0;
     captchaRequests.length = 0;

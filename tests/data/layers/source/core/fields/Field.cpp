@@ -1,4 +1,8 @@
 #include "fields/Field.h"
 
-// The planted fault: a field reaches up into the page.
-#include "page/Page.h"
+// Lines that only look like includes: the check must read past them. #include "page/Page.h"
+/* #include "page/Page.h"
+#include "page/Page.h" */
+static const char *const kNotAComment = "/* not a comment"; // "*/
+static const char kQuote = '"';
+#include "platform/Text.h" // "page/Page.h"

@@ -1,0 +1,2 @@
+// A project header without its folder.
+#include "Helper.h"

@@ -1,0 +1,3 @@
+// A comment over two lines joins them.
+#/*
+*/include "page/Page.h"

@@ -1,0 +1,2 @@
+// "%:" is the other spelling of "#".
+%:include "page/Page.h"

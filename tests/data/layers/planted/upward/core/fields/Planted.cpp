@@ -1,0 +1,2 @@
+// A field reaching up into the page.
+#include "page/Page.h"
