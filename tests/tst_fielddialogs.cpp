@@ -33,10 +33,13 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyleOption>
 #include <QSpontaneKeyEvent>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -276,6 +279,10 @@ private Q_SLOTS:
     void buttonOrder();
     void nameHint_data();
     void nameHint();
+    void nameHintKeepsLayoutStill_data();
+    void nameHintKeepsLayoutStill();
+    void checkBoxListHeadersShowWhole_data();
+    void checkBoxListHeadersShowWhole();
 
     void clearAllDefaults();
     void singleLineKeepsCheckKind();
@@ -766,9 +773,97 @@ void TestFieldDialogs::nameHint()
     if (!key.isEmpty()) {
         QCOMPARE(text, expected);
         QVERIFY(!expected.isEmpty());
+        // What the hint says of the letters holds for every one it names: "ß" is no umlaut, and
+        // has no accent.
+        QVERIFY2(!text.contains(QLatin1String("Umlaut")) && !text.contains(QLatin1String("accent")), qPrintable(text));
     }
     QVERIFY(hiddenAfterClear);
     dialog.hide();
+}
+
+void TestFieldDialogs::nameHintKeepsLayoutStill_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("kind");
+    for (const char *language : {"Deutsch", "English"}) {
+        for (const auto &[name, k] : kinds()) {
+            if (k.named && k.create)
+                QTest::addRow("%s, %s", language, qPrintable(name)) << language << name;
+        }
+    }
+}
+
+// While the user types a name and the hint comes, changes and goes, nothing in the dialog moves:
+// the "Name" label stays level with its edit, the rows below stay where they are.
+void TestFieldDialogs::nameHintKeepsLayoutStill()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, kind);
+    Settings->SetLanguage(language);
+    auto dialog = kinds().at(kind).create();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edtName"));
+    QVERIFY(edit);
+    QLabel *nameLabel = nullptr;
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->buddy() == edit)
+            nameLabel = label;
+    }
+    QVERIFY(nameLabel);
+    const auto places = [&dialog] {
+        QStringList all;
+        for (QWidget *w : dialog->findChildren<QWidget *>()) {
+            if (w->isVisible() && !w->objectName().isEmpty() && w->objectName() != u"lblNameHint")
+                all.append(QStringLiteral("%1 %2,%3").arg(w->objectName()).arg(w->mapTo(dialog.get(), QPoint()).x()).arg(w->mapTo(dialog.get(), QPoint()).y()));
+        }
+        return all;
+    };
+    const QStringList before = places();
+    const auto centre = [&dialog](QWidget *w) { return w->mapTo(dialog.get(), w->rect().center()).y(); };
+    QVERIFY2(qAbs(centre(nameLabel) - centre(edit)) <= 2, qPrintable(QStringLiteral("%1 %2").arg(centre(nameLabel)).arg(centre(edit))));
+    edit->setFocus();
+    QStringList moved;
+    for (const QChar c : QStringLiteral("Größe der Firma 1")) {
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCoreApplication::processEvents();
+        if (places() != before)
+            moved.append(c);
+    }
+    QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("lblNameHint"))->isVisible());
+    QVERIFY2(moved.isEmpty(), qPrintable(moved.join(u',')));
+    QVERIFY(qAbs(centre(nameLabel) - centre(edit)) <= 2);
+    dialog->hide();
+    Settings->SetLanguage(QStringLiteral("English"));
+}
+
+void TestFieldDialogs::checkBoxListHeadersShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Deutsch") << "Deutsch";
+    QTest::newRow("English") << "English";
+}
+
+// Every column of the item grid is as wide as its header in the language ("Beschreibung").
+void TestFieldDialogs::checkBoxListHeadersShowWhole()
+{
+    QFETCH(QString, language);
+    Settings->SetLanguage(language);
+    TfrmCheckBox itemDialog;
+    TfrmCheckBoxList dialog(&itemDialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("ListItems"));
+    QVERIFY(grid);
+    const QFontMetrics metrics(grid->horizontalHeader()->font());
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const QString header = grid->horizontalHeaderItem(column)->text();
+        QVERIFY(!header.isEmpty());
+        QVERIFY2(grid->columnWidth(column) >= metrics.horizontalAdvance(header) + 8,
+                 qPrintable(QStringLiteral("%1: %2").arg(header).arg(grid->columnWidth(column))));
+    }
+    dialog.hide();
+    Settings->SetLanguage(QStringLiteral("English"));
 }
 
 void TestFieldDialogs::clearAllDefaults()
@@ -912,7 +1007,7 @@ void TestFieldDialogs::pageNamesOfItemsAndEditedFields()
     TfrmCheckBox item;
     item.setFieldList(&m_form);
     // The item's number counts the list's items, not the fields: the text area stays counted.
-    for (const QString name : {QStringLiteral("settings_subject"), QStringLiteral("anzeige_nachricht")}) {
+    for (const QString &name : {QStringLiteral("settings_subject"), QStringLiteral("anzeige_nachricht")}) {
         velmora::ModalSeam::reset();
         item.ClearAll();
         item.SetCallFromCheckboxList(true);
@@ -1299,8 +1394,14 @@ void TestFieldDialogs::tabOrder()
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-    if (tab == 0)
+    if (tab == 0) {
         QCOMPARE(focusedControl(), order.first());
+        // The style draws the focus there: it is where a keyboard user starts.
+        QStyleOption option;
+        option.initFrom(QApplication::focusWidget());
+        QVERIFY(option.state & QStyle::State_HasFocus);
+        QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
+    }
     for (int i = 0; i < tab; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     if (tabs)

@@ -6,6 +6,7 @@
 #include "widgets/AboutBox.h"
 #include "widgets/FormHelper.h"
 #include "widgets/Localisation.h"
+#include "widgets/Mnemonics.h"
 #include "widgets/ModalSeam.h"
 #include "widgets/ProgramSettingsWindow.h"
 #include "widgets/SplashWindow.h"
@@ -197,11 +198,11 @@ void TestLocalisation::oneWindow()
     QCOMPARE(w.window.windowTitle(), QStringLiteral("Fenster"));
     QCOMPARE(w.label->text(), QStringLiteral("Beschriftung"));
     QCOMPARE(w.untagged->text(), QStringLiteral("Design"));
-    QCOMPARE(w.check->text(), QStringLiteral("Merken"));
-    QCOMPARE(w.button->text(), QStringLiteral("Knopf"));
-    QCOMPARE(w.radio->text(), QStringLiteral("Radio"));
+    QCOMPARE(plainMenuText(w.check->text()), QStringLiteral("Merken"));
+    QCOMPARE(plainMenuText(w.button->text()), QStringLiteral("Knopf"));
+    QCOMPARE(plainMenuText(w.radio->text()), QStringLiteral("Radio"));
     QCOMPARE(w.edit->text(), QStringLiteral("Edit"));
-    QCOMPARE(w.tool->text(), QStringLiteral("Werkzeug"));
+    QCOMPARE(plainMenuText(w.tool->text()), QStringLiteral("Werkzeug"));
     // The hint key gives the tooltip and the accessible name, beside the caption.
     QCOMPARE(w.tool->toolTip(), QStringLiteral("Beschriftung"));
     QCOMPARE(w.tool->accessibleName(), QStringLiteral("Beschriftung"));
@@ -408,7 +409,7 @@ void TestLocalisation::aboutAndSplash()
     TAboutBox about;
     QCOMPARE(about.objectName(), QStringLiteral("AboutBox"));
     QCOMPARE(about.windowTitle(), title);
-    QCOMPARE(about.findChild<QPushButton *>(QStringLiteral("OKButton"))->text(), ok);
+    QCOMPARE(plainMenuText(about.findChild<QPushButton *>(QStringLiteral("OKButton"))->text()), ok);
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lbProductName"))->text(), QStringLiteral("Velmora"));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lbVersion"))->text(), QStringLiteral("3.0.1"));
     QVERIFY(!about.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
@@ -473,7 +474,7 @@ void TestLocalisation::programSettingsChangesLanguage()
     SettingsScope settings(QStringLiteral("Deutsch"));
     TAboutBox about;
     TfrmProgramSet window;
-    QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("btCancel"))->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(plainMenuText(window.findChild<QPushButton *>(QStringLiteral("btCancel"))->text()), QStringLiteral("Abbrechen"));
 
     // The user picks English and presses the button while the window runs modally.
     QTimer::singleShot(0, &window, [&window, button] {
@@ -485,9 +486,9 @@ void TestLocalisation::programSettingsChangesLanguage()
 
     QCOMPARE(Settings->Language(), language);
     const bool english = language == u"English";
-    QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("btCancel"))->text(),
+    QCOMPARE(plainMenuText(window.findChild<QPushButton *>(QStringLiteral("btCancel"))->text()),
              english ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+    QCOMPARE(plainMenuText(window.findChild<QLabel *>(QStringLiteral("Label1"))->text()),
              english ? QStringLiteral("Language") : QStringLiteral("Sprache"));
     QCOMPARE(window.windowTitle(), english ? QStringLiteral("Program settings") : QStringLiteral("Programmeinstellungen"));
     QCOMPARE(about.windowTitle(), QStringLiteral("Info"));

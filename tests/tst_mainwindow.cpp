@@ -258,7 +258,7 @@ void TestMainWindow::startUp()
     QTRY_COMPARE(statusText(window.get()), QStringLiteral("unbenannt.qxf"));
     window->FileNew();
     Settings->SetLanguage(QStringLiteral("English"));
-    QTRY_COMPARE(child<QLabel>(window.get(), "LabelTemplate")->text(), QStringLiteral("Template"));
+    QTRY_COMPARE(velmora::plainMenuText(child<QLabel>(window.get(), "LabelTemplate")->text()), QStringLiteral("Template"));
     QCOMPARE(statusText(window.get()), QString());
     window.reset();
     QCOMPARE(velmora::fieldErrorColour(), QString());
@@ -1149,10 +1149,10 @@ void TestMainWindow::languageChangeReachesEveryWindow()
     frmMain->show();
     frmMain->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("name")));
     frmMain->UpDateGrid();
-    QTRY_COMPARE(child<QLabel>(frmMain, "LabelTemplate")->text(), QStringLiteral("Template"));
+    QTRY_COMPARE(velmora::plainMenuText(child<QLabel>(frmMain, "LabelTemplate")->text()), QStringLiteral("Template"));
     QCOMPARE(cell(frmMain, 0, 2), QStringLiteral("Single-line text"));
     const auto frameCheckBox = [](QWidget *dialog, const char *frame, const char *box) {
-        return child<QWidget>(dialog, frame)->findChild<QCheckBox *>(QLatin1String(box))->text();
+        return velmora::plainMenuText(child<QWidget>(dialog, frame)->findChild<QCheckBox *>(QLatin1String(box))->text());
     };
     const auto undoText = [] {
         const std::unique_ptr<QMenu> menu(child<QLineEdit>(frmMain, "edtTitel")->createStandardContextMenu());
@@ -1164,14 +1164,14 @@ void TestMainWindow::languageChangeReachesEveryWindow()
     QSignalSpy applied(child<velmora::LanguageTimer>(frmMain, "TimerLG"), &velmora::LanguageTimer::languageApplied);
     Settings->SetLanguage(QStringLiteral("Deutsch"));
     QVERIFY(applied.wait());
-    QCOMPARE(child<QLabel>(frmMain, "LabelTemplate")->text(), QStringLiteral("Vorlage"));
+    QCOMPARE(velmora::plainMenuText(child<QLabel>(frmMain, "LabelTemplate")->text()), QStringLiteral("Vorlage"));
     // The grid's type names, the frames of the field dialogs made at start and Qt's own texts follow.
     QCOMPARE(cell(frmMain, 0, 2), QStringLiteral("Einzeiliges Textfeld"));
     QCOMPARE(frameCheckBox(frmMain->fieldEditor().keptDialog(FieldKind::SingleLine), "chkCookie", "chkCookie"),
              QStringLiteral("Daten nach dem Absenden in einem Cookie speichern"));
     QCOMPARE(frameCheckBox(frmMain->fieldEditor().keptDialog(FieldKind::Password), "MandatoryCheck", "chkPflicht"), QStringLiteral("Pflichtfeld"));
     QCOMPARE(undoText(), QStringLiteral("&R\u00FCckg\u00E4ngig\tStrg+Z"));
-    QCOMPARE(child<QToolButton>(frmMain, "SpeedButtonDeleteFormField")->text(), QStringLiteral("L\u00F6schen"));
+    QCOMPARE(velmora::plainMenuText(child<QToolButton>(frmMain, "SpeedButtonDeleteFormField")->text()), QStringLiteral("L\u00F6schen"));
     auto *tabs = child<QTabWidget>(frmMain, "PageControl1");
     QCOMPARE(tabs->tabText(0), QStringLiteral("Felder"));
     QCOMPARE(child<QGroupBox>(frmMain, "GroupBoxColors")->title(), QStringLiteral("Farben"));
@@ -1628,7 +1628,7 @@ void TestMainWindow::fieldButtonsAnswerToTheirCaption()
     window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("name")));
     window->UpDateGrid();
     auto *b = child<QToolButton>(window.get(), qPrintable(button));
-    QCOMPARE(b->text(), caption);
+    QCOMPARE(velmora::plainMenuText(b->text()), caption);
     QVERIFY(!b->icon().isNull());
     const QPoint onCaption(b->width() - 4, b->height() / 2);
     QVERIFY(onCaption.x() > b->iconSize().width() + 4);

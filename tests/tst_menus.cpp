@@ -84,7 +84,9 @@ void TestMenus::withMnemonics_data()
     QTest::newRow("any other letter") << QStringList{"Extended", "Exit"} << QStringList{"&Extended", "E&xit"};
     QTest::newRow("letter case counts as one") << QStringList{"edit", "Export"} << QStringList{"&edit", "E&xport"};
     QTest::newRow("plain letters before others") << QStringList{"Öffnen"} << QStringList{"Ö&ffnen"};
-    QTest::newRow("other letters when no plain one is free") << QStringList{"ab", "Öb", "a"} << QStringList{"&ab", "Ö&b", "a"};
+    QTest::newRow("other letters when no plain one is free") << QStringList{"ab", "Öb"} << QStringList{"&ab", "Ö&b"};
+    // "a" has no other letter: "ab" gives up its "a" for "b", and "Öb" its "b" for "Ö".
+    QTest::newRow("a letter given up") << QStringList{"ab", "Öb", "a"} << QStringList{"a&b", "&Öb", "&a"};
     QTest::newRow("words after a hyphen") << QStringList{"Check box", "Check-box list"} << QStringList{"&Check box", "Check-&box list"};
     QTest::newRow("ampersand stands for itself") << QStringList{"& more", "A & B"} << QStringList{"&& &more", "&A && B"};
     QTest::newRow("no letter free") << QStringList{"ab", "ba", "ab"} << QStringList{"&ab", "&ba", "ab"};

@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 #include "TestSupport.h"
+#include "platform/LanguageTexts.h"
 #include "platform/Seams.h"
 #include "widgets/DesktopServices.h"
 #include "widgets/ModalSeam.h"
@@ -129,23 +130,29 @@ void TestModal::captions()
 void TestModal::style_data()
 {
     QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("buttons");
     QTest::addColumn<int>("icon");
-    QTest::newRow("warning") << int(mtWarning) << int(QMessageBox::Warning);
-    QTest::newRow("error is critical") << int(mtError) << int(QMessageBox::Critical);
-    QTest::newRow("information") << int(mtInformation) << int(QMessageBox::Information);
-    QTest::newRow("confirmation") << int(mtConfirmation) << int(QMessageBox::Information);
-    QTest::newRow("custom") << int(mtCustom) << int(QMessageBox::Information);
+    QTest::newRow("warning") << int(mtWarning) << "YesNo" << int(QMessageBox::Warning);
+    QTest::newRow("error is critical") << int(mtError) << "YesNo" << int(QMessageBox::Critical);
+    // The delete and save questions: whatever type their callers pass, they ask.
+    QTest::newRow("delete question") << int(mtConfirmation) << "YesNo" << int(QMessageBox::Question);
+    QTest::newRow("save question") << int(mtInformation) << "YesNoCancel" << int(QMessageBox::Question);
+    QTest::newRow("new project question") << int(mtConfirmation) << "YesNoCancel" << int(QMessageBox::Question);
+    QTest::newRow("custom question") << int(mtCustom) << "YesNo" << int(QMessageBox::Question);
+    QTest::newRow("notice") << int(mtInformation) << "OK" << int(QMessageBox::Information);
+    QTest::newRow("OK, Cancel") << int(mtConfirmation) << "OKCancel" << int(QMessageBox::Information);
 }
 
 void TestModal::style()
 {
     QFETCH(int, type);
+    QFETCH(QString, buttons);
     QFETCH(int, icon);
     Sandbox sandbox;
     sandbox.useRealLanguageFile();
     SettingsScope settings(QStringLiteral("English"));
     ModalSeam::setNextAnswer(ModalAnswer::Button1);
-    QCOMPARE(TQXMessageBox::MessageDialog(QStringLiteral("?"), TMsgDlgType(type), {mbYes, mbNo}, 17), mrYes);
+    TQXMessageBox::MessageDialog(QStringLiteral("?"), TMsgDlgType(type), buttonSet(buttons), 17);
     QCOMPARE(ModalSeam::shown().last().icon, icon);
 }
 
@@ -219,6 +226,10 @@ void TestModal::fileDialogs()
     QCOMPARE(dialog->nameFilters(), filters);
     QCOMPARE(dialog->defaultSuffix(), suffix);
     QCOMPARE(dialog->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // A desktop's own dialog shows no title unless given one: the command's caption.
+    const QString command = kind == u"export" ? QStringLiteral("13") : kind == u"open" ? QStringLiteral("3") : QStringLiteral("5");
+    const QString captions = language == u"Deutsch" ? language : QStringLiteral("English");
+    QCOMPARE(dialog->windowTitle(), ReadLanguageIniFile(captions, command));
     QCOMPARE(dialog->directory().absolutePath(), folder.isEmpty() ? before : folder);
     // With no name suggested, the folder itself is what is selected.
     const QString selected = dialog->selectedFiles().value(0);

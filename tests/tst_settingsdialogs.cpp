@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -126,6 +128,9 @@ private Q_SLOTS:
     void projectSettingsButtons();
     void extendedSettings_data();
     void extendedSettings();
+    void opensAtFirstControl_data();
+    void opensAtFirstControl();
+    void addressButtonsLookPressable();
     void emptyFieldsSayWhatTheyDo_data();
     void emptyFieldsSayWhatTheyDo();
     void extendedAddressButtons_data();
@@ -371,8 +376,8 @@ void TestSettingsDialogs::projectSettingsButtons()
                                    [&](TfrmProjectSettings *dialog) {
                                        auto *ok = child<QPushButton>(dialog, "btOK");
                                        auto *cancelButton = child<QPushButton>(dialog, "btCancel");
-                                       QCOMPARE(ok->text(), QStringLiteral("OK"));
-                                       QCOMPARE(cancelButton->text(), cancel);
+                                       QCOMPARE(plainMenuText(ok->text()), QStringLiteral("OK"));
+                                       QCOMPARE(plainMenuText(cancelButton->text()), cancel);
                                        QCOMPARE(ok->x() < cancelButton->x(), okFirst);
                                        QCOMPARE(ok->y(), cancelButton->y());
                                        auto *title = child<QLineEdit>(dialog, "edtTitle");
@@ -459,6 +464,112 @@ void TestSettingsDialogs::extendedSettings()
     QCOMPARE(m_window->Project().ExtSettings, expected);
 }
 
+void TestSettingsDialogs::opensAtFirstControl_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QStringList>("tabs"); // the controls Tab reaches next, in reading order
+    for (const char *language : {"English", "Deutsch"}) {
+        QTest::addRow("%s, Extended Settings", language)
+            << language << "btErwEinstellungen" << "chkMailFelder" << QStringList{"chkIP", "chkEmptyFields", "cboEncoding"};
+        // Made once at start and kept, as the program does.
+        QTest::addRow("%s, Program settings", language) << language << "TfrmProgramSet" << "CmbLanguage" << QStringList{};
+        QTest::addRow("%s, Properties", language)
+            << language << "Eigenschaften1" << "edtTitle" << QStringList{"edtAuthor", "edtCompany", "edtURL"};
+        QTest::addRow("%s, Manage Templates", language) << language << "Vorlagenverwalten1" << "listVorlagen" << QStringList{};
+        QTest::addRow("%s, Formmailer Addresses", language) << language << "mnuEditFormmailTemplates" << "lstLinks" << QStringList{};
+    }
+}
+
+// Every opening of a dialog starts at its first control with the focus drawn, whatever the last
+// use left focused (the windows kept between openings too), and Tab goes on in reading order.
+void TestSettingsDialogs::opensAtFirstControl()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, command);
+    QFETCH(QString, first);
+    QFETCH(QStringList, tabs);
+    m_fixture.reset();
+    m_fixture = std::make_unique<Fixture>(language);
+    writeTemplates({"Name"});
+    m_window = m_fixture->shownWindow();
+    const auto programSettings = command == u"TfrmProgramSet" ? std::make_unique<TfrmProgramSet>() : nullptr;
+    const auto open = [&] {
+        if (programSettings)
+            programSettings->chooseLanguage();
+        else if (auto *button = m_window->findChild<QPushButton *>(command))
+            button->click();
+        else
+            child<QAction>(m_window.get(), qPrintable(command))->trigger();
+    };
+    for (int opening = 1; opening <= 2; ++opening) {
+        QString focused;
+        bool drawn = false;
+        QStringList reached;
+        whileOpen<QDialog>(open, [&](QDialog *dialog) {
+            QTRY_VERIFY(dialog->isActiveWindow());
+            focused = velmora::test::focusedControl();
+            QStyleOption option;
+            option.initFrom(QApplication::focusWidget());
+            drawn = (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
+            for (qsizetype i = 0; i < tabs.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                reached.append(velmora::test::focusedControl());
+            }
+            // The last use ends on another control, on another tab page where there is one.
+            if (auto *pages = dialog->findChild<QTabWidget *>())
+                pages->setCurrentIndex(pages->count() - 1);
+            const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+            if (!buttons.isEmpty())
+                buttons.last()->setFocus(Qt::TabFocusReason);
+            ModalSeam::setNextAnswer(ModalAnswer::Button2); // the list window's save question: No
+            dialog->reject();
+        });
+        QCOMPARE(focused, first);
+        QVERIFY2(drawn, qPrintable(QStringLiteral("opening %1").arg(opening)));
+        QCOMPARE(reached, tabs);
+    }
+}
+
+// The arrow buttons that open an address beside its edit look like buttons one can press, under
+// every style: a picture in full colour, unlike its disabled look.
+void TestSettingsDialogs::addressButtonsLookPressable()
+{
+    m_window = m_fixture->shownWindow();
+    TProjectSettings properties = someExtSettings().ProjectSettings;
+    TfrmProjectSettings projectSettings(properties, m_window.get());
+    TfrmErwEinstellungen extended;
+    TfrmFormMailerTemplates formMailers;
+    TfrmFormMailLinkEdit linkEdit(&formMailers);
+    const QList<QToolButton *> buttons = {child<QToolButton>(&projectSettings, "SpeedButtonPreviewThankYouPage"),
+                                          child<QToolButton>(&extended, "buttonLaunchIP"),
+                                          child<QToolButton>(&extended, "buttonLaunchFileUpload"),
+                                          child<QToolButton>(&extended, "buttonLaunchCaptcha"),
+                                          child<QToolButton>(&linkEdit, "buttonLaunchLink"),
+                                          child<QToolButton>(m_window.get(), "SpeedButtonPreviewThankYouPage"),
+                                          child<QToolButton>(m_window.get(), "SpeedButtonPrevFormmail")};
+    for (QToolButton *button : buttons) {
+        QVERIFY(button->isEnabled());
+        const QImage normal = button->icon().pixmap(16, 16, QIcon::Normal).toImage();
+        const QImage disabled = button->icon().pixmap(16, 16, QIcon::Disabled).toImage();
+        QVERIFY2(normal != disabled, qPrintable(button->objectName()));
+        int darkest = 255;
+        int mostColour = 0;
+        for (int y = 0; y < normal.height(); ++y) {
+            for (int x = 0; x < normal.width(); ++x) {
+                const QColor c = normal.pixelColor(x, y);
+                if (c.alpha() < 200)
+                    continue;
+                darkest = std::min(darkest, c.lightness());
+                mostColour = std::max(mostColour, c.hslSaturation());
+            }
+        }
+        QVERIFY2(darkest < 128 && mostColour > 100,
+                 qPrintable(QStringLiteral("%1: lightness %2, saturation %3").arg(button->objectName()).arg(darkest).arg(mostColour)));
+    }
+}
+
 void TestSettingsDialogs::emptyFieldsSayWhatTheyDo_data()
 {
     QTest::addColumn<QString>("language");
@@ -487,7 +598,7 @@ void TestSettingsDialogs::emptyFieldsSayWhatTheyDo()
     whileOpen<TfrmErwEinstellungen>([&] { child<QPushButton>(m_window.get(), "btErwEinstellungen")->click(); },
                                     [&](TfrmErwEinstellungen *dialog) {
                                         auto *box = child<QCheckBox>(dialog, "chkEmptyFields");
-                                        QCOMPARE(box->text(), caption);
+                                        QCOMPARE(plainMenuText(box->text()), caption);
                                         box->setChecked(true);
                                         child<QPushButton>(dialog, "Button1")->click();
                                     });
@@ -1086,7 +1197,7 @@ void TestSettingsDialogs::captionsSayWhatHappens()
     m_fixture.reset();
     m_fixture = std::make_unique<Fixture>(language);
     m_window = m_fixture->shownWindow();
-    const QString crypt = child<QCheckBox>(m_window.get(), "cbCryptAddr")->text();
+    const QString crypt = plainMenuText(child<QCheckBox>(m_window.get(), "cbCryptAddr")->text());
     QVERIFY2(crypt.contains(obscure) && !crypt.contains(encrypt), qPrintable(crypt));
 
     const QString command = plainMenuText(child<QAction>(m_window.get(), "mnuEditFormmailTemplates")->text());
@@ -1138,8 +1249,8 @@ void TestSettingsDialogs::dialogsTakeTheirLanguage()
     const QList<QPair<const char *, const char *>> commands = {
         {"ToolButton1", "2"}, {"ToolButton2", "9"}, {"ToolButton3", "35"}, {"ToolButton5", "138"}};
     for (const auto &[button, key] : commands)
-        QCOMPARE(child<QToolButton>(&formMailers, button)->text(), velmora::languageText(QLatin1String(key)));
-    QCOMPARE(child<QToolButton>(&formMailers, "ToolButton5")->text(),
+        QCOMPARE(plainMenuText(child<QToolButton>(&formMailers, button)->text()), velmora::languageText(QLatin1String(key)));
+    QCOMPARE(plainMenuText(child<QToolButton>(&formMailers, "ToolButton5")->text()),
              language == u"Deutsch" ? QStringLiteral("Schlie\u00DFen") : QStringLiteral("Close"));
     // The template manager is wide enough for its title as a window system shows it, with the
     // program's name, beside the icon and buttons of a title bar.

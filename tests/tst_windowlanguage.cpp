@@ -15,10 +15,12 @@
 #include "dialogs/TemplateManager.h"
 #include "mainwindow/FieldEditor.h"
 #include "mainwindow/ProgramStart.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/ProgramSettings.h"
 #include "widgets/AboutBox.h"
 #include "widgets/FormHelper.h"
 #include "widgets/Localisation.h"
+#include "widgets/Mnemonics.h"
 #include "widgets/ModalSeam.h"
 #include "widgets/ProgramSettingsWindow.h"
 
@@ -26,9 +28,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -114,9 +118,9 @@ QList<Text> textsOf(QWidget *window)
         add(widget, widget->toolTip());
         add(widget, widget->accessibleName());
         if (auto *label = qobject_cast<QLabel *>(widget))
-            add(label, label->text());
+            add(label, plainMenuText(label->text()));
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            add(button, button->text());
+            add(button, plainMenuText(button->text()));
         if (auto *group = qobject_cast<QGroupBox *>(widget))
             add(group, group->title());
         if (auto *edit = qobject_cast<QLineEdit *>(widget))
@@ -163,6 +167,93 @@ QStringList foreignTexts(const QList<Text> &texts, const QSet<QString> &foreign,
     return found;
 }
 
+// The windows made for one use, owned by the main window.
+std::vector<std::unique_ptr<QWidget>> windowsForOneUse(TProjectSettings &properties, TCalendarDesign &design)
+{
+    auto *owner = frmMain;
+    std::vector<std::unique_ptr<QWidget>> made;
+    made.push_back(std::make_unique<TfrmProjectSettings>(properties, owner));
+    made.push_back(std::make_unique<TfrmHtmlEdit>(owner));
+    made.push_back(std::make_unique<TfrmLinkEdit>(owner));
+    made.push_back(std::make_unique<TfrmPopUpLink>(owner));
+    made.push_back(std::make_unique<TfrmFormMailLinkEdit>(owner));
+    made.push_back(std::make_unique<TfrmCalender>(&design, owner));
+    made.push_back(std::make_unique<TfrmCheckBoxList>(&frmMain->fieldEditor().checkBox(), owner));
+    made.push_back(std::make_unique<TfrmFormMailerTemplates>(owner));
+    made.push_back(std::make_unique<TfrmErwEinstellungen>(owner));
+    made.push_back(std::make_unique<TfrmVorlagen>(owner));
+    return made;
+}
+
+// A text's access key ("Alt+N"), as Qt reads it; empty when it has none.
+QString accessKey(const QString &text)
+{
+    return QKeySequence::mnemonic(text).toString(QKeySequence::PortableText);
+}
+
+struct KeyHolder
+{
+    QString name;
+    QString key;
+    QList<QPair<const QTabWidget *, const QWidget *>> pages; // the tab pages it sits on
+};
+
+// Two holders show at once unless some tab control has them on different pages.
+bool showTogether(const KeyHolder &a, const KeyHolder &b)
+{
+    for (const auto &[tabs, page] : a.pages) {
+        for (const auto &[otherTabs, otherPage] : b.pages) {
+            if (tabs == otherTabs && page != otherPage)
+                return false;
+        }
+    }
+    return true;
+}
+
+// What is wrong with a window's access keys: two of what shows at once (the menu bar's items, the
+// labels that name a control, the buttons) share one, or a label that names a control has none.
+QStringList accessKeyFaults(QWidget *window)
+{
+    const QString windowName = QString::fromLatin1(window->metaObject()->className());
+    QStringList faults;
+    QList<KeyHolder> holders;
+    for (const QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+        for (const QAction *action : bar->actions()) {
+            if (action->isVisible() && !accessKey(action->text()).isEmpty())
+                holders.append({QStringLiteral("menu ") + action->text(), accessKey(action->text()), {}});
+        }
+    }
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget->window() != window || widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"))
+            continue;
+        const auto *label = qobject_cast<QLabel *>(widget);
+        const auto *button = qobject_cast<QAbstractButton *>(widget);
+        if (!(label && label->buddy()) && !button)
+            continue;
+        const QString text = label ? label->text() : button->text();
+        const QString key = accessKey(text);
+        if (label && key.isEmpty())
+            faults.append(QStringLiteral("%1/%2: \"%3\" has no access key").arg(windowName, widget->objectName(), text));
+        if (key.isEmpty())
+            continue;
+        KeyHolder holder{widget->objectName() + QStringLiteral(" \"") + text + u'"', key, {}};
+        for (QWidget *w = widget; w && w != window; w = w->parentWidget()) {
+            if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+                tabs && tabs->indexOf(w) >= 0)
+                holder.pages.append({tabs, w});
+        }
+        holders.append(holder);
+    }
+    for (qsizetype i = 0; i < holders.size(); ++i) {
+        for (qsizetype j = i + 1; j < holders.size(); ++j) {
+            if (holders.at(i).key == holders.at(j).key && showTogether(holders.at(i), holders.at(j)))
+                faults.append(QStringLiteral("%1: %2 and %3 share %4")
+                                  .arg(windowName, holders.at(i).name, holders.at(j).name, holders.at(i).key));
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestWindowLanguage : public QObject
@@ -182,7 +273,7 @@ void TestWindowLanguage::everyWindowInTheLanguage_data()
 }
 
 // The windows of a run, those made at start and those made when first needed, the file dialogs'
-// texts and the status bar: no word of the other language.
+// texts and the status bar: no word of the other language, and access keys that lead somewhere.
 void TestWindowLanguage::everyWindowInTheLanguage()
 {
     QFETCH(QString, language);
@@ -199,21 +290,9 @@ void TestWindowLanguage::everyWindowInTheLanguage()
     QSignalSpy applied(timer, &velmora::LanguageTimer::languageApplied);
     QVERIFY(applied.wait());
 
-    // The windows made for one use.
     TProjectSettings properties;
     TCalendarDesign design;
-    auto *owner = frmMain;
-    std::vector<std::unique_ptr<QWidget>> made;
-    made.push_back(std::make_unique<TfrmProjectSettings>(properties, owner));
-    made.push_back(std::make_unique<TfrmHtmlEdit>(owner));
-    made.push_back(std::make_unique<TfrmLinkEdit>(owner));
-    made.push_back(std::make_unique<TfrmPopUpLink>(owner));
-    made.push_back(std::make_unique<TfrmFormMailLinkEdit>(owner));
-    made.push_back(std::make_unique<TfrmCalender>(&design, owner));
-    made.push_back(std::make_unique<TfrmCheckBoxList>(&frmMain->fieldEditor().checkBox(), owner));
-    made.push_back(std::make_unique<TfrmFormMailerTemplates>(owner));
-    made.push_back(std::make_unique<TfrmErwEinstellungen>(owner));
-    made.push_back(std::make_unique<TfrmVorlagen>(owner));
+    std::vector<std::unique_ptr<QWidget>> made = windowsForOneUse(properties, design);
 
     // The file dialogs, each cancelled.
     for (const char *command : {"actSaveAs", "actLoad", "actHTML"}) {
@@ -229,6 +308,10 @@ void TestWindowLanguage::everyWindowInTheLanguage()
     QCOMPARE(dialogTexts.size(), 6);
 
     QStringList found = foreignTexts(dialogTexts, foreign, QStringLiteral("TfrmMain"));
+    // Alt with a letter reaches one control: in no window do two labels or buttons that show at
+    // once share an access key, and every label that names a control has one.
+    QStringList keyFaults;
+    int labelled = 0;
     int windows = 0;
     QList<QWidget *> all = QApplication::topLevelWidgets();
     for (QWidget *window : std::as_const(all)) {
@@ -236,12 +319,26 @@ void TestWindowLanguage::everyWindowInTheLanguage()
             continue;
         ++windows;
         found += foreignTexts(textsOf(window), foreign, window->metaObject()->className());
+        keyFaults += accessKeyFaults(window);
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            labelled += label->buddy() && !accessKey(label->text()).isEmpty() ? 1 : 0;
     }
     QVERIFY2(windows >= 25, qPrintable(QString::number(windows)));
+    // The field dialogs' and settings windows' labels are among them; the marker is all an access
+    // key adds to the language's text.
+    QVERIFY2(labelled > 100, qPrintable(QString::number(labelled)));
+    QWidget *single = nullptr;
+    for (QWidget *window : std::as_const(all)) {
+        if (window->inherits("TfrmEinzField"))
+            single = window;
+    }
+    QVERIFY(single);
+    QCOMPARE(plainMenuText(single->findChild<QLabel *>(QStringLiteral("lblName"))->text()), languageText(QStringLiteral("220")));
     made.clear();
     velmora::destroyWindows();
     found.removeDuplicates();
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    QVERIFY2(keyFaults.isEmpty(), qPrintable(keyFaults.join(u'\n')));
 }
 
 VELMORA_TEST_MAIN(TestWindowLanguage)

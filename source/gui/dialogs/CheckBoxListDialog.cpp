@@ -7,6 +7,10 @@
 
 #include "ui_CheckBoxListDialog.h"
 
+#include <QHeaderView>
+
+#include <algorithm>
+
 TfrmCheckBoxList::TfrmCheckBoxList(TfrmCheckBox *itemDialog, QWidget *parent)
     : FieldDialogOf(parent)
     , m_ui(std::make_unique<Ui::TfrmCheckBoxList>())
@@ -39,6 +43,10 @@ TfrmCheckBoxList::TfrmCheckBoxList(TfrmCheckBox *itemDialog, QWidget *parent)
                     list.ListCheckboxes.push_back(std::make_unique<TCheckBoxFieldSimple>(*item));
             });
     UpdateGrid();
+    // Each column is at least as wide as its header in the language's words.
+    QTableWidget *grid = m_ui->ListItems;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        grid->setColumnWidth(column, std::max(grid->columnWidth(column), grid->horizontalHeader()->sectionSizeHint(column)));
 }
 
 TfrmCheckBoxList::~TfrmCheckBoxList() = default;

@@ -3,24 +3,24 @@
 #include "platform/HelpAddresses.h"
 #include "project/ExtSettings.h"
 #include "widgets/DialogButtons.h"
+#include "widgets/FieldTypeIcons.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
 #include "widgets/Localisation.h"
 #include "ui_ExtendedSettingsDialog.h"
-
-#include <QStyle>
 
 TfrmErwEinstellungen::TfrmErwEinstellungen(QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TfrmErwEinstellungen>())
 {
     m_ui->setupUi(this);
+    TFormHelper::startAtFirstControl(this);
     velmora::placeDialogButtons(this, {{m_ui->Button1, QDialogButtonBox::AcceptRole}, {m_ui->btCancel, QDialogButtonBox::RejectRole}});
     velmora::setUpInputs(this);
     // Only carries the stored captcha text through the dialog.
     m_ui->GroupBox3->hide();
     for (QToolButton *button : {m_ui->buttonLaunchIP, m_ui->buttonLaunchFileUpload, m_ui->buttonLaunchCaptcha})
-        button->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+        button->setIcon(velmora::openAddressIcon());
     connect(m_ui->buttonLaunchIP, &QToolButton::clicked, this, &TfrmErwEinstellungen::buttonLaunchIPClick);
     connect(m_ui->buttonLaunchFileUpload, &QToolButton::clicked, this, &TfrmErwEinstellungen::buttonLaunchFileUploadClick);
     connect(m_ui->buttonLaunchCaptcha, &QToolButton::clicked, this, &TfrmErwEinstellungen::buttonLaunchCaptchaClick);

@@ -29,6 +29,7 @@ TfrmFormMailerTemplates::TfrmFormMailerTemplates(QWidget *parent)
     , m_linkEdit(std::make_unique<TfrmFormMailLinkEdit>(this))
 {
     m_ui->setupUi(this);
+    TFormHelper::startAtFirstControl(this);
     velmora::pressFocusedButtonOnReturn(this);
     velmora::setUpInputs(this);
     m_ui->actNew->setIcon(style()->standardIcon(QStyle::SP_FileIcon));

@@ -85,6 +85,7 @@ TfrmHtmlEdit::TfrmHtmlEdit(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmHtmlEdit>())
 {
     m_ui->setupUi(this);
+    TFormHelper::startAtFirstControl(this);
     velmora::pressFocusedButtonOnReturn(this);
     velmora::setUpInputs(this);
     resize(634, 387);

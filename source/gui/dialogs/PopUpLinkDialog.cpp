@@ -1,6 +1,7 @@
 #include "dialogs/PopUpLinkDialog.h"
 
 #include "widgets/DialogButtons.h"
+#include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
 #include "widgets/Localisation.h"
 #include "ui_PopUpLinkDialog.h"
@@ -10,6 +11,7 @@ TfrmPopUpLink::TfrmPopUpLink(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmPopUpLink>())
 {
     m_ui->setupUi(this);
+    TFormHelper::startAtFirstControl(this);
     velmora::placeDialogButtons(this, {{m_ui->btOK, QDialogButtonBox::AcceptRole}, {m_ui->btCancel, QDialogButtonBox::RejectRole}});
     velmora::setUpInputs(this);
     resize(422, 331);

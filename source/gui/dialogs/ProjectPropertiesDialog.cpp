@@ -3,6 +3,7 @@
 #include "platform/HelpAddresses.h"
 #include "project/ExtSettings.h"
 #include "widgets/DialogButtons.h"
+#include "widgets/FieldTypeIcons.h"
 #include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
 #include "widgets/Localisation.h"
@@ -10,7 +11,6 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QStyle>
 
 TfrmProjectSettings::TfrmProjectSettings(TProjectSettings &settings, QWidget *parent)
     : QDialog(parent)
@@ -18,8 +18,9 @@ TfrmProjectSettings::TfrmProjectSettings(TProjectSettings &settings, QWidget *pa
     , m_settings(settings)
 {
     m_ui->setupUi(this);
+    TFormHelper::startAtFirstControl(this);
     velmora::setUpInputs(this);
-    m_ui->SpeedButtonPreviewThankYouPage->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    m_ui->SpeedButtonPreviewThankYouPage->setIcon(velmora::openAddressIcon());
     // OK and Cancel stand in the order of the platform's dialogs.
     const auto addButton = [this](const char *name, int tag, QDialogButtonBox::ButtonRole role) {
         QPushButton *button = m_ui->buttonBox->addButton(QString(), role);

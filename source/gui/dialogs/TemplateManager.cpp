@@ -7,6 +7,7 @@
 #include "ui_TemplateManager.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/ErrorReport.h"
+#include "widgets/FormHelper.h"
 #include "widgets/InputControls.h"
 #include "widgets/Localisation.h"
 #include "widgets/QXMessageBox.h"
@@ -23,6 +24,7 @@ TfrmVorlagen::TfrmVorlagen(QWidget *parent)
     , m_templates(velmora::templateFilePath())
 {
     m_ui->setupUi(this);
+    TFormHelper::startAtFirstControl(this);
     velmora::pressFocusedButtonOnReturn(this);
     velmora::setUpInputs(this);
     connect(m_ui->btDel, &QPushButton::clicked, this, &TfrmVorlagen::btDelClick);

@@ -375,8 +375,8 @@ void TfrmMain::setUpIcons()
     ui->SpeedButtonDeleteFormField->setIcon(velmora::standardIcon(QStyle::SP_TrashIcon));
     ui->SpeedButtonUp->setIcon(velmora::standardIcon(QStyle::SP_ArrowUp));
     ui->SpeedButtonDown->setIcon(velmora::standardIcon(QStyle::SP_ArrowDown));
-    ui->SpeedButtonPreviewThankYouPage->setIcon(velmora::standardIcon(QStyle::SP_ArrowRight));
-    ui->SpeedButtonPrevFormmail->setIcon(velmora::standardIcon(QStyle::SP_ArrowRight));
+    ui->SpeedButtonPreviewThankYouPage->setIcon(velmora::openAddressIcon());
+    ui->SpeedButtonPrevFormmail->setIcon(velmora::openAddressIcon());
 }
 
 void TfrmMain::setUpGrid()

@@ -1,5 +1,6 @@
 #include "widgets/AboutBox.h"
 
+#include "widgets/FormHelper.h"
 #include "widgets/Localisation.h"
 #include "widgets/ProductArt.h"
 #include "ui_AboutBox.h"
@@ -9,6 +10,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     , m_ui(std::make_unique<Ui::TAboutBox>())
 {
     m_ui->setupUi(this);
+    TFormHelper::startAtFirstControl(this);
     setFixedSize(size());
     m_ui->Image1->setPixmap(velmora::logoPixmap(m_ui->Image1->size()));
     SetLanguage(this);

@@ -15,6 +15,8 @@ TQXColorText::TQXColorText(QWidget *parent)
     m_ui->setupUi(this);
     velmora::setUpInputs(this);
     velmora::markAsFrame(this);
+    // A label naming the frame gives its access key's focus to the colour's text.
+    setFocusProxy(m_ui->ColorText);
     connect(m_ui->ColorText, &QLineEdit::editingFinished, this, &TQXColorText::commitTypedText);
     connect(m_ui->ComboBox, &QToolButton::clicked, this, &TQXColorText::pickColor);
     paintSwatch();

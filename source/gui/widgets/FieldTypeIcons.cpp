@@ -172,6 +172,18 @@ QIcon addIcon()
     });
 }
 
+QIcon openAddressIcon()
+{
+    // An arrow pointing out to the address, in full colour: a style's own arrow is drawn pale
+    // under some desktops and looks like a button that cannot be pressed.
+    return drawIcon([](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x22, 0x55, 0xaa));
+        p.drawPolygon(QPolygonF{QPointF(2, 6), QPointF(8, 6), QPointF(8, 2.5), QPointF(14, 8), QPointF(8, 13.5),
+                                QPointF(8, 10), QPointF(2, 10)});
+    });
+}
+
 QIcon editIcon()
 {
     return drawIcon([](QPainter &p) {

@@ -27,6 +27,8 @@ QIcon checkBoxListIcon();
 QIcon calendarIcon();
 QIcon addIcon();
 QIcon editIcon();
+// The picture of the buttons that open an address beside its edit.
+QIcon openAddressIcon();
 
 // The style's standard picture, read from the style only when something first draws or measures
 // it: the style reads every size of a standard picture from its files, and many of the main

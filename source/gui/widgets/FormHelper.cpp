@@ -257,6 +257,45 @@ QString refusedNameCharacter(QStringView addition, bool atStart)
     return {};
 }
 
+namespace {
+// Keeps the name hint below an edit as high as the longest hint needs at the width of the edit's
+// column (the holder of both, which is shown also while the hint is not), so that the hint takes
+// the same room whichever hint shows, or none.
+class HintRoom : public QObject
+{
+public:
+    HintRoom(QWidget *holder, QLabel *hint)
+        : QObject(holder)
+        , m_hint(hint)
+    {
+        holder->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            fit(static_cast<QWidget *>(watched)->width());
+        return false;
+    }
+
+private:
+    void fit(int width)
+    {
+        // The longest character names the hints give: the space's, a letter's, a digit's.
+        int height = 0;
+        for (const QString &refused : {QStringLiteral(" "), QStringLiteral("\u00DF"), QStringLiteral("1")}) {
+            const QRect room(0, 0, std::max(width, 1), 100000);
+            height = std::max(height, m_hint->fontMetrics().boundingRect(room, Qt::TextWordWrap, refusedNameCharacter(refused, true)).height());
+        }
+        if (m_hint->height() != height || m_hint->minimumHeight() != height)
+            m_hint->setFixedHeight(height);
+    }
+
+    QLabel *m_hint;
+};
+} // namespace
+
 void installNameFilter(QLineEdit *edit)
 {
     auto *filter = new AdditionFilter(edit, [](QStringView addition, bool atStart) {
@@ -285,8 +324,22 @@ void installNameFilter(QLineEdit *edit)
     hint->setWordWrap(true);
     hint->setTextFormat(Qt::PlainText);
     hint->setForegroundRole(QPalette::PlaceholderText);
+    // The hint's room stays taken, shown or not, so nothing moves while the user types; its words
+    // wrap at the edit's width and never widen the column.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    policy.setRetainSizeWhenHidden(true);
+    hint->setSizePolicy(policy);
+    new HintRoom(holder, hint);
     hint->hide();
     column->addWidget(hint);
+    // The label of the name stays level with the edit, not centred on the edit and its hint.
+    for (QLabel *label : edit->window()->findChildren<QLabel *>()) {
+        if (label->buddy() != edit)
+            continue;
+        label->setMinimumHeight(edit->sizeHint().height());
+        if (QLayout *labelCell = label->parentWidget() ? layoutHolding(label->parentWidget()->layout(), label) : nullptr)
+            labelCell->setAlignment(label, Qt::AlignTop | Qt::AlignLeft);
+    }
     filter->onRefused([hint, edit](QStringView addition, bool atStart) {
         hint->setText(refusedNameCharacter(addition, atStart));
         hint->show();
@@ -374,7 +427,45 @@ void TFormHelper::DoTabHandlingXE(QWidget *window, int tabOrder)
 
 void TFormHelper::focusStart(QWidget *window)
 {
-    moveFocus(window, tabStops(window), {-1, 0});
+    const QList<TabStop> stops = tabStops(window);
+    const bool numbered = std::any_of(stops.begin(), stops.end(), [](const TabStop &stop) { return stop.inOrder; });
+    if (numbered) {
+        moveFocus(window, stops, {-1, 0});
+    } else {
+        for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+            if (w->window() == window && canTakeFocus(w, window) && !w->focusProxy()) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+    // The style draws the focus frame only for a focus the keyboard moved; one set here is the
+    // start a keyboard user works from and must be seen.
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void TFormHelper::startAtFirstControl(QWidget *window)
+{
+    class OpeningFilter : public QObject
+    {
+    public:
+        using QObject::QObject;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && !event->spontaneous()) {
+                auto *shown = static_cast<QWidget *>(watched);
+                for (QTabWidget *tabs : shown->findChildren<QTabWidget *>()) {
+                    if (tabs->window() == shown && tabs->count() > 0)
+                        tabs->setCurrentIndex(0);
+                }
+                focusStart(shown);
+            }
+            return false;
+        }
+    };
+    window->installEventFilter(new OpeningFilter(window));
 }
 
 void TFormHelper::installTabHandling(QWidget *window)

@@ -68,8 +68,12 @@ public:
     // a frame without a number. When no control above can take the focus, the order starts again
     // at the smallest number that can.
     static void DoTabHandlingXE(QWidget *window, int tabOrder);
-    // Gives the focus to the first control of the Tab order that can take it.
+    // Gives the focus to the first control of the Tab order that can take it (the numbered order
+    // where the window has one, else the window's own), shown as a focus the keyboard moved.
     static void focusStart(QWidget *window);
+    // Every showing of the window starts on the first page of its tab controls, the focus on its
+    // first control (focusStart), whatever the last use left focused.
+    static void startAtFirstControl(QWidget *window);
 
     // Tab in this window follows DoTabHandlingXE instead of the usual tab order, starting from the
     // focused control's place, and Shift+Tab goes the same order back (before the first control

@@ -189,12 +189,13 @@ QStringList keysOf(const Target &target)
     }
 }
 
-// Menus, menu items and the buttons that show an action read "&" as the mark of an access key:
-// the language's text goes in with its "&" doubled. In a menu the access key is the menu's
-// (assignMnemonics), so there a text that differs from the language's only by it is the same.
+// Menus, menu items, buttons and the labels that name a control read "&" as the mark of an
+// access key: the language's text goes in with its "&" doubled. In a menu and on a button or
+// label the access key is the window's (assignMnemonics), so there a text that differs from the
+// language's only by it is the same.
 bool showsMenuText(const QObject *object)
 {
-    return qobject_cast<const QAction *>(object) || qobject_cast<const QMenu *>(object);
+    return qobject_cast<const QAction *>(object) || qobject_cast<const QMenu *>(object) || takesAccessKey(object);
 }
 
 bool inMenu(const QObject *object)
@@ -212,7 +213,7 @@ bool inMenu(const QObject *object)
 
 bool sameMenuText(const QObject *object, const QString &shown, const QString &caption)
 {
-    return inMenu(object) ? plainMenuText(shown) == caption : shown == escapedMenuText(caption);
+    return inMenu(object) || takesAccessKey(object) ? plainMenuText(shown) == caption : shown == escapedMenuText(caption);
 }
 
 void apply(const Target &target, const ScopedLanguageSnapshot &language)

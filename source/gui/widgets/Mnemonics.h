@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
 class QWidget;
 
 namespace velmora {
@@ -17,12 +18,20 @@ QString plainMenuText(const QString &text);
 // The captions of one menu, each with an access key no other one of them has: the first letter
 // of the caption if free, else the first letter of another word, else any other letter; plain
 // ASCII letters and digits before other letters. Earlier captions choose first; a caption left
-// without a free letter keeps none. "&" in a caption stands for itself.
+// without a free letter takes one from an earlier caption that can change to another of its own,
+// else keeps none. "&" in a caption stands for itself.
 QStringList withMnemonics(const QStringList &captions);
+
+// Whether the object's text carries an access key that assignMnemonics gives: a button's, or a
+// label's that names a control (has a buddy). Its caption is its text without the marker.
+bool takesAccessKey(const QObject *object);
 
 // Gives the items of every menu bar and menu of the window (its pop-up menus included, Qt's own
 // menus not) access keys unique within their menu, from their captions as they are; visible
-// items choose before hidden ones. Sets only texts that change.
+// items choose before hidden ones. Then the window's buttons and the labels that name a control
+// get access keys unique among what shows at once: the menu bar's, the controls outside tab
+// pages and those of one page of each tab control; a button that shows an action's caption
+// keeps the action's key. Sets only texts that change.
 void assignMnemonics(QWidget *window);
 
 } // namespace velmora

@@ -33,6 +33,14 @@ QString pageFilter()
     return filterText({{"txtFilterPage", "HTML file", "*.html"}});
 }
 
+// A file dialog says what it is for in its title, in the program's language: a desktop's own
+// dialog (GTK's) has none of its own.
+std::unique_ptr<QFileDialog> titled(std::unique_ptr<QFileDialog> dialog, const char *key, const char *english)
+{
+    dialog->setWindowTitle(velmora::ownMessage(QLatin1String(key), english));
+    return dialog;
+}
+
 QString projectFileName()
 {
     return velmora::ownMessage(QStringLiteral("txtNewProjectFile"), "form.qxf");
@@ -85,20 +93,21 @@ QStringList TOpenSaveDialogHelper::nameFilters(const QString &filter)
 std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::SaveDialogQXF(QWidget *Owner, const QString &InitialFile,
                                                                   const QString &StartFolder)
 {
-    return prepare(Owner, true, QStringLiteral("*.qxf"), projectFilter(), InitialFile, projectFileName(),
-                   StartFolder);
+    return titled(prepare(Owner, true, QStringLiteral("*.qxf"), projectFilter(), InitialFile, projectFileName(), StartFolder),
+                  "5", "Save as");
 }
 
 std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::OpenDialogQXF(QWidget *Owner, const QString &InitialFile,
                                                                   const QString &StartFolder)
 {
-    return prepare(Owner, false, QStringLiteral("*.qxf"), projectFilter(), InitialFile, projectFileName(),
-                   StartFolder);
+    return titled(prepare(Owner, false, QStringLiteral("*.qxf"), projectFilter(), InitialFile, projectFileName(), StartFolder),
+                  "3", "Open");
 }
 
 std::unique_ptr<QFileDialog> TOpenSaveDialogHelper::ExportHTML(QWidget *Owner, const QString &InitialFile,
                                                                const QString &StartFolder)
 {
-    return prepare(Owner, true, QStringLiteral("*.html"), pageFilter(), InitialFile,
-                   velmora::ownMessage(QStringLiteral("txtNewPageFile"), "form.html"), StartFolder);
+    return titled(prepare(Owner, true, QStringLiteral("*.html"), pageFilter(), InitialFile,
+                          velmora::ownMessage(QStringLiteral("txtNewPageFile"), "form.html"), StartFolder),
+                  "13", "HTML Export");
 }

@@ -14,6 +14,7 @@ TfrmProgramSet::TfrmProgramSet(QWidget *parent)
     , m_ui(std::make_unique<Ui::TfrmProgramSet>())
 {
     m_ui->setupUi(this);
+    TFormHelper::startAtFirstControl(this);
     velmora::placeDialogButtons(this, {{m_ui->btOK, QDialogButtonBox::AcceptRole}, {m_ui->btCancel, QDialogButtonBox::RejectRole}});
     velmora::setUpInputs(this);
     resize(362, 113);

@@ -37,7 +37,9 @@ const QList<ButtonSet> &buttonSets()
 
 constexpr int resultByPlace[] = {mrYes, mrNo, mrCancel};
 
-QMessageBox::Icon iconFor(TMsgDlgType type)
+// A box that asks (its buttons answer yes or no) shows the question mark, whatever its callers
+// name it, unless it warns.
+QMessageBox::Icon iconFor(TMsgDlgType type, bool asks)
 {
     switch (type) {
     case mtWarning:
@@ -45,7 +47,7 @@ QMessageBox::Icon iconFor(TMsgDlgType type)
     case mtError:
         return QMessageBox::Critical;
     default:
-        return QMessageBox::Information;
+        return asks ? QMessageBox::Question : QMessageBox::Information;
     }
 }
 
@@ -66,14 +68,13 @@ void prepare(QMessageBox &box, const QString &text, QMessageBox::Icon icon)
 int TQXMessageBox::MessageDialog(const QString &Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx)
 {
     Q_UNUSED(HelpCtx);
-    QMessageBox box(QApplication::activeWindow());
-    prepare(box, Msg, iconFor(DlgType));
-
     const ButtonSet *set = nullptr;
     for (const ButtonSet &candidate : buttonSets()) {
         if (candidate.buttons == Buttons)
             set = &candidate;
     }
+    QMessageBox box(QApplication::activeWindow());
+    prepare(box, Msg, iconFor(DlgType, set && set->roles.contains(QMessageBox::YesRole)));
     if (!set) {
         // No set of ours: the box's own single button, which answers nothing.
         QAbstractButton *ok = box.addButton(QMessageBox::Ok);
