@@ -25,6 +25,7 @@
 #include "ui_MainWindow.h"
 #include "widgets/AboutBox.h"
 #include "widgets/ActionBinding.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FieldTypeIcons.h"
 #include "widgets/FormHelper.h"
@@ -187,6 +188,8 @@ TfrmMain::TfrmMain(QWidget *parent)
     connect(TimerLG, &velmora::LanguageTimer::languageApplied, this, &TfrmMain::TimerLGTimer);
 
     TFormHelper::installTabHandling(this);
+    // "New", "Edit" and "Extended settings" take Return and Enter as a dialog's buttons do.
+    velmora::pressFocusedButtonOnReturn(this);
 
     m_ui->PageControl1->setCurrentWidget(m_ui->TabSheetFelder);
     // Without a data folder there is no list to read; the report at start says why.
