@@ -425,6 +425,9 @@ void TestSettingsDialogs::projectSettingsOkByKeyboard()
     whileOpen<TfrmProjectSettings>([&] { child<QAction>(m_window.get(), "Eigenschaften1")->trigger(); },
                                    [&](TfrmProjectSettings *dialog) {
                                        QVERIFY(child<QPushButton>(dialog, "btOK")->isDefault());
+                                       // Ctrl+Return is a shortcut of the window, which must be the active one.
+                                       QApplication::setActiveWindow(dialog);
+                                       QVERIFY(QTest::qWaitForWindowActive(dialog));
                                        auto *url = child<QLineEdit>(dialog, "edtURL");
                                        url->setFocus();
                                        QTest::keyClick(url, Qt::Key_End);

@@ -1,6 +1,7 @@
 #include "widgets/DialogButtons.h"
 
 #include "widgets/FormHelper.h"
+#include "widgets/KeyFilter.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -42,51 +43,32 @@ bool isPlainReturn(const QKeyEvent *key)
 
 // Return reaches the window when the focused control leaves it unused: a tool button, or a push
 // button that is not its dialog's default while focused.
-class ReturnPresses : public QObject
+bool pressFocusedButton(QWidget *window, QKeyEvent *key)
 {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        if (!isPlainReturn(static_cast<QKeyEvent *>(event)))
-            return false;
-        // The window's own focus: the application has none while the window is not active.
-        auto *button = qobject_cast<QAbstractButton *>(static_cast<QWidget *>(watched)->focusWidget());
-        if (!button || (!qobject_cast<QPushButton *>(button) && !qobject_cast<QToolButton *>(button))
-            || button->window() != watched || !button->isEnabled())
-            return false;
-        button->click();
-        return true;
-    }
-};
+    if (!isPlainReturn(key))
+        return false;
+    // The window's own focus: the application has none while the window is not active.
+    auto *button = qobject_cast<QAbstractButton *>(window->focusWidget());
+    if (!button || (!qobject_cast<QPushButton *>(button) && !qobject_cast<QToolButton *>(button))
+        || button->window() != window || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
 
 // A check box, radio button, closed choice list or group box hands Return on to its window, where
 // the default button takes it. GNOME's platform theme makes these controls take Return as Space
 // (a tick, an opened list), and a group box then swallows the Return of every control inside it;
 // every other theme leaves it to the window.
-class ReturnToWindow : public QObject
+bool handReturnToWindow(QWidget *control, QKeyEvent *key)
 {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress || !isPlainReturn(static_cast<QKeyEvent *>(event)))
-            return false;
-        auto *control = static_cast<QWidget *>(watched);
-        const auto *combo = qobject_cast<QComboBox *>(control);
-        if ((combo && combo->isEditable()) || control->isWindow())
-            return false;
-        const std::unique_ptr<QEvent> handedOn(event->clone());
-        QCoreApplication::sendEvent(control->parentWidget(), handedOn.get());
-        return true;
-    }
-};
+    const auto *combo = qobject_cast<QComboBox *>(control);
+    if (!isPlainReturn(key) || (combo && combo->isEditable()) || control->isWindow())
+        return false;
+    const std::unique_ptr<QKeyEvent> handedOn(key->clone());
+    QCoreApplication::sendEvent(control->parentWidget(), handedOn.get());
+    return true;
+}
 
 class DefaultKeeper : public QObject
 {
@@ -153,7 +135,7 @@ void settleButtonBox(QWidget *window, QDialogButtonBox *box)
     }
     window->installEventFilter(new DefaultKeeper(window, defaults));
     pressFocusedButtonOnReturn(window);
-    auto *toWindow = new ReturnToWindow(window);
+    auto *toWindow = new KeyPressFilter(window, handReturnToWindow);
     for (QWidget *control : window->findChildren<QWidget *>()) {
         if (qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control) || qobject_cast<QComboBox *>(control)
             || qobject_cast<QGroupBox *>(control))
@@ -166,7 +148,7 @@ void pressFocusedButtonOnReturn(QWidget *window)
     if (window->property(kReturnPressesProperty).toBool())
         return;
     window->setProperty(kReturnPressesProperty, true);
-    window->installEventFilter(new ReturnPresses(window));
+    window->installEventFilter(new KeyPressFilter(window, pressFocusedButton));
 }
 
 void pressOnControlReturn(QWidget *window, QAbstractButton *ok)
