@@ -147,6 +147,10 @@ QString runCase(const QString &name, const QString &language)
     auto window = fixture.window();
     if (!showActive(window.get()))
         return QStringLiteral("not active");
+    if (name.startsWith(u"start")) {
+        QWidget *focus = window->focusWidget();
+        return focus ? whatKeyOpens(focus, Qt::Key_Return) : QStringLiteral("nothing");
+    }
     window->ListField().append(velmora::test::field(std::make_unique<TEinzField>(), QStringLiteral("name")));
     window->UpDateGrid();
     window->selectRow(0);
@@ -287,7 +291,9 @@ void TestDesktopKeys::mainWindowButtonsTakeReturn_data()
             {"SpeedButtonNew", "Return", "PopupNew"},
             {"SpeedButtonEdit", "Return", "TfrmEinzField"},
             {"SpeedButtonEdit", "Enter", "TfrmEinzField"},
-            {"btErwEinstellungen", "Return", "frmErwEinstellungen"}};
+            {"btErwEinstellungen", "Return", "frmErwEinstellungen"},
+            // The window as it opens, the focus where it puts it, unseen: Return starts nothing.
+            {"start", "Return", "nothing"}};
         for (const auto &[button, key, opens] : buttons) {
             const QString name = QLatin1String(button) + u' ' + QLatin1String(key);
             QTest::newRow(qPrintable(row + name)) << desktop << language << name << QString::fromLatin1(opens);
@@ -295,7 +301,8 @@ void TestDesktopKeys::mainWindowButtonsTakeReturn_data()
     });
 }
 
-// Return and Enter on the main window's buttons do what Space does, under every desktop.
+// Return and Enter on the main window's buttons do what Space does, under every desktop; Return
+// in the window as it opens starts nothing.
 void TestDesktopKeys::mainWindowButtonsTakeReturn()
 {
     QFETCH(QString, desktop);

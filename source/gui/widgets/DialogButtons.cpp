@@ -43,7 +43,7 @@ bool isPlainReturn(const QKeyEvent *key)
 
 // Return reaches the window when the focused control leaves it unused: a tool button, or a push
 // button that is not its dialog's default while focused.
-bool pressFocusedButton(QWidget *window, QKeyEvent *key)
+bool pressFocusedButton(QWidget *window, QKeyEvent *key, bool onlyTabStops)
 {
     if (!isPlainReturn(key))
         return false;
@@ -51,6 +51,8 @@ bool pressFocusedButton(QWidget *window, QKeyEvent *key)
     auto *button = qobject_cast<QAbstractButton *>(window->focusWidget());
     if (!button || (!qobject_cast<QPushButton *>(button) && !qobject_cast<QToolButton *>(button))
         || button->window() != window || !button->isEnabled())
+        return false;
+    if (onlyTabStops && !button->property(kHelpContextProperty).isValid() && !button->property(kTabAfterProperty).isValid())
         return false;
     button->click();
     return true;
@@ -143,12 +145,14 @@ void settleButtonBox(QWidget *window, QDialogButtonBox *box)
     }
 }
 
-void pressFocusedButtonOnReturn(QWidget *window)
+void pressFocusedButtonOnReturn(QWidget *window, bool onlyTabStops)
 {
     if (window->property(kReturnPressesProperty).toBool())
         return;
     window->setProperty(kReturnPressesProperty, true);
-    window->installEventFilter(new KeyPressFilter(window, pressFocusedButton));
+    window->installEventFilter(new KeyPressFilter(window, [onlyTabStops](QWidget *watched, QKeyEvent *key) {
+        return pressFocusedButton(watched, key, onlyTabStops);
+    }));
 }
 
 void pressOnControlReturn(QWidget *window, QAbstractButton *ok)

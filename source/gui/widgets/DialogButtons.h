@@ -30,8 +30,10 @@ QDialogButtonBox *placeDialogButtons(QWidget *window, const QList<DialogButton> 
 void settleButtonBox(QWidget *window, QDialogButtonBox *box);
 
 // Return or Enter on a push or tool button of the window that has the focus presses that button,
-// as Space does, whatever the window's default button.
-void pressFocusedButtonOnReturn(QWidget *window);
+// as Space does, whatever the window's default button. With onlyTabStops, only a button the
+// window's Tab rule reaches (a Tab number, or a control it follows): the main window opens with
+// the focus unseen on its first toolbar button, where a stray Return must start nothing.
+void pressFocusedButtonOnReturn(QWidget *window, bool onlyTabStops = false);
 
 // Ctrl+Return and Ctrl+Enter press ok from anywhere in the window while it is enabled, with the
 // checks ok makes; a memo keeps plain Return for its new lines.
