@@ -17,7 +17,7 @@ BUILD_TYPE=Release
 JOBS=${VELMORA_JOBS:-$(nproc)}
 BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
                 qt6-translations-l10n fonts-dejavu-core)
-TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth chromium nodejs default-jre-headless locales php-cli)
+TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth qt6-gtk-platformtheme chromium nodejs default-jre-headless locales php-cli)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -2,9 +2,13 @@
 #include "GuiTestSupport.h"
 #include "MainWindowSupport.h"
 #include "TestMain.h"
+#include "dialogs/ProjectPropertiesDialog.h"
 #include "mainwindow/ProgramStart.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QtTest>
@@ -18,7 +22,28 @@
 
 using namespace velmora;
 using velmora::test::Fixture;
+using velmora::test::child;
 using velmora::test::readFile;
+
+namespace {
+
+// The context menu a key opens: its entries and its place; closed again.
+QPair<QStringList, QPoint> menuOpenedBy(const std::function<void()> &key)
+{
+    key();
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return {};
+    QStringList entries;
+    for (const QAction *action : menu->actions())
+        entries.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    const QPoint place = menu->pos();
+    menu->close();
+    QApplication::processEvents();
+    return {entries, place};
+}
+
+} // namespace
 
 class TestProgram : public QObject
 {
@@ -28,6 +53,8 @@ private Q_SLOTS:
     void fileSizeLimitFailsTheSave();
     void endSignals_data();
     void endSignals();
+    void shiftF10OpensTheContextMenu_data();
+    void shiftF10OpensTheContextMenu();
 };
 
 // Under a limit on file sizes, a save that passes it fails and is told like one on a full disk:
@@ -208,6 +235,51 @@ void TestProgram::endSignals()
     QVERIFY2(ended, "the program did not end");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 128 + number);
+void TestProgram::shiftF10OpensTheContextMenu_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    for (const char *language : {"English", "Deutsch"}) {
+        for (const auto &[window, control] : {std::pair{"main window", "edtTitel"}, std::pair{"main window", "memoEinleitung"},
+                                              std::pair{"form properties", "edtURL"}, std::pair{"form properties", "edtComment"}})
+            QTest::addRow("%s, %s, %s", language, window, control) << language << window << control;
+    }
+}
+
+// Shift+F10 in a text control opens the menu that the Menu key opens there (Qt's platform turns
+// the Menu key into a keyboard context-menu event at the text cursor), at the same place.
+void TestProgram::shiftF10OpensTheContextMenu()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    Fixture fixture(language);
+    auto main = fixture.shownWindow();
+    std::unique_ptr<TfrmProjectSettings> properties;
+    QWidget *shown = main.get();
+    if (window == u"form properties") {
+        properties = std::make_unique<TfrmProjectSettings>(main->Project().ExtSettings.ProjectSettings, main.get());
+        properties->show();
+        shown = properties.get();
+    }
+    QApplication::setActiveWindow(shown);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    auto *target = child<QWidget>(shown, qPrintable(control));
+    target->setFocus();
+    QTest::keyClicks(target, QStringLiteral("ab"));
+
+    const auto byMenuKey = menuOpenedBy([target] {
+        const QPoint at = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+        QCoreApplication::sendEvent(target, &menuKey);
+    });
+    QVERIFY(!byMenuKey.first.isEmpty());
+    const auto byShiftF10 = menuOpenedBy([target] { QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier); });
+    QCOMPARE(byShiftF10.first, byMenuKey.first);
+    QCOMPARE(byShiftF10.second, byMenuKey.second);
+    // The key went to the menu, not into the text.
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 int main(int argc, char *argv[])

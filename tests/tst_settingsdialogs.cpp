@@ -126,6 +126,8 @@ private Q_SLOTS:
     void buttonOrder();
     void projectSettingsButtons_data();
     void projectSettingsButtons();
+    void projectSettingsOkByKeyboard_data();
+    void projectSettingsOkByKeyboard();
     void extendedSettings_data();
     void extendedSettings();
     void opensAtFirstControl_data();
@@ -356,8 +358,8 @@ void TestSettingsDialogs::projectSettingsButtons_data()
 }
 
 // Form properties puts OK and Cancel in the platform's order, as a standard button box does, and
-// Tab goes from the comment to the buttons as they are shown, then back to the title. Return in an
-// edit does not close the window; Escape cancels it.
+// Tab goes from the comment to the buttons as they are shown, then back to the title. Escape
+// cancels it.
 void TestSettingsDialogs::projectSettingsButtons()
 {
     QFETCH(QString, language);
@@ -371,7 +373,6 @@ void TestSettingsDialogs::projectSettingsButtons()
     standard.show();
     const bool okFirst = standard.button(QDialogButtonBox::Ok)->x() < standard.button(QDialogButtonBox::Cancel)->x();
     QStringList order;
-    bool stayed = false;
     whileOpen<TfrmProjectSettings>([&] { child<QAction>(m_window.get(), "Eigenschaften1")->trigger(); },
                                    [&](TfrmProjectSettings *dialog) {
                                        auto *ok = child<QPushButton>(dialog, "btOK");
@@ -381,9 +382,6 @@ void TestSettingsDialogs::projectSettingsButtons()
                                        QCOMPARE(ok->x() < cancelButton->x(), okFirst);
                                        QCOMPARE(ok->y(), cancelButton->y());
                                        auto *title = child<QLineEdit>(dialog, "edtTitle");
-                                       title->setFocus();
-                                       QTest::keyClick(title, Qt::Key_Return);
-                                       stayed = dialog->isVisible();
                                        child<QPlainTextEdit>(dialog, "edtComment")->setFocus();
                                        for (int i = 0; i < 3; ++i) {
                                            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
@@ -392,9 +390,68 @@ void TestSettingsDialogs::projectSettingsButtons()
                                        title->setText(QStringLiteral("changed"));
                                        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
                                    });
-    QVERIFY(stayed);
     QCOMPARE(order, okFirst ? QStringList({"btOK", "btCancel", "edtTitle"}) : QStringList({"btCancel", "btOK", "edtTitle"}));
     QCOMPARE(m_window->Project().ExtSettings, someExtSettings());
+}
+
+void TestSettingsDialogs::projectSettingsOkByKeyboard_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<bool>("accepted");
+    for (const char *language : {"English", "Deutsch"}) {
+        const auto add = [language](const char *control, const QKeySequence &keys, bool accepted) {
+            QTest::addRow("%s, %s in %s", language, qPrintable(keys.toString()), control)
+                << QString::fromLatin1(language) << QString::fromLatin1(control) << keys << accepted;
+        };
+        add("edtURL", QKeySequence(Qt::Key_Return), true);
+        add("edtTitle", QKeySequence(Qt::Key_Enter), true);
+        add("edtTitle", QKeySequence(Qt::CTRL | Qt::Key_Return), true);
+        add("edtComment", QKeySequence(Qt::CTRL | Qt::Key_Return), true);
+        add("edtComment", QKeySequence(Qt::CTRL | Qt::Key_Enter), true);
+        // The comment has several lines: Return starts a new one.
+        add("edtComment", QKeySequence(Qt::Key_Return), false);
+        // Return on a focused button presses that button.
+        add("btCancel", QKeySequence(Qt::Key_Return), false);
+    }
+}
+
+// OK is the default button of Form properties: Return in an edit and Ctrl+Return anywhere accept
+// what was typed.
+void TestSettingsDialogs::projectSettingsOkByKeyboard()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, control);
+    QFETCH(QKeySequence, keys);
+    QFETCH(bool, accepted);
+    m_fixture.reset();
+    m_fixture = std::make_unique<Fixture>(language);
+    m_window = m_fixture->shownWindow();
+    m_window->Project().ExtSettings = someExtSettings();
+    bool closed = false;
+    whileOpen<TfrmProjectSettings>([&] { child<QAction>(m_window.get(), "Eigenschaften1")->trigger(); },
+                                   [&](TfrmProjectSettings *dialog) {
+                                       QVERIFY(child<QPushButton>(dialog, "btOK")->isDefault());
+                                       // Ctrl+Return is a shortcut of the window, which must be the active one.
+                                       QApplication::setActiveWindow(dialog);
+                                       QVERIFY(QTest::qWaitForWindowActive(dialog));
+                                       auto *url = child<QLineEdit>(dialog, "edtURL");
+                                       url->setFocus();
+                                       QTest::keyClick(url, Qt::Key_End);
+                                       QTest::keyClicks(url, QStringLiteral("thanks"));
+                                       auto *target = child<QWidget>(dialog, qPrintable(control));
+                                       target->setFocus();
+                                       QTest::keyClick(target, Qt::Key(keys[0].key()), keys[0].keyboardModifiers());
+                                       closed = !dialog->isVisible();
+                                       if (!closed)
+                                           QTest::keyClick(dialog, Qt::Key_Escape);
+                                   });
+    QCOMPARE(closed, accepted || control == u"btCancel");
+    TExtSettings expected = someExtSettings();
+    if (accepted)
+        expected.ProjectSettings.url += QStringLiteral("thanks");
+    QCOMPARE(m_window->Project().ExtSettings, expected);
 }
 
 void TestSettingsDialogs::extendedSettings_data()

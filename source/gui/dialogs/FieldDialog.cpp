@@ -14,7 +14,6 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
 
@@ -30,14 +29,7 @@ void FieldDialog::setUpFieldDialog(QAbstractButton *ok, QAbstractButton *cancel,
     connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
     placeDialogButtons(this, {{ok, QDialogButtonBox::AcceptRole}, {cancel, QDialogButtonBox::RejectRole}});
-    // Ctrl+Return is OK from anywhere in the dialog, with OK's checks; a memo takes plain Return.
-    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, ok, [ok] {
-            if (ok->isEnabled())
-                ok->click();
-        });
-    }
+    pressOnControlReturn(this, ok);
     setUpInputs(this);
     m_nameEdit = nameEdit;
     m_tabs = tabs;

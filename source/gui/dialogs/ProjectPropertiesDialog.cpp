@@ -31,7 +31,11 @@ TfrmProjectSettings::TfrmProjectSettings(TProjectSettings &settings, QWidget *pa
     };
     QPushButton *ok = addButton("btOK", 155, QDialogButtonBox::AcceptRole);
     addButton("btCancel", 156, QDialogButtonBox::RejectRole);
+    // OK is the default button, as in the program's other dialogs: Return in an edit and
+    // Ctrl+Return anywhere accept; the comment keeps Return for its lines.
+    ok->setDefault(true);
     velmora::settleButtonBox(this, m_ui->buttonBox);
+    velmora::pressOnControlReturn(this, ok);
     connect(ok, &QPushButton::clicked, this, &TfrmProjectSettings::btOKClick);
     connect(m_ui->SpeedButtonPreviewThankYouPage, &QToolButton::clicked, this, &TfrmProjectSettings::btGOIPClick);
 

@@ -25,6 +25,7 @@
 #include "ui_MainWindow.h"
 #include "widgets/AboutBox.h"
 #include "widgets/ActionBinding.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FieldTypeIcons.h"
 #include "widgets/FormHelper.h"
@@ -58,6 +59,7 @@
 #include <QStyle>
 #include <QTextCursor>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 TfrmMain *frmMain = nullptr;
@@ -187,6 +189,13 @@ TfrmMain::TfrmMain(QWidget *parent)
     connect(TimerLG, &velmora::LanguageTimer::languageApplied, this, &TfrmMain::TimerLGTimer);
 
     TFormHelper::installTabHandling(this);
+    // "New", "Edit" and "Extended settings" take Return and Enter as a dialog's buttons do.
+    velmora::pressFocusedButtonOnReturn(this, true);
+    // The toolbar's buttons are for the mouse, as a tool bar's are (their commands have menu items
+    // and keys): the window must not open with the focus unseen on "New", where Space or GNOME's
+    // Return would start a new project.
+    for (QToolButton *button : m_ui->ToolBar1->findChildren<QToolButton *>())
+        button->setFocusPolicy(Qt::NoFocus);
 
     m_ui->PageControl1->setCurrentWidget(m_ui->TabSheetFelder);
     // Without a data folder there is no list to read; the report at start says why.

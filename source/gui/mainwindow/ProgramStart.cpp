@@ -6,6 +6,7 @@
 #include "platform/QXPlatform.h"
 #include "project/FileHistory.h"
 #include "widgets/AboutBox.h"
+#include "widgets/ContextMenuKey.h"
 #include "widgets/DesktopServices.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/HelpWindow.h"
@@ -31,6 +32,7 @@ Application::Application(int &argc, char **argv)
 {
     setApplicationName(QStringLiteral("Velmora"));
     setApplicationDisplayName(QStringLiteral("Velmora"));
+    velmora::openContextMenuOnShiftF10(this);
 #ifdef SIGXFSZ
     // Under a limit on file sizes the system would end the program at the first write beyond
     // it; ignored, that write fails, and the save is reported like one on a full disk.

@@ -25,7 +25,7 @@ namespace velmora {
 
 // The application object: an error that a command lets through is shown to the user and the
 // program goes on; no exception leaves an event handler, and no write beyond a limit on file
-// sizes ends the program.
+// sizes ends the program. Shift+F10 opens context menus as the Menu key does.
 class Application : public QApplication
 {
     Q_OBJECT

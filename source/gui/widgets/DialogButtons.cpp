@@ -1,16 +1,24 @@
 #include "widgets/DialogButtons.h"
 
 #include "widgets/FormHelper.h"
+#include "widgets/KeyFilter.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <algorithm>
+#include <memory>
 
 namespace velmora {
 
@@ -27,31 +35,42 @@ QList<QAbstractButton *> shownOrder(QDialogButtonBox *box)
     return buttons;
 }
 
+bool isPlainReturn(const QKeyEvent *key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+           && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 // Return reaches the window when the focused control leaves it unused: a tool button, or a push
 // button that is not its dialog's default while focused.
-class ReturnPresses : public QObject
+bool pressFocusedButton(QWidget *window, QKeyEvent *key, bool onlyTabStops)
 {
-public:
-    using QObject::QObject;
+    if (!isPlainReturn(key))
+        return false;
+    // The window's own focus: the application has none while the window is not active.
+    auto *button = qobject_cast<QAbstractButton *>(window->focusWidget());
+    if (!button || (!qobject_cast<QPushButton *>(button) && !qobject_cast<QToolButton *>(button))
+        || button->window() != window || !button->isEnabled())
+        return false;
+    if (onlyTabStops && !button->property(kHelpContextProperty).isValid() && !button->property(kTabAfterProperty).isValid())
+        return false;
+    button->click();
+    return true;
+}
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        // The window's own focus: the application has none while the window is not active.
-        auto *button = qobject_cast<QAbstractButton *>(static_cast<QWidget *>(watched)->focusWidget());
-        if (!button || (!qobject_cast<QPushButton *>(button) && !qobject_cast<QToolButton *>(button))
-            || button->window() != watched || !button->isEnabled())
-            return false;
-        button->click();
-        return true;
-    }
-};
+// A check box, radio button, closed choice list or group box hands Return on to its window, where
+// the default button takes it. GNOME's platform theme makes these controls take Return as Space
+// (a tick, an opened list), and a group box then swallows the Return of every control inside it;
+// every other theme leaves it to the window.
+bool handReturnToWindow(QWidget *control, QKeyEvent *key)
+{
+    const auto *combo = qobject_cast<QComboBox *>(control);
+    if (!isPlainReturn(key) || (combo && combo->isEditable()) || control->isWindow())
+        return false;
+    const std::unique_ptr<QKeyEvent> handedOn(key->clone());
+    QCoreApplication::sendEvent(control->parentWidget(), handedOn.get());
+    return true;
+}
 
 class DefaultKeeper : public QObject
 {
@@ -118,14 +137,33 @@ void settleButtonBox(QWidget *window, QDialogButtonBox *box)
     }
     window->installEventFilter(new DefaultKeeper(window, defaults));
     pressFocusedButtonOnReturn(window);
+    auto *toWindow = new KeyPressFilter(window, handReturnToWindow);
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control) || qobject_cast<QComboBox *>(control)
+            || qobject_cast<QGroupBox *>(control))
+            control->installEventFilter(toWindow);
+    }
 }
 
-void pressFocusedButtonOnReturn(QWidget *window)
+void pressFocusedButtonOnReturn(QWidget *window, bool onlyTabStops)
 {
     if (window->property(kReturnPressesProperty).toBool())
         return;
     window->setProperty(kReturnPressesProperty, true);
-    window->installEventFilter(new ReturnPresses(window));
+    window->installEventFilter(new KeyPressFilter(window, [onlyTabStops](QWidget *watched, QKeyEvent *key) {
+        return pressFocusedButton(watched, key, onlyTabStops);
+    }));
+}
+
+void pressOnControlReturn(QWidget *window, QAbstractButton *ok)
+{
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(keys, window);
+        QObject::connect(shortcut, &QShortcut::activated, ok, [ok] {
+            if (ok->isEnabled())
+                ok->click();
+        });
+    }
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "fields/FieldNames.h"
 #include "platform/CurrentLanguage.h"
 #include "widgets/InputControls.h"
+#include "widgets/KeyFilter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -169,40 +170,27 @@ bool switchTab(QWidget *window, QWidget *focused, bool forward)
     return false;
 }
 
-class TabRuleFilter : public QObject
+bool followTabRule(QWidget *widget, QKeyEvent *key)
 {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
+    QWidget *window = widget->window();
+    if (!window->property(kTabRuleProperty).toBool())
+        return false;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        const bool back = key->key() == Qt::Key_Backtab || key->key() == Qt::Key_PageUp
+                          || (key->key() == Qt::Key_Tab && (modifiers & Qt::ShiftModifier));
+        if (!tab && key->key() != Qt::Key_PageDown && key->key() != Qt::Key_PageUp)
             return false;
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget)
-            return false;
-        QWidget *window = widget->window();
-        if (!window->property(kTabRuleProperty).toBool())
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
-            const bool back = key->key() == Qt::Key_Backtab || key->key() == Qt::Key_PageUp
-                              || (key->key() == Qt::Key_Tab && (modifiers & Qt::ShiftModifier));
-            if (!tab && key->key() != Qt::Key_PageDown && key->key() != Qt::Key_PageUp)
-                return false;
-            return switchTab(window, QApplication::focusWidget(), !back);
-        }
-        if (!tab || (modifiers & ~Qt::ShiftModifier))
-            return false;
-        const bool back = key->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
-        const QList<TabStop> stops = tabStops(window);
-        moveFocus(window, stops, placeOf(stops, QApplication::focusWidget(), window), !back);
-        return true;
+        return switchTab(window, QApplication::focusWidget(), !back);
     }
-};
+    if (!tab || (modifiers & ~Qt::ShiftModifier))
+        return false;
+    const bool back = key->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
+    const QList<TabStop> stops = tabStops(window);
+    moveFocus(window, stops, placeOf(stops, QApplication::focusWidget(), window), !back);
+    return true;
+}
 
 QPointer<QWidget> &mainFormPointer()
 {
@@ -470,9 +458,9 @@ void TFormHelper::startAtFirstControl(QWidget *window)
 
 void TFormHelper::installTabHandling(QWidget *window)
 {
-    static QPointer<TabRuleFilter> filter;
+    static QPointer<velmora::KeyPressFilter> filter;
     if (!filter) {
-        filter = new TabRuleFilter(qApp);
+        filter = new velmora::KeyPressFilter(qApp, followTabRule);
         qApp->installEventFilter(filter);
     }
     window->setProperty(kTabRuleProperty, true);
