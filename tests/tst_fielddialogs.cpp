@@ -13,6 +13,7 @@
 #include "dialogs/RadioButtonsDialog.h"
 #include "dialogs/SingleLineDialog.h"
 #include "dialogs/TextRowDialog.h"
+#include "fields/FieldKinds.h"
 #include "fields/FieldList.h"
 #include "fields/MultiLineField.h"
 #include "fields/SingleLineField.h"
@@ -42,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -257,6 +259,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void init();
 
+    void everyKindHasItsDialog();
     void roundTrip_data();
     void roundTrip();
     void nameRules_data();
@@ -373,6 +376,21 @@ void TestFieldDialogs::fillForm()
     area->maxLaenge = QStringLiteral("200");
     area->zeichenAnzeige = true;
     m_form.append(std::move(area));
+}
+
+// The dialogs' cases below run for the kinds this list holds: a kind of the kinds' table without
+// its entry would go untested.
+void TestFieldDialogs::everyKindHasItsDialog()
+{
+    QStringList missing;
+    for (const velmora::FieldKindRow &row : velmora::fieldKinds()) {
+        const auto &all = kinds();
+        if (std::none_of(all.begin(), all.end(), [&](const auto &entry) {
+                return velmora::fieldKindOf(*entry.second.sample(0, QStringLiteral("x"))) == &row;
+            }))
+            missing.append(row.typ);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("kinds() holds no entry for ") + missing.join(u", ")));
 }
 
 void TestFieldDialogs::roundTrip_data()

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
@@ -53,6 +54,25 @@ TProject openProject()
 QString settingText(const TProject &project, const QString &element)
 {
     return velmora::projectDocument(project).child(QStringLiteral("FileContent"))->child(element)->text();
+}
+
+// Where two written files part: the first line that differs in each, and the command that
+// writes the files anew. Empty when they are the same.
+QString firstDifference(const QByteArray &written, const QByteArray &stored)
+{
+    if (written == stored)
+        return {};
+    const QList<QByteArray> ours = written.split('\n'), theirs = stored.split('\n');
+    qsizetype line = 0;
+    while (line < ours.size() && line < theirs.size() && ours.at(line) == theirs.at(line))
+        ++line;
+    const auto at = [line](const QList<QByteArray> &lines) {
+        return line < lines.size() ? QString::fromUtf8(lines.at(line)) : QStringLiteral("(the end of the file)");
+    };
+    return QStringLiteral("line %1 differs:\n  written: %2\n  stored:  %3\nWhen the change is meant, write the files anew: "
+                          "VELMORA_WRITE_RESOURCES=1 build/tests/tst_projectfile goldenFile defaultProjects")
+        .arg(line + 1)
+        .arg(at(ours), at(theirs));
 }
 
 // Everything a load may change, as one comparable value.
@@ -251,7 +271,8 @@ void TestProjectFile::goldenFile()
         QDir().mkpath(QFileInfo(golden).absolutePath());
         SaveFile(project, golden);
     }
-    QCOMPARE(readFile(golden), projectBytes(project));
+    const QString difference = firstDifference(projectBytes(project), readFile(golden));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
     // The file written field by field is the same document.
     QTemporaryDir folder;
     SaveFile(project, folder.filePath(QStringLiteral("saved.qxf")));
@@ -580,11 +601,18 @@ void TestProjectFile::fieldKinds_data()
 }
 
 // Each kind's row names the class it makes, and the kind is found again by its typ, its key and
-// its field; the reader makes the class for the typ.
+// its field; the reader makes the class for the typ. The sample project holds a field of the kind,
+// and the fuzz target's dictionary its typ.
 void TestProjectFile::fieldKinds()
 {
     QFETCH(int, index);
     const velmora::FieldKindRow &kind = velmora::fieldKind(velmora::FieldKind(index));
+    const TFieldList samples = sampleFields();
+    QVERIFY2(std::any_of(samples.begin(), samples.end(), [&](const auto &field) { return velmora::fieldKindOf(*field) == &kind; }),
+             qPrintable(QStringLiteral("sampleFields() holds no field of the kind %1").arg(kind.typ)));
+    const QByteArray dictionaryLine = "\"<typ>" + QByteArray(kind.typ.data(), kind.typ.size()) + "</typ>\"";
+    QVERIFY2(readFile(QStringLiteral(VELMORA_RESOURCES "/../fuzz/projectfile.dict")).split('\n').contains(dictionaryLine),
+             qPrintable(QStringLiteral("fuzz/projectfile.dict lacks the line %1").arg(QString::fromLatin1(dictionaryLine))));
     QCOMPARE(int(kind.kind), index);
     const std::unique_ptr<TFormField> made = kind.make();
     QCOMPARE(made->typ(), QString(kind.typ));
@@ -777,7 +805,8 @@ void TestProjectFile::defaultProjects()
     const QString shipped = QStringLiteral(VELMORA_RESOURCES "/default_%1.qxf").arg(language);
     if (qEnvironmentVariableIntValue("VELMORA_WRITE_RESOURCES") == 1)
         SaveFile(project, shipped);
-    QCOMPARE(readFile(shipped), projectBytes(project));
+    const QString difference = firstDifference(projectBytes(project), readFile(shipped));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
     TProject loaded;
     QVERIFY(LoadXML(loaded, shipped));
