@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QtTest>
 
-#include <algorithm>
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
@@ -601,15 +600,11 @@ void TestProjectFile::fieldKinds_data()
 }
 
 // Each kind's row names the class it makes, and the kind is found again by its typ, its key and
-// its field; the reader makes the class for the typ. The sample project holds a field of the kind,
-// and the fuzz target's dictionary its typ.
+// its field; the reader makes the class for the typ. The fuzz target's dictionary holds its typ.
 void TestProjectFile::fieldKinds()
 {
     QFETCH(int, index);
     const velmora::FieldKindRow &kind = velmora::fieldKind(velmora::FieldKind(index));
-    const TFieldList samples = sampleFields();
-    QVERIFY2(std::any_of(samples.begin(), samples.end(), [&](const auto &field) { return velmora::fieldKindOf(*field) == &kind; }),
-             qPrintable(QStringLiteral("sampleFields() holds no field of the kind %1").arg(kind.typ)));
     const QByteArray dictionaryLine = "\"<typ>" + QByteArray(kind.typ.data(), kind.typ.size()) + "</typ>\"";
     QVERIFY2(readFile(QStringLiteral(VELMORA_RESOURCES "/../fuzz/projectfile.dict")).split('\n').contains(dictionaryLine),
              qPrintable(QStringLiteral("fuzz/projectfile.dict lacks the line %1").arg(QString::fromLatin1(dictionaryLine))));

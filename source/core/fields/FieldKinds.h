@@ -46,6 +46,20 @@ constexpr bool oneRowPerKindInOrder(const Row (&rows)[count])
     return true;
 }
 
+// Whether a table of the kinds holds one row a kind, in an order of its own.
+template<class Row, std::size_t count>
+constexpr bool oneRowPerKind(const Row (&rows)[count])
+{
+    bool seen[fieldKindCount]{};
+    for (const Row &row : rows) {
+        const auto kind = std::size_t(row.kind);
+        if (kind >= fieldKindCount || seen[kind])
+            return false;
+        seen[kind] = true;
+    }
+    return count == fieldKindCount;
+}
+
 // What the core knows of a field kind. The windows' part (its dialog and picture) is the field
 // editor's table, keyed by the same kind.
 struct FieldKindRow
