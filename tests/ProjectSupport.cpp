@@ -4,6 +4,7 @@
 #include "fields/CheckBoxField.h"
 #include "fields/CheckBoxListField.h"
 #include "fields/DropDownField.h"
+#include "fields/FieldKinds.h"
 #include "fields/FileUploadField.h"
 #include "fields/MultiLineField.h"
 #include "fields/PasswordField.h"
@@ -38,12 +39,9 @@ void setBase(TFormField &field, const QString &name, bool flag)
     field.Meldung = QStringLiteral("Bitte %1 füllen: 5 €").arg(name);
     field.Cookie = !flag;
 }
-} // namespace
 
-TFieldList sampleFields()
+std::unique_ptr<TFormField> singleLineSample()
 {
-    TFieldList fields;
-
     auto single = std::make_unique<TEinzField>();
     setBase(*single, QStringLiteral("name"), true);
     single->Vorgabewert = QStringLiteral("   ");
@@ -52,16 +50,22 @@ TFieldList sampleFields()
     single->VorgabeLoeschen = true;
     single->PflichtFeldTyp = 3;
     single->MinPflichtLaenge = 5;
-    fields.append(std::move(single));
+    return single;
+}
 
+std::unique_ptr<TFormField> passwordSample()
+{
     auto password = std::make_unique<TPassField>();
     setBase(*password, QStringLiteral("kennwort"), false);
     password->Vorgabewert = QStringLiteral("geheim & <sicher>");
     password->Groesse = QStringLiteral("12");
     password->maxLaenge = QStringLiteral("16");
     password->VorgabeLoeschen = true;
-    fields.append(std::move(password));
+    return password;
+}
 
+std::unique_ptr<TFormField> multiLineSample()
+{
     auto memo = std::make_unique<TMehrzField>();
     setBase(*memo, QStringLiteral("nachricht"), true);
     memo->Vorgabewert = QStringLiteral("Zeile 1\r\n\r\n\r\nZeile 4 mit ä und €\r\n\n\nbare feeds\n");
@@ -71,37 +75,55 @@ TFieldList sampleFields()
     memo->VorgabeLoeschen = true;
     memo->zeichenAnzeige = true;
     memo->zeichenAnzeigeText = QStringLiteral(" Zeichen übrig");
-    fields.append(std::move(memo));
+    return memo;
+}
 
+std::unique_ptr<TFormField> textRowSample()
+{
     auto row = std::make_unique<TZwField>();
     row->Beschriftung = QStringLiteral("<h2>Über uns</h2>\r\n\r\n");
-    fields.append(std::move(row));
+    return row;
+}
 
+std::unique_ptr<TFormField> checkBoxSample()
+{
     auto box = std::make_unique<TCheckBoxField>();
     setBase(*box, QStringLiteral("agb"), true);
     box->Vorgabewert = QStringLiteral("ja & <gern>");
-    fields.append(std::move(box));
+    return box;
+}
 
+std::unique_ptr<TFormField> dropDownSample()
+{
     auto dropDown = std::make_unique<TDropDownField>();
     setBase(*dropDown, QStringLiteral("anrede"), false);
     dropDown->Vorgabewert = QStringLiteral("Frau");
     dropDown->Felder = QStringLiteral("Herr#Frau#\"A#B\"#€");
     dropDown->Groesse = QStringLiteral("1");
-    fields.append(std::move(dropDown));
+    return dropDown;
+}
 
+std::unique_ptr<TFormField> radioButtonsSample()
+{
     auto radio = std::make_unique<TRadioField>();
     setBase(*radio, QStringLiteral("farbe"), true);
     radio->Vorgabewert = QStringLiteral("grün");
     radio->Felder = QStringLiteral("rot#grün#blau");
     radio->singleline = true;
-    fields.append(std::move(radio));
+    return radio;
+}
 
+std::unique_ptr<TFormField> fileUploadSample()
+{
     auto file = std::make_unique<TFileField>();
     setBase(*file, QStringLiteral("anhang"), false);
     file->Vorgabewert = QStringLiteral("c:\\datei.txt");
     file->Groesse = QStringLiteral("20");
-    fields.append(std::move(file));
+    return file;
+}
 
+std::unique_ptr<TFormField> checkBoxListSample()
+{
     auto list = std::make_unique<TCheckBoxList>();
     setBase(*list, QStringLiteral("interessen"), true);
     for (const QString &name : {QStringLiteral("sport"), QStringLiteral("kultur")}) {
@@ -110,8 +132,11 @@ TFieldList sampleFields()
         item->Vorgabewert = name + QStringLiteral(" <&>");
         list->ListCheckboxes.push_back(std::move(item));
     }
-    fields.append(std::move(list));
+    return list;
+}
 
+std::unique_ptr<TFormField> calendarSample()
+{
     auto calendar = std::make_unique<TCalField>();
     setBase(*calendar, QStringLiteral("termin"), true);
     calendar->Vorgabewert = QStringLiteral("01.01.2025");
@@ -119,8 +144,38 @@ TFieldList sampleFields()
     calendar->VorgabeLoeschen = true;
     calendar->StartYear = 1990;
     calendar->EndYear = 2030;
-    fields.append(std::move(calendar));
+    return calendar;
+}
 
+struct SampleRow
+{
+    FieldKind kind;
+    std::unique_ptr<TFormField> (*make)();
+};
+
+// One field of each kind, in the order the sample project holds them (its golden file keeps it).
+constexpr SampleRow kSamples[] = {
+    {FieldKind::SingleLine, &singleLineSample},
+    {FieldKind::Password, &passwordSample},
+    {FieldKind::MultiLine, &multiLineSample},
+    {FieldKind::TextRow, &textRowSample},
+    {FieldKind::CheckBox, &checkBoxSample},
+    {FieldKind::DropDown, &dropDownSample},
+    {FieldKind::RadioButtons, &radioButtonsSample},
+    {FieldKind::FileUpload, &fileUploadSample},
+    {FieldKind::CheckBoxList, &checkBoxListSample},
+    {FieldKind::Calendar, &calendarSample},
+};
+
+static_assert(oneRowPerKind(kSamples), "a sample field of every field kind");
+
+} // namespace
+
+TFieldList sampleFields()
+{
+    TFieldList fields;
+    for (const SampleRow &row : kSamples)
+        fields.append(row.make());
     return fields;
 }
 

@@ -14,6 +14,7 @@
 #include "dialogs/RadioButtonsDialog.h"
 #include "dialogs/SingleLineDialog.h"
 #include "dialogs/TextRowDialog.h"
+#include "fields/FieldKinds.h"
 #include "fields/FieldList.h"
 #include "fields/MultiLineField.h"
 #include "fields/SingleLineField.h"
@@ -51,6 +52,7 @@
 
 using namespace velmora::test;
 using velmora::FieldDialog;
+using velmora::FieldKind;
 
 namespace {
 
@@ -141,90 +143,157 @@ Kind kind(std::function<void(Field &, int)> fill, std::function<void(Field &, co
     return k;
 }
 
+Kind singleLineKind()
+{
+    return kind<TfrmEinzField, TEinzField>([](TEinzField &f, int v) {
+        f.Vorgabewert = text(v, "Vorgabe");
+        f.Groesse = text(v, "Groesse");
+        f.maxLaenge = text(v, "Laenge");
+        f.VorgabeLoeschen = v == 0;
+        f.PflichtFeldTyp = v == 0 ? 3 : 1;
+        f.MinPflichtLaenge = v == 0 ? -2147483647 - 1 : 2147483647;
+    });
+}
+
+Kind multiLineKind()
+{
+    return kind<TfrmMehrzField, TMehrzField>([](TMehrzField &f, int v) {
+        f.Vorgabewert = text(v, "Vorgabe") + (v == 0 ? QStringLiteral("\r\nZeile 2") : QString());
+        f.Hoehe = text(v, "Hoehe");
+        f.Breite = text(v, "Breite");
+        f.maxLaenge = text(v, "Laenge");
+        f.VorgabeLoeschen = v == 0;
+        f.zeichenAnzeige = v == 0;
+        f.zeichenAnzeigeText = text(v, "uebrig");
+    });
+}
+
+Kind passwordKind()
+{
+    return kind<TfrmPassField, TPassField>([](TPassField &f, int v) {
+        f.Vorgabewert = text(v, "Vorgabe");
+        f.Groesse = text(v, "Groesse");
+        f.maxLaenge = text(v, "Laenge");
+        f.VorgabeLoeschen = v == 0;
+    });
+}
+
+Kind fileUploadKind()
+{
+    return kind<TfrmFileUpload, TFileField>(
+        [](TFileField &f, int v) {
+            f.Vorgabewert = text(v, "Vorgabe");
+            f.Groesse = text(v, "Groesse");
+        },
+        [](TFileField &expected, const TFileField &edited) {
+            expected.Vorgabewert = edited.Vorgabewert;
+            expected.Cookie = edited.Cookie;
+        });
+}
+
+Kind textRowKind()
+{
+    Kind k = kind<TfrmZwText, TZwField>([](TZwField &f, int v) {
+        if (v == 0)
+            f.Beschriftung += QStringLiteral("\r\n<p>zweite Zeile</p>\r\n");
+    }, [](TZwField &expected, const TZwField &edited) {
+        const QString text = expected.Beschriftung;
+        expected = edited;
+        expected.Beschriftung = text;
+    });
+    k.named = false;
+    return k;
+}
+
+Kind dropDownKind()
+{
+    return kind<TfrmListBox, TDropDownField>(
+        [](TDropDownField &f, int v) {
+            f.Vorgabewert = text(v, "Vorgabe");
+            f.Felder = text(v, "eins#zwei");
+            f.Groesse = text(v, "Groesse");
+        },
+        [](TDropDownField &expected, const TDropDownField &edited) { expected.Vorgabewert = edited.Vorgabewert; });
+}
+
+Kind radioButtonsKind()
+{
+    return kind<TfrmRadioButtons, TRadioField>(
+        [](TRadioField &f, int v) {
+            f.Vorgabewert = text(v, "Vorgabe");
+            f.Felder = text(v, "eins#zwei");
+            f.singleline = v == 0;
+        },
+        [](TRadioField &expected, const TRadioField &edited) { expected.Vorgabewert = edited.Vorgabewert; });
+}
+
+Kind checkBoxListKind()
+{
+    Kind k = kind<TfrmCheckBoxList, TCheckBoxList>([](TCheckBoxList &f, int v) {
+        for (int i = 0; i < v + 1; ++i)
+            f.ListCheckboxes.push_back(item(QStringLiteral("item%1").arg(i), (v + i) % 3));
+    });
+    k.create = [] { return std::make_unique<TfrmCheckBoxList>(itemDialog()); };
+    return k;
+}
+
+Kind calendarKind()
+{
+    Kind k = kind<TfrmCalender, TCalField>(
+        [](TCalField &f, int v) {
+            f.Vorgabewert = text(v, "Datum");
+            f.Groesse = f.Vorgabewert;
+            f.maxLaenge = text(v, "Laenge");
+            f.VorgabeLoeschen = v == 0;
+            f.PflichtFeldTyp = v;
+            f.MinPflichtLaenge = v + 7;
+            f.StartYear = 1990 + v;
+            f.EndYear = 2030 - v;
+        },
+        // The size follows the default value; the rest of the single-line values stay.
+        [](TCalField &expected, const TCalField &edited) {
+            expected.Groesse = expected.Vorgabewert;
+            expected.maxLaenge = edited.maxLaenge;
+            expected.PflichtFeldTyp = edited.PflichtFeldTyp;
+            expected.MinPflichtLaenge = edited.MinPflichtLaenge;
+        });
+    k.create = [] { return std::make_unique<TfrmCalender>(&sharedDesign()); };
+    return k;
+}
+
+Kind checkBoxKind()
+{
+    return kind<TfrmCheckBox, TCheckBoxField>([](TCheckBoxField &f, int v) { f.Vorgabewert = text(v, "Wert"); });
+}
+
+struct KindRow
+{
+    FieldKind kind;
+    const char *name;
+    Kind (*make)();
+};
+
+// The kinds the dialogs' cases run for, one row a kind: the build names a kind without its row.
+constexpr KindRow kKindRows[] = {
+    {FieldKind::SingleLine, "single-line", &singleLineKind},
+    {FieldKind::MultiLine, "multi-line", &multiLineKind},
+    {FieldKind::Password, "password", &passwordKind},
+    {FieldKind::FileUpload, "file upload", &fileUploadKind},
+    {FieldKind::TextRow, "text row", &textRowKind},
+    {FieldKind::DropDown, "drop-down", &dropDownKind},
+    {FieldKind::RadioButtons, "radio buttons", &radioButtonsKind},
+    {FieldKind::CheckBoxList, "check-box list", &checkBoxListKind},
+    {FieldKind::Calendar, "calendar", &calendarKind},
+    {FieldKind::CheckBox, "check box", &checkBoxKind},
+};
+static_assert(velmora::oneRowPerKind(kKindRows), "a dialog case for every field kind");
+
 const std::map<QString, Kind> &kinds()
 {
     static const std::map<QString, Kind> all = [] {
         std::map<QString, Kind> m;
-        m["single-line"] = kind<TfrmEinzField, TEinzField>([](TEinzField &f, int v) {
-            f.Vorgabewert = text(v, "Vorgabe");
-            f.Groesse = text(v, "Groesse");
-            f.maxLaenge = text(v, "Laenge");
-            f.VorgabeLoeschen = v == 0;
-            f.PflichtFeldTyp = v == 0 ? 3 : 1;
-            f.MinPflichtLaenge = v == 0 ? -2147483647 - 1 : 2147483647;
-        });
-        m["multi-line"] = kind<TfrmMehrzField, TMehrzField>([](TMehrzField &f, int v) {
-            f.Vorgabewert = text(v, "Vorgabe") + (v == 0 ? QStringLiteral("\r\nZeile 2") : QString());
-            f.Hoehe = text(v, "Hoehe");
-            f.Breite = text(v, "Breite");
-            f.maxLaenge = text(v, "Laenge");
-            f.VorgabeLoeschen = v == 0;
-            f.zeichenAnzeige = v == 0;
-            f.zeichenAnzeigeText = text(v, "uebrig");
-        });
-        m["password"] = kind<TfrmPassField, TPassField>([](TPassField &f, int v) {
-            f.Vorgabewert = text(v, "Vorgabe");
-            f.Groesse = text(v, "Groesse");
-            f.maxLaenge = text(v, "Laenge");
-            f.VorgabeLoeschen = v == 0;
-        });
-        m["file upload"] = kind<TfrmFileUpload, TFileField>(
-            [](TFileField &f, int v) {
-                f.Vorgabewert = text(v, "Vorgabe");
-                f.Groesse = text(v, "Groesse");
-            },
-            [](TFileField &expected, const TFileField &edited) {
-                expected.Vorgabewert = edited.Vorgabewert;
-                expected.Cookie = edited.Cookie;
-            });
-        m["text row"] = kind<TfrmZwText, TZwField>([](TZwField &f, int v) {
-            if (v == 0)
-                f.Beschriftung += QStringLiteral("\r\n<p>zweite Zeile</p>\r\n");
-        }, [](TZwField &expected, const TZwField &edited) {
-            const QString text = expected.Beschriftung;
-            expected = edited;
-            expected.Beschriftung = text;
-        });
-        m["text row"].named = false;
-        m["drop-down"] = kind<TfrmListBox, TDropDownField>(
-            [](TDropDownField &f, int v) {
-                f.Vorgabewert = text(v, "Vorgabe");
-                f.Felder = text(v, "eins#zwei");
-                f.Groesse = text(v, "Groesse");
-            },
-            [](TDropDownField &expected, const TDropDownField &edited) { expected.Vorgabewert = edited.Vorgabewert; });
-        m["radio buttons"] = kind<TfrmRadioButtons, TRadioField>(
-            [](TRadioField &f, int v) {
-                f.Vorgabewert = text(v, "Vorgabe");
-                f.Felder = text(v, "eins#zwei");
-                f.singleline = v == 0;
-            },
-            [](TRadioField &expected, const TRadioField &edited) { expected.Vorgabewert = edited.Vorgabewert; });
-        m["check-box list"] = kind<TfrmCheckBoxList, TCheckBoxList>([](TCheckBoxList &f, int v) {
-            for (int i = 0; i < v + 1; ++i)
-                f.ListCheckboxes.push_back(item(QStringLiteral("item%1").arg(i), (v + i) % 3));
-        });
-        m["check-box list"].create = [] { return std::make_unique<TfrmCheckBoxList>(itemDialog()); };
-        m["calendar"] = kind<TfrmCalender, TCalField>(
-            [](TCalField &f, int v) {
-                f.Vorgabewert = text(v, "Datum");
-                f.Groesse = f.Vorgabewert;
-                f.maxLaenge = text(v, "Laenge");
-                f.VorgabeLoeschen = v == 0;
-                f.PflichtFeldTyp = v;
-                f.MinPflichtLaenge = v + 7;
-                f.StartYear = 1990 + v;
-                f.EndYear = 2030 - v;
-            },
-            // The size follows the default value; the rest of the single-line values stay.
-            [](TCalField &expected, const TCalField &edited) {
-                expected.Groesse = expected.Vorgabewert;
-                expected.maxLaenge = edited.maxLaenge;
-                expected.PflichtFeldTyp = edited.PflichtFeldTyp;
-                expected.MinPflichtLaenge = edited.MinPflichtLaenge;
-            });
-        m["calendar"].create = [] { return std::make_unique<TfrmCalender>(&sharedDesign()); };
-        m["check box"] = kind<TfrmCheckBox, TCheckBoxField>([](TCheckBoxField &f, int v) { f.Vorgabewert = text(v, "Wert"); });
+        for (const KindRow &row : kKindRows)
+            m[QLatin1String(row.name)] = row.make();
         return m;
     }();
     return all;

@@ -17,11 +17,15 @@
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
 #include "project/MainSettings.h"
+#include "project/Project.h"
+#include "project/ProjectFile.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace velmora;
 
@@ -69,6 +73,64 @@ void copyResources(const QString &to)
         QFile::remove(target);
         QVERIFY(QFile::copy(path, target));
     }
+}
+
+// The placeholders the shipped templates hold, each once: "<!-- NAME -->" in the page's template,
+// "{#name#}" in the calendar's and the captcha's pieces.
+QStringList templatePlaceholders()
+{
+    const struct
+    {
+        const char *file;
+        const char *pattern;
+    } templates[] = {{"template.htm", R"(<!--\s*[A-Za-z0-9_]+\s*-->)"},
+                     {"cal/cal.js", R"(\{#[A-Za-z0-9_]+#\})"},
+                     {"cal/cal.css", R"(\{#[A-Za-z0-9_]+#\})"},
+                     {"captcha/captcha_html.html", R"(\{#[A-Za-z0-9_]+#\})"},
+                     {"captcha/captcha_refresh.js", R"(\{#[A-Za-z0-9_]+#\})"}};
+    QStringList found;
+    for (const auto &shipped : templates) {
+        const QString text = QString::fromUtf8(test::readFile(QStringLiteral(VELMORA_RESOURCES "/") + QLatin1String(shipped.file)));
+        for (auto it = QRegularExpression(QLatin1String(shipped.pattern)).globalMatch(text); it.hasNext();) {
+            const QString placeholder = it.next().captured();
+            if (!found.contains(placeholder))
+                found.append(placeholder);
+        }
+    }
+    return found;
+}
+
+// The names of the page's hidden inputs, in the order they stand.
+QStringList hiddenInputNames(const QString &page)
+{
+    static const QRegularExpression input(QStringLiteral(R"(<input\b[^>]*>)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression hidden(QStringLiteral("\\stype\\s*=\\s*\"hidden\""), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression name(QStringLiteral("\\sname\\s*=\\s*\"([^\"]*)\""), QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (auto it = input.globalMatch(page); it.hasNext();) {
+        const QString tag = it.next().captured();
+        if (tag.contains(hidden))
+            names.append(name.match(tag).captured(1));
+    }
+    return names;
+}
+
+// What one list holds and the other lacks, for a message; empty when both hold the same names.
+QString namesDiffer(const QStringList &found, const QStringList &expected, const QString &foundWhere)
+{
+    QStringList extra, missing;
+    for (const QString &name : found)
+        if (!expected.contains(name))
+            extra.append(name);
+    for (const QString &name : expected)
+        if (!found.contains(name))
+            missing.append(name);
+    QString message;
+    if (!missing.isEmpty())
+        message += foundWhere + QStringLiteral(" lacks ") + missing.join(u", ") + QStringLiteral(". ");
+    if (!extra.isEmpty())
+        message += foundWhere + QStringLiteral(" holds, beyond postedPageNames(): ") + extra.join(u", ") + QLatin1Char('.');
+    return message;
 }
 
 // The form id of a run is random; goldens hold "ID" in its place.
@@ -130,6 +192,10 @@ private Q_SLOTS:
     void calendarScript();
 
     void formIdsDiffer();
+    void projectPages_data();
+    void projectPages();
+    void postedNamesDocumented_data();
+    void postedNamesDocumented();
     void missingTemplate();
     void oversizedPage_data();
     void oversizedPage();
@@ -1051,6 +1117,107 @@ void TestGenerator::calendarScript()
     // opener keep the script open.
     QCOMPARE(page, QStringLiteral("a[\"Jan \\\"1\\\"\",\"\\x3C!--\\x3Cscript>\",\"December\",\"Mon\",\"Sun\"]|https://mail.example.com/|"
                                   "year + \"-\" + month + \"-\" + day|Open \\\"it\\\"|Back|On|Month|Year|Cal\r\nb"));
+}
+
+void TestGenerator::projectPages_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("everything"); // every optional part of the page on, every error page set
+    QStringList projects{QStringLiteral(VELMORA_RESOURCES "/default_Deutsch.qxf"), QStringLiteral(VELMORA_RESOURCES "/default_English.qxf")};
+    QDirIterator it(QStringLiteral(VELMORA_TEST_DATA "/projects"), {QStringLiteral("*.qxf")}, QDir::Files);
+    while (it.hasNext())
+        projects.append(it.next());
+    for (const QString &path : projects) {
+        QTest::addRow("%s, as stored", qPrintable(QFileInfo(path).fileName())) << path << false;
+        QTest::addRow("%s, everything on", qPrintable(QFileInfo(path).fileName())) << path << true;
+    }
+}
+
+// The page of every shipped and test project: each placeholder of the templates is filled, and
+// the hidden inputs post the names the page says it posts, no other; with every optional part on
+// and every error page set, each of those names.
+void TestGenerator::projectPages()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, everything);
+    TProject project;
+    QVERIFY(LoadXML(project, path));
+    if (everything) {
+        TMainSettings &s = project.MainSettings;
+        s.chkCaptcha = s.chkPrintButton = s.chkResetButton = true;
+        s.cboTabAusrichtung = 0;
+        TErrorPages &pages = project.ExtSettings.ErrorPages;
+        pages.IPErrorPage = QStringLiteral("https://example.com/ip.htm");
+        pages.FileErrorPage = QStringLiteral("https://example.com/file.htm");
+        pages.CaptchaErrorPage = QStringLiteral("https://example.com/captcha.htm");
+        if (!project.ListField.ContainsCalendarField()) {
+            auto calendar = std::make_unique<TCalField>();
+            calendar->Name = QStringLiteral("calendar_of_the_test");
+            project.ListField.append(std::move(calendar));
+        }
+    }
+    const QString page = TGenHTML(project.MainSettings, project.ExtSettings, project.ListField).GenCode();
+    // A section's markers stay with the section they mark; these stay where the part they stand
+    // for is off.
+    static const QStringList optional{QStringLiteral("<!-- RESETBUTTON -->"), QStringLiteral("<!-- PRINTBUTTON -->"),
+                                      QStringLiteral("<!-- CAPTCHA -->"), QStringLiteral("<!-- JSCAPTCHAREFRESH -->"),
+                                      QStringLiteral("<!-- JSCAL -->"), QStringLiteral("<!-- AUSRICHTUNG -->")};
+    static const QRegularExpression marker(QStringLiteral("_(BEGIN|END) -->$"));
+    QStringList left;
+    for (const QString &placeholder : templatePlaceholders()) {
+        if (page.contains(placeholder) && !placeholder.contains(marker) && (everything || !optional.contains(placeholder)))
+            left.append(placeholder);
+    }
+    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("the page still holds ") + left.join(u", ")));
+
+    // The captcha's answer is the one name of the list the visitor types in.
+    const QString typed = QStringLiteral("captcha_answer");
+    QStringList posted = hiddenInputNames(page);
+    if (page.contains(QStringLiteral("name=\"") + typed + QLatin1Char('"')))
+        posted.append(typed);
+    QCOMPARE(posted.removeDuplicates(), qsizetype(0));
+    QStringList expected = postedPageNames();
+    if (!everything)
+        expected.erase(std::remove_if(expected.begin(), expected.end(), [&](const QString &name) { return !posted.contains(name); }),
+                       expected.end());
+    const QString difference = namesDiffer(posted, expected, QStringLiteral("the page"));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestGenerator::postedNamesDocumented_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("table"); // where the table of posted names begins
+    QTest::addColumn<QString>("tableEnd");
+    QTest::addColumn<QString>("rowName"); // the names of a row: its first cell
+    QTest::newRow("README") << QStringLiteral(VELMORA_RESOURCES "/../README.md")
+                            << "## What the page sends to the form-mailer" << "\n## " << R"(^\|([^|]*)\|)";
+    for (const char *language : {"de", "en"})
+        QTest::newRow(language) << QStringLiteral(VELMORA_RESOURCES "/%1_formmailer.htm").arg(QLatin1String(language))
+                                << "<table>" << "</table>" << R"(^<tr><td>(.*?)</td>)";
+}
+
+// The form-mailer's contract, as the README and the help pages state it, names what the page posts.
+void TestGenerator::postedNamesDocumented()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, table);
+    QFETCH(QString, tableEnd);
+    QFETCH(QString, rowName);
+    const QString text = QString::fromUtf8(test::readFile(path));
+    const qsizetype start = text.indexOf(table);
+    QVERIFY2(start >= 0, qPrintable(QStringLiteral("no \"%1\" in %2").arg(table, path)));
+    qsizetype end = text.indexOf(tableEnd, start + table.size());
+    if (end < 0)
+        end = text.size();
+    static const QRegularExpression code(QStringLiteral(R"((?:`|<code>)([A-Za-z0-9_]+)(?:`|</code>))"));
+    QStringList named;
+    for (auto rows = QRegularExpression(rowName, QRegularExpression::MultilineOption).globalMatch(text.mid(start, end - start)); rows.hasNext();) {
+        for (auto names = code.globalMatch(rows.next().captured(1)); names.hasNext();)
+            named.append(names.next().captured(1));
+    }
+    const QString difference = namesDiffer(named, postedPageNames(), QFileInfo(path).fileName() + QStringLiteral("'s table"));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestGenerator::formIdsDiffer()

@@ -1066,7 +1066,8 @@ void TestMainWindow::everySettingHasItsControl()
     const auto made = fixture.window();
     TfrmMain &window = *made;
     velmora::SettingsBinding binding(&window, &window.Project().MainSettings);
-    QCOMPARE(binding.unboundSettings(), QStringList());
+    const QStringList unbound = binding.unboundSettings();
+    QVERIFY2(unbound.isEmpty(), qPrintable(QStringLiteral("settings without their control: ") + unbound.join(u", ")));
 }
 
 void TestMainWindow::menusAfterFirstTick()

@@ -55,6 +55,25 @@ QString settingText(const TProject &project, const QString &element)
     return velmora::projectDocument(project).child(QStringLiteral("FileContent"))->child(element)->text();
 }
 
+// Where two written files part: the first line that differs in each, and the command that
+// writes the files anew. Empty when they are the same.
+QString firstDifference(const QByteArray &written, const QByteArray &stored)
+{
+    if (written == stored)
+        return {};
+    const QList<QByteArray> ours = written.split('\n'), theirs = stored.split('\n');
+    qsizetype line = 0;
+    while (line < ours.size() && line < theirs.size() && ours.at(line) == theirs.at(line))
+        ++line;
+    const auto at = [line](const QList<QByteArray> &lines) {
+        return line < lines.size() ? QString::fromUtf8(lines.at(line)) : QStringLiteral("(the end of the file)");
+    };
+    return QStringLiteral("line %1 differs:\n  written: %2\n  stored:  %3\nWhen the change is meant, write the files anew: "
+                          "VELMORA_WRITE_RESOURCES=1 build/tests/tst_projectfile goldenFile defaultProjects")
+        .arg(line + 1)
+        .arg(at(ours), at(theirs));
+}
+
 // Everything a load may change, as one comparable value.
 QByteArray state(const TProject &project)
 {
@@ -228,7 +247,8 @@ void TestProjectFile::goldenFile()
         QDir().mkpath(QFileInfo(golden).absolutePath());
         SaveFile(project, golden);
     }
-    QCOMPARE(readFile(golden), projectBytes(project));
+    const QString difference = firstDifference(projectBytes(project), readFile(golden));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
     // The file written field by field is the same document.
     QTemporaryDir folder;
     SaveFile(project, folder.filePath(QStringLiteral("saved.qxf")));
@@ -557,11 +577,14 @@ void TestProjectFile::fieldKinds_data()
 }
 
 // Each kind's row names the class it makes, and the kind is found again by its typ, its key and
-// its field; the reader makes the class for the typ.
+// its field; the reader makes the class for the typ. The fuzz target's dictionary holds its typ.
 void TestProjectFile::fieldKinds()
 {
     QFETCH(int, index);
     const velmora::FieldKindRow &kind = velmora::fieldKind(velmora::FieldKind(index));
+    const QByteArray dictionaryLine = "\"<typ>" + QByteArray(kind.typ.data(), kind.typ.size()) + "</typ>\"";
+    QVERIFY2(readFile(QStringLiteral(VELMORA_RESOURCES "/../fuzz/projectfile.dict")).split('\n').contains(dictionaryLine),
+             qPrintable(QStringLiteral("fuzz/projectfile.dict lacks the line %1").arg(QString::fromLatin1(dictionaryLine))));
     QCOMPARE(int(kind.kind), index);
     const std::unique_ptr<TFormField> made = kind.make();
     QCOMPARE(made->typ(), QString(kind.typ));
@@ -754,7 +777,8 @@ void TestProjectFile::defaultProjects()
     const QString shipped = QStringLiteral(VELMORA_RESOURCES "/default_%1.qxf").arg(language);
     if (qEnvironmentVariableIntValue("VELMORA_WRITE_RESOURCES") == 1)
         SaveFile(project, shipped);
-    QCOMPARE(readFile(shipped), projectBytes(project));
+    const QString difference = firstDifference(projectBytes(project), readFile(shipped));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
     TProject loaded;
     QVERIFY(LoadXML(loaded, shipped));

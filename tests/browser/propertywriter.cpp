@@ -466,6 +466,8 @@ void buildSkeleton(Project &p, const Flags &flags)
             field = std::move(f);
             break;
         }
+        case FieldKind::Count:
+            break;
         }
         if (!field)
             qFatal("no field for the role of kind %d", int(kRoleKinds[std::size_t(role)]));

@@ -23,11 +23,14 @@ enum class FieldKind {
     FileUpload,
     CheckBoxList,
     Calendar,
+    // Not a kind: it stands last and so counts the kinds above it. A new kind goes above it.
+    // No table holds a row for it; a switch over the kinds names it with nothing to do, so that
+    // the compiler still names a kind the switch leaves out.
+    Count,
 };
 
-// Calendar is the last kind: a new kind goes after it, and takes its place here. Every table of
-// the kinds holds one row a kind and fails to compile when one is missing.
-inline constexpr std::size_t fieldKindCount = std::size_t(FieldKind::Calendar) + 1;
+// Every table of the kinds holds one row a kind and fails to compile when one is missing.
+inline constexpr std::size_t fieldKindCount = std::size_t(FieldKind::Count);
 
 // Whether a table of the kinds holds one row a kind, in the order of FieldKind: each table
 // states it in a static_assert.
@@ -41,6 +44,20 @@ constexpr bool oneRowPerKindInOrder(const Row (&rows)[count])
             return false;
     }
     return true;
+}
+
+// Whether a table of the kinds holds one row a kind, in an order of its own.
+template<class Row, std::size_t count>
+constexpr bool oneRowPerKind(const Row (&rows)[count])
+{
+    bool seen[fieldKindCount]{};
+    for (const Row &row : rows) {
+        const auto kind = std::size_t(row.kind);
+        if (kind >= fieldKindCount || seen[kind])
+            return false;
+        seen[kind] = true;
+    }
+    return count == fieldKindCount;
 }
 
 // What the core knows of a field kind. The windows' part (its dialog and picture) is the field
