@@ -248,17 +248,17 @@ void TestFieldsText::rows_data()
     QTest::newRow("single line, e-mail check: keyboard hints")
         << checked(1, true) << true
         << head(QString())
-               + QStringLiteral("<input type=\"text\" name=\"x\" value=\"\" inputmode=\"email\" autocomplete=\"email\""
+               + QStringLiteral("<input type=\"text\" name=\"x\" aria-required=\"true\" value=\"\" inputmode=\"email\" autocomplete=\"email\""
                                 " autocapitalize=\"off\" class=\"field\"> </td></tr>\r\n");
     QTest::newRow("single line, number check: keyboard hint")
         << checked(2, true) << false
-        << head(QString()) + QStringLiteral("<input type=\"text\" name=\"x\" value=\"\" inputmode=\"decimal\"> </td></tr>\r\n");
+        << head(QString()) + QStringLiteral("<input type=\"text\" name=\"x\" aria-required=\"true\" value=\"\" inputmode=\"decimal\"> </td></tr>\r\n");
     QTest::newRow("single line, e-mail kind but not mandatory: no check, no hints")
         << checked(1, false) << false
         << head(QString()) + QStringLiteral("<input type=\"text\" name=\"x\" value=\"\"> </td></tr>\r\n");
     QTest::newRow("single line, minimum length: no hints")
         << checked(3, true) << false
-        << head(QString()) + QStringLiteral("<input type=\"text\" name=\"x\" value=\"\"> </td></tr>\r\n");
+        << head(QString()) + QStringLiteral("<input type=\"text\" name=\"x\" aria-required=\"true\" value=\"\"> </td></tr>\r\n");
 
     const auto cal = build<TCalField>([](TCalField &f) {
         f.Name = QStringLiteral("birth");

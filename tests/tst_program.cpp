@@ -235,6 +235,8 @@ void TestProgram::endSignals()
     QVERIFY2(ended, "the program did not end");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 128 + number);
+}
+
 void TestProgram::shiftF10OpensTheContextMenu_data()
 {
     QTest::addColumn<QString>("language");
