@@ -911,7 +911,7 @@ void TestFieldDialogs::pageNamesOfItemsAndEditedFields()
     TfrmCheckBox item;
     item.setFieldList(&m_form);
     // The item's number counts the list's items, not the fields: the text area stays counted.
-    for (const QString name : {QStringLiteral("settings_subject"), QStringLiteral("anzeige_nachricht")}) {
+    for (const QString &name : {QStringLiteral("settings_subject"), QStringLiteral("anzeige_nachricht")}) {
         velmora::ModalSeam::reset();
         item.ClearAll();
         item.SetCallFromCheckboxList(true);

@@ -379,7 +379,7 @@ int main(int argc, char **argv)
                         [format](TMainSettings &s, TExtSettings &ext, TFieldList &fields) { calendars(s, ext, fields, format); });
     // The page of a new project in each language, from the shipped default project with a closing
     // text, with the table in each of its places.
-    for (const QString language : {QStringLiteral("English"), QStringLiteral("Deutsch")}) {
+    for (const QString &language : {QStringLiteral("English"), QStringLiteral("Deutsch")}) {
         programSettings.SetLanguage(language);
         TProject project;
         ok = ok && LoadXML(project, QStringLiteral(VELMORA_RESOURCES "/default_%1.qxf").arg(language));
