@@ -15,6 +15,10 @@ BUILD_DIR=${BUILD_DIR:-build}
 # template that is not emitted, say) fails here too. The sanitizer pass builds Debug with clang.
 BUILD_TYPE=Release
 JOBS=${VELMORA_JOBS:-$(nproc)}
+# The page property test's random cases, by the cores this command may use (nproc counts those an
+# affinity mask allows): 250 a core, 2,000 from eight cores on. Every fixed row runs on any machine.
+CORES=$(nproc)
+export VELMORA_PROPERTY_CASES=${VELMORA_PROPERTY_CASES:-$(( CORES >= 8 ? 2000 : 250 * CORES ))}
 BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
                 qt6-translations-l10n fonts-dejavu-core)
 TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth qt6-gtk-platformtheme chromium nodejs default-jre-headless locales php-cli)
@@ -43,9 +47,11 @@ install_node_modules() {
     fi
 }
 
+# The test command's builds fail on any compiler warning; the run command's only show them, so
+# that a newer compiler with a new warning still builds the program for its user.
 build() {
     local type=$1
-    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DVELMORA_WERROR=ON >/dev/null
     cmake --build "$BUILD_DIR" -j"$JOBS"
 }
 
@@ -53,17 +59,28 @@ build() {
 # sees the window soon; the test command builds the rest into the same folder.
 build_program() {
     local type=$1
-    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DVELMORA_WERROR=OFF >/dev/null
     cmake --build "$BUILD_DIR" -j"$JOBS" --target velmora
+}
+
+# The sanitizer build (clang, Debug, address and undefined-behaviour sanitizers) in a folder of its
+# own. The fuzz target is built there too: the core is compiled once, with the fuzzer's coverage,
+# for the sanitized tests and the fuzz run.
+SANITIZE_DIR="$BUILD_DIR/sanitize"
+configure_sanitized() {
+    local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    CC=clang CXX=clang++ cmake -S . -B "$SANITIZE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WERROR=ON \
+        -DVELMORA_BUILD_BENCH=OFF -DVELMORA_BUILD_FUZZ=ON \
+        -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
 }
 
 # The project reader's fuzz target, built with clang's libFuzzer and sanitizers, on a copy of the
 # seed corpus (libFuzzer adds the inputs it finds to its corpus folder).
 run_fuzz() {
-    local dir="$BUILD_DIR/fuzz" runs=50000
+    local dir="$SANITIZE_DIR/fuzz" runs=50000
     echo "== Fuzzing the project reader"
-    CC=clang CXX=clang++ cmake -S fuzz -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || return 1
-    cmake --build "$dir" -j"$JOBS" --target fuzz_projectfile || return 1
+    configure_sanitized || return 1
+    cmake --build "$SANITIZE_DIR" -j"$JOBS" --target fuzz_projectfile || return 1
     local corpus="$dir/corpus" log="$dir/fuzz_projectfile.log"
     rm -rf "$corpus" && mkdir -p "$corpus"
     cp resources/default_*.qxf tests/data/projects/*.qxf "$corpus"/
@@ -104,13 +121,12 @@ german() {
 }
 
 # Every unit, GUI and browser test again, built by clang (Debug) with the address and
-# undefined-behaviour sanitizers in a folder of its own: a memory error, a leak or undefined
-# behaviour fails the test that shows it, and so does code that only gcc compiles.
+# undefined-behaviour sanitizers: a memory error, a leak or undefined behaviour fails the test that
+# shows it, and so does code that only gcc compiles (or compiles without a warning).
 run_sanitized_tests() {
-    local dir="$BUILD_DIR/sanitize" flags="-fsanitize=address,undefined -fno-omit-frame-pointer"
+    local dir="$SANITIZE_DIR"
     echo "== Unit, GUI and browser tests under the address and undefined-behaviour sanitizers (clang, Debug)"
-    CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_BUILD_BENCH=OFF \
-        -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null || return 1
+    configure_sanitized || return 1
     cmake --build "$dir" -j"$JOBS" || return 1
     # Every report ends the process with an error; the suppressions name only leaks inside
     # system libraries, each with its reason.

@@ -614,8 +614,8 @@ void TestDataFiles::history()
     ProjectEnv env;
     env.settings->SetNumLastUsed(count);
     const auto file = [&](const QString &name) { return env.path(name + QStringLiteral(".qxf")); };
-    for (const QString &name : {"p1", "p2", "P2", "p3", "p4", "p5", "p6", "p7", "p8"})
-        writeFile(file(name), "x");
+    for (const char *name : {"p1", "p2", "P2", "p3", "p4", "p5", "p6", "p7", "p8"})
+        writeFile(file(QString::fromLatin1(name)), "x");
 
     TFileHistory history;
     QCOMPARE(history.historyFileName(), TQXPlatform::GetApplicationDataFolder(QStringLiteral("history.xml")));
