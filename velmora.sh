@@ -65,12 +65,13 @@ build_program() {
 
 # The sanitizer build (clang, Debug, address and undefined-behaviour sanitizers) in a folder of its
 # own. The fuzz target is built there too: the core is compiled once, with the fuzzer's coverage,
-# for the sanitized tests and the fuzz run.
+# for the sanitized tests and the fuzz run. clang compiles the tests slower with the precompiled
+# headers than without them, so this build goes without.
 SANITIZE_DIR="$BUILD_DIR/sanitize"
 configure_sanitized() {
     local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
     CC=clang CXX=clang++ cmake -S . -B "$SANITIZE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WERROR=ON \
-        -DVELMORA_BUILD_BENCH=OFF -DVELMORA_BUILD_FUZZ=ON \
+        -DVELMORA_BUILD_BENCH=OFF -DVELMORA_BUILD_FUZZ=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
         -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
 }
 
