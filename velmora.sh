@@ -75,13 +75,16 @@ configure_sanitized() {
         -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
 }
 
+build_sanitized() {
+    echo "== Sanitizer build (clang, Debug, with the fuzz target)"
+    configure_sanitized && cmake --build "$SANITIZE_DIR" -j"$JOBS"
+}
+
 # The project reader's fuzz target, built with clang's libFuzzer and sanitizers, on a copy of the
 # seed corpus (libFuzzer adds the inputs it finds to its corpus folder).
-run_fuzz() {
+fuzz_run() {
     local dir="$SANITIZE_DIR/fuzz" runs=50000
     echo "== Fuzzing the project reader"
-    configure_sanitized || return 1
-    cmake --build "$SANITIZE_DIR" -j"$JOBS" --target fuzz_projectfile || return 1
     local corpus="$dir/corpus" log="$dir/fuzz_projectfile.log"
     rm -rf "$corpus" && mkdir -p "$corpus"
     cp resources/default_*.qxf tests/data/projects/*.qxf "$corpus"/
@@ -106,6 +109,10 @@ run_fuzz() {
     [ "${executed:-0}" -ge 20000 ]
 }
 
+run_fuzz() {
+    configure_sanitized && cmake --build "$SANITIZE_DIR" -j"$JOBS" --target fuzz_projectfile && fuzz_run
+}
+
 # The German passes need the C library's German locale too: without it the library keeps
 # writing "1.5" where a German system writes "1,5", and a fault of that kind hides. A machine
 # that lacks it gets it compiled into the build folder, for these runs only.
@@ -124,17 +131,18 @@ german() {
 # Every unit, GUI and browser test again, built by clang (Debug) with the address and
 # undefined-behaviour sanitizers: a memory error, a leak or undefined behaviour fails the test that
 # shows it, and so does code that only gcc compiles (or compiles without a warning).
-run_sanitized_tests() {
-    local dir="$SANITIZE_DIR"
+sanitized_ctest() {
     echo "== Unit, GUI and browser tests under the address and undefined-behaviour sanitizers (clang, Debug)"
-    configure_sanitized || return 1
-    cmake --build "$dir" -j"$JOBS" || return 1
     # Every report ends the process with an error; the suppressions name only leaks inside
     # system libraries, each with its reason.
     ASAN_OPTIONS=detect_leaks=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/leaks.supp:print_suppressions=0" \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        ctest --test-dir "$dir" --output-on-failure -j"$JOBS" -L 'unit|gui|browser'
+        ctest --test-dir "$SANITIZE_DIR" --output-on-failure -j"$JOBS" -L 'unit|gui|browser'
+}
+
+run_sanitized_tests() {
+    build_sanitized && sanitized_ctest
 }
 
 run_ctest() {
@@ -163,13 +171,107 @@ run_benchmarks() {
     return $failed
 }
 
+# Each step of the test command leaves in $STEPS_DIR its exit status (NAME.rc), its result line
+# (NAME.result) and, when it ran beside others, its whole output (NAME.log).
+STEPS_DIR="$BUILD_DIR/steps"
+
+# Whole seconds of processor time (user + system) of the processes a step waited for, from the
+# second line of bash's `times` ("1m2.345s 0m3.210s", the decimal mark in the machine's language).
+processor_seconds() {
+    sed -n 2p "$1" | awk '{ t = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); s = p[2]; sub(/[.,].*/, "", s); t += p[1] * 60 + s } print t }'
+}
+
+# step NAME COMMAND...: one step; it ends with its result, its wall time and its processor time.
+step() {
+    local name=$1 start=$SECONDS rc=0
+    shift
+    mkdir -p "$STEPS_DIR"
+    (
+        status=0
+        "$@" || status=$?
+        times >"$STEPS_DIR/$name.times"
+        exit $status
+    ) || rc=$?
+    local result=passed wall=$((SECONDS - start))
+    [ $rc -eq 0 ] || result=FAILED
+    printf -- '-- %s: %s in %d:%02d, %s s of processor time\n' "$name" "$result" $((wall / 60)) $((wall % 60)) \
+        "$(processor_seconds "$STEPS_DIR/$name.times")" | tee "$STEPS_DIR/$name.result"
+    echo $rc >"$STEPS_DIR/$name.rc"
+    return $rc
+}
+
+# logged_step NAME COMMAND...: a step that runs beside others, its output kept for report_step.
+logged_step() {
+    step "$@" >"$STEPS_DIR/$1.log" 2>&1
+}
+
+# The output of a step that ran beside others: whole when it failed; its headings, totals and
+# result when it passed.
+report_step() {
+    local name=$1 log="$STEPS_DIR/$1.log"
+    [ -f "$STEPS_DIR/$name.rc" ] || return 1
+    if [ "$(cat "$STEPS_DIR/$name.rc")" -ne 0 ]; then
+        echo "==== $name ran beside other steps and FAILED; its whole output ($log):"
+        cat "$log"
+        return 1
+    fi
+    echo "==== $name ran beside other steps; from its output ($log):"
+    grep -E '^(== |[0-9]+% tests passed|Total Test time|fuzz_projectfile: |added [0-9]+ packages)' "$log" || true
+    grep -E '^\[[0-9]+/[0-9]+\] ' "$log" | tail -n 1 || true
+    tail -n 1 "$log"
+}
+
+# The clang build and what runs on it (the sanitized tests and, beside them, the fuzz run), one
+# after the other, beside the gcc build and its passes. Its browser tests wait for the npm packages.
+sanitizer_steps() {
+    logged_step sanitize-build build_sanitized || return 1
+    logged_step fuzz fuzz_run &
+    local fuzz=$! failed=0
+    while [ ! -f "$STEPS_DIR/npm.rc" ]; do sleep 1; done
+    logged_step sanitize sanitized_ctest || failed=1
+    wait $fuzz || failed=1
+    return $failed
+}
+
+# The whole test command. Steps on different builds run at once: most tests spend much of their
+# time waiting (for a window, a child process, Chromium), a build waits for its slowest units, and
+# the fuzz run is one process. The benchmarks run last, alone, so that their figures are their own.
+# Each step that ran beside others gets a process group of its own, ended with the command.
+BACKGROUND=()
 run_tests() {
+    local name
+    rm -rf "$STEPS_DIR" && mkdir -p "$STEPS_DIR"
+    trap 'for group in "${BACKGROUND[@]}"; do kill -TERM -- "-$group" 2>/dev/null || true; done' EXIT
+    set -m
+    logged_step npm install_node_modules &
+    BACKGROUND+=($!)
+    sanitizer_steps >/dev/null 2>&1 &
+    BACKGROUND+=($!)
+    set +m
+    step build build "$BUILD_TYPE" || true
+    wait "${BACKGROUND[0]}" || true
+    report_step npm || true
+    if [ "$(cat "$STEPS_DIR/build.rc")" -eq 0 ]; then
+        step ctest run_ctest || true
+        step german run_german_tests || true
+    fi
+    wait "${BACKGROUND[1]}" || true
+    for name in sanitize-build sanitize fuzz; do
+        report_step "$name" || true
+    done
+    [ -f "$STEPS_DIR/build.rc" ] && [ "$(cat "$STEPS_DIR/build.rc")" -eq 0 ] && step bench run_benchmarks || true
+    # Every step, in order, with its result; one that could not run (its build failed) fails too.
     local failed=0
-    run_ctest || failed=1
-    run_german_tests || failed=1
-    run_sanitized_tests || failed=1
-    run_fuzz || failed=1
-    run_benchmarks || failed=1
+    echo "== Steps of the test command (wall time, processor time of the step's processes):"
+    for name in build npm ctest german sanitize-build sanitize fuzz bench; do
+        if [ -f "$STEPS_DIR/$name.result" ]; then
+            cat "$STEPS_DIR/$name.result"
+            [ "$(cat "$STEPS_DIR/$name.rc")" -eq 0 ] || failed=1
+        else
+            echo "-- $name: FAILED, not run: the build it needs failed"
+            failed=1
+        fi
+    done
     return $failed
 }
 
@@ -198,9 +300,9 @@ case "${1:-}" in
             exit 2
         fi
         install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-        install_node_modules
-        build "$BUILD_TYPE"
         if [ $# -eq 2 ]; then
+            install_node_modules
+            build "$BUILD_TYPE"
             run_step "$2"
         else
             run_tests
