@@ -6,7 +6,7 @@
 #include "dialogs/ProjectPropertiesDialog.h"
 #include "dialogs/TemplateManager.h"
 #include "fields/FieldKinds.h"
-#include "fields/PageControls.h"
+#include "fields/PostedNames.h"
 #include "mainwindow/FieldEditor.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/SettingsBinding.h"
