@@ -6,6 +6,9 @@
 # the core nothing of the gui. The window designs count too: a .ui file's <header> is an include of
 # the header the build makes of it. Headers the build makes ("ui_*.h") stand bare. Every include that
 # breaks the rule is named; then the check fails.
+# Inside a folder the units (a unit: the .h, .cpp and .ui files of one name) include one another
+# one way only: units that reach each other through their includes form a cycle, and each cycle
+# is named by its units and one round of includes through them.
 # The directives are read as the preprocessor reads them: continued lines joined and comments gone,
 # so "#/**/include" is an include. A path is judged by the file it reaches ("fields/../page/X.h" is
 # the page's), and one written otherwise than from the root of its library is named. An include
@@ -66,6 +69,7 @@ set(tokens "${string_literal}|${char_literal}|${block_comment}|${line_comment}|[
 
 set(checked 0)
 set(faults 0)
+set(folders "")
 macro(fault text)
     message("${file}: ${text}")
     math(EXPR faults "${faults} + 1")
@@ -83,6 +87,13 @@ foreach(file IN LISTS files)
         continue()
     endif()
     get_filename_component(own_folder "${file}" DIRECTORY)
+    string(REGEX REPLACE "\\.[^./]*$" "" own_unit "${file}")
+    if(NOT own_unit IN_LIST units_in_${own_folder})
+        list(APPEND units_in_${own_folder} "${own_unit}")
+    endif()
+    if(NOT own_folder IN_LIST folders)
+        list(APPEND folders "${own_folder}")
+    endif()
 
     file(READ "${read_from_${file}}" text)
     set(includes "")
@@ -171,6 +182,14 @@ foreach(file IN LISTS files)
             continue()
         endif()
 
+        # An include inside the own folder is an arrow between two units there.
+        get_filename_component(reached_folder "${reached}" DIRECTORY)
+        string(REGEX REPLACE "\\.[^./]*$" "" reached_unit "${reached}")
+        if(reached_folder STREQUAL own_folder AND NOT reached_unit STREQUAL own_unit
+           AND NOT reached_unit IN_LIST arrows_from_${own_unit})
+            list(APPEND arrows_from_${own_unit} "${reached_unit}")
+        endif()
+
         string(REPLACE "/" ";" reached_parts "${reached}")
         list(GET reached_parts 0 library)
         list(GET reached_parts 1 layer)
@@ -186,11 +205,107 @@ foreach(file IN LISTS files)
     endforeach()
 endforeach()
 
+# TEMPORARY, until the branches that untie them are merged: the two include cycles the program's own
+# tree still has, each as its folder and its units exactly. A cycle that grows, shrinks or appears
+# elsewhere is refused; an entry whose cycle is gone fails the check too, so that the list empties.
+set(known_cycles
+    "core/fields: CalendarField, CheckBoxField, CheckBoxItem, CheckBoxListField, DropDownField, FieldList, FileUploadField, FormField, MultiLineField, PageControls, RadioField, SingleLineField, TextRowField"
+    "gui/mainwindow: MainWindow, ProgramStart")
+get_filename_component(own_tree "${CMAKE_CURRENT_LIST_DIR}/../source" ABSOLUTE)
+get_filename_component(checked_tree "${SOURCE_DIR}" ABSOLUTE)
+if(NOT checked_tree STREQUAL own_tree OR DEFINED PLANTED_DIR)
+    set(known_cycles "")
+endif()
+
+# The units of each folder that reach themselves through their includes, a cycle at a time: the
+# units that reach each other.
+set(cycle_faults 0)
+set(cycles_found "")
+foreach(folder IN LISTS folders)
+    foreach(unit IN LISTS units_in_${folder})
+        set(reach "")
+        set(queue ${arrows_from_${unit}})
+        while(queue)
+            list(POP_FRONT queue next)
+            if(NOT next IN_LIST reach)
+                list(APPEND reach "${next}")
+                list(APPEND queue ${arrows_from_${next}})
+            endif()
+        endwhile()
+        set(reach_of_${unit} ${reach})
+    endforeach()
+    set(reported "")
+    foreach(unit IN LISTS units_in_${folder})
+        if(NOT unit IN_LIST reach_of_${unit} OR unit IN_LIST reported)
+            continue()
+        endif()
+        set(members "")
+        foreach(other IN LISTS reach_of_${unit})
+            if(unit IN_LIST reach_of_${other})
+                list(APPEND members "${other}")
+            endif()
+        endforeach()
+        list(SORT members)
+        list(APPEND reported ${members})
+
+        # One round through the cycle, as short as the includes allow, from its first unit.
+        list(GET members 0 first)
+        set(queue "${first}")
+        set(visited "")
+        set(last "")
+        while(queue AND last STREQUAL "")
+            list(POP_FRONT queue from)
+            foreach(to IN LISTS arrows_from_${from})
+                if(to STREQUAL first)
+                    set(last "${from}")
+                    break()
+                elseif(to IN_LIST members AND NOT to IN_LIST visited)
+                    list(APPEND visited "${to}")
+                    set(came_from_${to} "${from}")
+                    list(APPEND queue "${to}")
+                endif()
+            endforeach()
+        endwhile()
+        get_filename_component(name "${first}" NAME)
+        set(round "${name}")
+        set(step "${last}")
+        while(NOT step STREQUAL first)
+            get_filename_component(name "${step}" NAME)
+            list(PREPEND round "${name}")
+            set(step "${came_from_${step}}")
+        endwhile()
+        get_filename_component(name "${first}" NAME)
+        list(PREPEND round "${name}")
+        string(JOIN " -> " round ${round})
+
+        set(names "")
+        foreach(member IN LISTS members)
+            get_filename_component(name "${member}" NAME)
+            list(APPEND names "${name}")
+        endforeach()
+        string(JOIN ", " names ${names})
+        list(APPEND cycles_found "${folder}: ${names}")
+        if("${folder}: ${names}" IN_LIST known_cycles)
+            message("${folder}: the known cycle of ${names} is let pass for now (${round})")
+            continue()
+        endif()
+        message("${folder}: the units ${names} include one another: ${round}")
+        math(EXPR cycle_faults "${cycle_faults} + 1")
+    endforeach()
+endforeach()
+foreach(cycle IN LISTS known_cycles)
+    if(NOT cycle IN_LIST cycles_found)
+        message("${cycle}: this known cycle is gone; take it off the list of known cycles")
+        math(EXPR cycle_faults "${cycle_faults} + 1")
+    endif()
+endforeach()
+
 list(LENGTH files file_count)
 if(checked EQUAL 0)
     message(FATAL_ERROR "no include found under ${SOURCE_DIR}")
 endif()
-if(faults GREATER 0)
-    message(FATAL_ERROR "${faults} of ${checked} includes in ${file_count} files break the include rule")
+if(faults GREATER 0 OR cycle_faults GREATER 0)
+    message(FATAL_ERROR "${faults} of ${checked} includes in ${file_count} files break the include rule, "
+                        "and ${cycle_faults} include cycles inside a folder")
 endif()
-message("${checked} includes in ${file_count} files keep the include rule")
+message("${checked} includes in ${file_count} files keep the include rule, without a cycle inside a folder")
