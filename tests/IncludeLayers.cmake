@@ -205,22 +205,9 @@ foreach(file IN LISTS files)
     endforeach()
 endforeach()
 
-# TEMPORARY, until the branches that untie them are merged: the two include cycles the program's own
-# tree still has, each as its folder and its units exactly. A cycle that grows, shrinks or appears
-# elsewhere is refused; an entry whose cycle is gone fails the check too, so that the list empties.
-set(known_cycles
-    "core/fields: CalendarField, CheckBoxField, CheckBoxItem, CheckBoxListField, DropDownField, FieldList, FileUploadField, FormField, MultiLineField, PageControls, RadioField, SingleLineField, TextRowField"
-    "gui/mainwindow: MainWindow, ProgramStart")
-get_filename_component(own_tree "${CMAKE_CURRENT_LIST_DIR}/../source" ABSOLUTE)
-get_filename_component(checked_tree "${SOURCE_DIR}" ABSOLUTE)
-if(NOT checked_tree STREQUAL own_tree OR DEFINED PLANTED_DIR)
-    set(known_cycles "")
-endif()
-
 # The units of each folder that reach themselves through their includes, a cycle at a time: the
 # units that reach each other.
 set(cycle_faults 0)
-set(cycles_found "")
 foreach(folder IN LISTS folders)
     foreach(unit IN LISTS units_in_${folder})
         set(reach "")
@@ -284,22 +271,10 @@ foreach(folder IN LISTS folders)
             list(APPEND names "${name}")
         endforeach()
         string(JOIN ", " names ${names})
-        list(APPEND cycles_found "${folder}: ${names}")
-        if("${folder}: ${names}" IN_LIST known_cycles)
-            message("${folder}: the known cycle of ${names} is let pass for now (${round})")
-            continue()
-        endif()
         message("${folder}: the units ${names} include one another: ${round}")
         math(EXPR cycle_faults "${cycle_faults} + 1")
     endforeach()
 endforeach()
-foreach(cycle IN LISTS known_cycles)
-    if(NOT cycle IN_LIST cycles_found)
-        message("${cycle}: this known cycle is gone; take it off the list of known cycles")
-        math(EXPR cycle_faults "${cycle_faults} + 1")
-    endif()
-endforeach()
-
 list(LENGTH files file_count)
 if(checked EQUAL 0)
     message(FATAL_ERROR "no include found under ${SOURCE_DIR}")
