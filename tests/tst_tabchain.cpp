@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "fields/SingleLineField.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ProgramStart.h"
 #include "widgets/FormHelper.h"
 
@@ -248,24 +249,30 @@ private:
     const std::vector<Window> &windows();
 
     std::unique_ptr<Fixture> m_fixture;
+    std::unique_ptr<velmora::ProgramObjects> m_objects;
+    std::unique_ptr<TfrmMain> m_mainWindow;
     std::vector<Window> m_windows;
 };
 
 void TestTabChain::initTestCase()
 {
     m_fixture = std::make_unique<Fixture>(QStringLiteral("English"), true);
-    velmora::createWindows();
-    velmora::createRemainingWindows();
+    m_objects = std::make_unique<velmora::ProgramObjects>();
+    m_mainWindow = velmora::createMainWindow(*m_objects);
+    // What the start builds after the main window's first paint.
+    m_objects->createWindows();
+    m_mainWindow->createDialogs();
     // With a field, the buttons that act on the selected field can take the focus too.
-    frmMain->ListField().append(velmora::test::field(std::make_unique<TEinzField>(), QStringLiteral("name")));
-    frmMain->UpDateGrid();
-    frmMain->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frmMain));
+    m_mainWindow->ListField().append(velmora::test::field(std::make_unique<TEinzField>(), QStringLiteral("name")));
+    m_mainWindow->UpDateGrid();
+    m_mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_mainWindow.get()));
 }
 
 void TestTabChain::cleanupTestCase()
 {
-    velmora::destroyWindows();
+    m_mainWindow.reset();
+    m_objects.reset();
     m_fixture.reset();
 }
 
@@ -281,14 +288,14 @@ const std::vector<Window> &TestTabChain::windows()
         m_windows.push_back(window);
     }
     QList<QStringList> opened(std::begin(kOpenedWindows), std::end(kOpenedWindows));
-    for (QAction *item : frmMain->findChild<QMenu *>(QStringLiteral("PopupNew"))->actions()) {
+    for (QAction *item : m_mainWindow->findChild<QMenu *>(QStringLiteral("PopupNew"))->actions()) {
         if (!item->objectName().isEmpty())
             opened.append({item->objectName()});
     }
     for (const QStringList &commands : opened) {
         Window window;
         window.commands = commands;
-        openThrough(frmMain, commands, [&window](QDialog *dialog) { describe(dialog, window); });
+        openThrough(m_mainWindow.get(), commands, [&window](QDialog *dialog) { describe(dialog, window); });
         // A dialog kept for the run was found among those made at start.
         if (!window.className.isEmpty() && seen.insert(window.className).second)
             m_windows.push_back(window);
@@ -306,7 +313,7 @@ void TestTabChain::onWindow(const Window &window, int tab, const std::function<v
         walk(shown);
     };
     if (!window.commands.isEmpty()) {
-        openThrough(frmMain, window.commands, showTab);
+        openThrough(m_mainWindow.get(), window.commands, showTab);
         return;
     }
     QWidget *made = windowOfClass(window.className);
