@@ -7,6 +7,7 @@
 #include "BenchFigures.h"
 #include "SampleForms.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ProgramStart.h"
 #include "page/PageFile.h"
 #include "platform/QXPlatform.h"
@@ -23,6 +24,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -62,17 +65,18 @@ int main(int argc, char *argv[])
     qputenv("HOME", home.path().toUtf8());
     velmora::Application app(argc, argv);
     TQXPlatform::setApplicationFolderOverride(QStringLiteral(VELMORA_RESOURCES));
-    velmora::createWindows();
-    frmMain->show();
+    std::optional<velmora::ProgramObjects> objects(std::in_place);
+    std::unique_ptr<TfrmMain> mainWindow = velmora::createMainWindow(*objects);
+    mainWindow->show();
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
     for (int i = 0; i < kFields; ++i)
-        frmMain->ListField().append(velmora::sample::mixedField(i));
-    frmMain->UpDateGrid();
-    auto *exportItem = frmMain->findChild<QAction *>(QStringLiteral("HTMLExport1"));
+        mainWindow->ListField().append(velmora::sample::mixedField(i));
+    mainWindow->UpDateGrid();
+    auto *exportItem = mainWindow->findChild<QAction *>(QStringLiteral("HTMLExport1"));
     const QString path = home.filePath(QStringLiteral("export.html"));
     bool written = exportItem != nullptr;
     const double exportMs = fastestMs([&] {
@@ -84,14 +88,15 @@ int main(int argc, char *argv[])
     });
     const double dialogMs = fastestMs([&] {
         velmora::ModalSeam::setNextFileName(path);
-        const auto dialog = TOpenSaveDialogHelper::ExportHTML(frmMain, QString());
+        const auto dialog = TOpenSaveDialogHelper::ExportHTML(mainWindow.get(), QString());
         velmora::ModalSeam::exec(*dialog);
     });
     QString page;
-    const double generateMs = fastestMs([&] { page = velmora::generatePage(frmMain->Project()); });
+    const double generateMs = fastestMs([&] { page = velmora::generatePage(mainWindow->Project()); });
     const QString second = home.filePath(QStringLiteral("written.html"));
     const double writeMs = fastestMs([&] { written = written && velmora::writePageFile(second, page); });
-    velmora::destroyWindows();
+    mainWindow.reset();
+    objects.reset();
     if (!written) {
         std::fprintf(stderr, "bench_export: the export wrote no page or showed an error\n");
         return 1;

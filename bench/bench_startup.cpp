@@ -14,6 +14,7 @@
 #include "BenchFigures.h"
 #include "SampleForms.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/QXPlatform.h"
 #include "widgets/DesktopServices.h"
@@ -31,6 +32,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -91,22 +94,28 @@ int childBare(int argc, char *argv[])
     return app.exec();
 }
 
-void startProgram()
+// The program as its start makes it; the main window goes before the objects it uses.
+struct StartedProgram
 {
-    TQXPlatform::setApplicationFolderOverride(QStringLiteral(VELMORA_RESOURCES));
-    velmora::installDesktopServices();
-    velmora::createWindows();
-    frmMain->show();
-}
+    StartedProgram()
+    {
+        TQXPlatform::setApplicationFolderOverride(QStringLiteral(VELMORA_RESOURCES));
+        velmora::installDesktopServices();
+        objects.emplace();
+        window = velmora::createMainWindow(*objects);
+        window->show();
+    }
+
+    std::optional<velmora::ProgramObjects> objects;
+    std::unique_ptr<TfrmMain> window;
+};
 
 int childVelmora(int argc, char *argv[])
 {
     velmora::Application app(argc, argv);
     reportWhenShown();
-    startProgram();
-    const int result = app.exec();
-    velmora::destroyWindows();
-    return result;
+    const StartedProgram program;
+    return app.exec();
 }
 
 // Prints the processor time the running application spends over seconds of idling, measured
@@ -124,11 +133,9 @@ void measureIdle(QCoreApplication &app, int seconds)
 int childIdle(int argc, char *argv[], int seconds)
 {
     velmora::Application app(argc, argv);
-    startProgram();
+    const StartedProgram program;
     measureIdle(app, seconds);
-    const int result = app.exec();
-    velmora::destroyWindows();
-    return result;
+    return app.exec();
 }
 
 // The "HTML Code" tab of a project of fields fields: from the click on the tab (the page is made
@@ -136,13 +143,14 @@ int childIdle(int argc, char *argv[], int seconds)
 int childHtmlTab(int argc, char *argv[], int fields)
 {
     velmora::Application app(argc, argv);
-    startProgram();
+    const StartedProgram program;
+    TfrmMain *const mainWindow = program.window.get();
     for (int i = 0; i < fields; ++i)
-        frmMain->ListField().append(velmora::sample::mixedField(i));
-    frmMain->UpDateGrid();
-    auto *tabs = frmMain->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-    auto *htmlTab = frmMain->findChild<QWidget *>(QStringLiteral("tsHTML"));
-    auto *memo = frmMain->findChild<QPlainTextEdit *>(QStringLiteral("memoHtml"));
+        mainWindow->ListField().append(velmora::sample::mixedField(i));
+    mainWindow->UpDateGrid();
+    auto *tabs = mainWindow->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    auto *htmlTab = mainWindow->findChild<QWidget *>(QStringLiteral("tsHTML"));
+    auto *memo = mainWindow->findChild<QPlainTextEdit *>(QStringLiteral("memoHtml"));
     if (!tabs || !htmlTab || !memo)
         return 1;
     static double clicked = 0;
@@ -167,9 +175,7 @@ int childHtmlTab(int argc, char *argv[], int fields)
         clicked = monotonicMs();
         tabs->setCurrentWidget(htmlTab);
     });
-    const int result = app.exec();
-    velmora::destroyWindows();
-    return result;
+    return app.exec();
 }
 
 // The floor: a bare Qt main window with an empty timer of the language timer's interval.

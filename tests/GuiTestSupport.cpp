@@ -102,8 +102,13 @@ QStringList shownOrder(QWidget *window, const QStringList &names)
 
 QString focusedControl()
 {
+    return controlName(QApplication::focusWidget());
+}
+
+QString controlName(QWidget *widget)
+{
     QString name;
-    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
         if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
         if (name.isEmpty())

@@ -46,6 +46,8 @@ QStringList shownOrder(QWidget *window, const QStringList &names);
 // The named control that has the focus: a spin box's or combo box's inner edit counts as the box,
 // a control inside a frame is named after the frame too ("MandatoryCheck/chkPflicht").
 QString focusedControl();
+// The same name for any widget.
+QString controlName(QWidget *widget);
 
 // Rejects every open modal dialog, innermost first.
 void closeModalDialogs();

@@ -1,6 +1,6 @@
 #include "MainWindowSupport.h"
 
-#include "mainwindow/ProgramStart.h"
+#include "mainwindow/ProgramObjects.h"
 #include "platform/IniFile.h"
 #include "platform/QXPlatform.h"
 #include "project/ProjectFile.h"
@@ -44,7 +44,8 @@ Fixture::Fixture(const QString &language, bool pageTemplates)
 
 Fixture::~Fixture()
 {
-    destroyProgramObjects();
+    while (!m_programObjects.empty())
+        m_programObjects.pop_back();
     ModalSeam::reset();
 }
 
@@ -74,8 +75,8 @@ QString Fixture::project(const QString &name, const QString &title, std::vector<
 
 std::unique_ptr<TfrmMain> Fixture::window()
 {
-    createProgramObjects();
-    return std::make_unique<TfrmMain>();
+    m_programObjects.push_back(std::make_unique<ProgramObjects>());
+    return std::make_unique<TfrmMain>(*m_programObjects.back());
 }
 
 std::unique_ptr<TfrmMain> Fixture::shownWindow()

@@ -12,6 +12,10 @@
 
 class TFormField;
 
+namespace velmora {
+class ProgramObjects;
+}
+
 namespace velmora::test {
 
 // The title of the default projects the fixture writes.
@@ -47,6 +51,8 @@ public:
 
 private:
     Sandbox m_sandbox;
+    // One for each window made, newest last.
+    std::vector<std::unique_ptr<ProgramObjects>> m_programObjects;
 };
 
 template<typename T>

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "TestSupport.h"
 
+#include "platform/QXPlatform.h"
 #include "platform/Seams.h"
 #include "widgets/DesktopServices.h"
 

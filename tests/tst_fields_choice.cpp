@@ -5,6 +5,7 @@
 #include "fields/CheckBoxListField.h"
 #include "fields/DropDownField.h"
 #include "fields/FieldList.h"
+#include "fields/PageControls.h"
 #include "fields/RadioField.h"
 #include "platform/ProgramSettings.h"
 
@@ -65,8 +66,8 @@ public:
     {
         Name = name;
     }
-    QString GenCode(bool) const override { return {}; }
-    QString GenScript() const override { return {}; }
+    QString GenCode(bool, const velmora::PageControls &) const override { return {}; }
+    QString GenScript(const velmora::PageControls &) const override { return {}; }
     QString GenCodePHP(bool) const override { return {}; }
     QString GenFormVarPHP() const override { return {}; }
     QString GenFormCheckPHP() const override { return {}; }
@@ -283,7 +284,7 @@ void TestFieldsChoice::dropDownCode()
     field.Vorgabewert = QStringLiteral("green"); // never shown
     field.Groesse = groesse;
     field.Felder = felder;
-    QCOMPARE(field.GenCode(css), head(QStringLiteral("<b>Colour</b>")) + control + QStringLiteral("</select> please</td></tr>\r\n"));
+    QCOMPARE(field.GenCode(css, {}), head(QStringLiteral("<b>Colour</b>")) + control + QStringLiteral("</select> please</td></tr>\r\n"));
 }
 
 void TestFieldsChoice::dropDownScript_data()
@@ -325,7 +326,7 @@ void TestFieldsChoice::dropDownScript()
     field.Beschriftung = QStringLiteral("Colour");
     field.Groesse = groesse;
     field.Meldung = meldung;
-    QCOMPARE(field.GenScript(), expected);
+    QCOMPARE(field.GenScript({}), expected);
 }
 
 void TestFieldsChoice::dropDownCookie()
@@ -333,9 +334,9 @@ void TestFieldsChoice::dropDownCookie()
     TDropDownField field;
     field.Name = QStringLiteral("colour");
     // Restored only when the cookie is there, so a list box keeps its empty selection.
-    QCOMPARE(field.GenSetCookieValues(),
+    QCOMPARE(field.GenSetCookieValues({}),
              QStringLiteral("   if (GetCookie(\"colour\") != \"\") document.QXFORM.colour.selectedIndex = GetCookie(\"colour\");\r\n\r\n"));
-    QCOMPARE(field.GenSetCookie(),
+    QCOMPARE(field.GenSetCookie({}),
              QStringLiteral("   cookie_colour = 'colour=' + document.QXFORM.colour.selectedIndex;\r\n"
                             "   document.cookie = qxCookie(cookie_colour);\r\n\r\n"));
 }
@@ -378,7 +379,7 @@ void TestFieldsChoice::radioCode()
     field.BeschriftungNach = QStringLiteral("(pick)");
     field.Felder = felder;
     field.singleline = singleline;
-    QCOMPARE(field.GenCode(css), head(QStringLiteral("Size")) + buttons + QStringLiteral("(pick)</td></tr>\r\n"));
+    QCOMPARE(field.GenCode(css, {}), head(QStringLiteral("Size")) + buttons + QStringLiteral("(pick)</td></tr>\r\n"));
 }
 
 void TestFieldsChoice::radioScript_data()
@@ -420,7 +421,7 @@ void TestFieldsChoice::radioScript()
     field.Beschriftung = QStringLiteral("Size");
     field.Felder = felder;
     field.Meldung = meldung;
-    QCOMPARE(field.GenScript(), expected);
+    QCOMPARE(field.GenScript({}), expected);
 }
 
 void TestFieldsChoice::radioCookie_data()
@@ -477,8 +478,8 @@ void TestFieldsChoice::radioCookie()
     TRadioField field;
     field.Name = name;
     field.Felder = felder;
-    QCOMPARE(field.GenSetCookieValues(), restore);
-    QCOMPARE(field.GenSetCookie(), store);
+    QCOMPARE(field.GenSetCookieValues({}), restore);
+    QCOMPARE(field.GenSetCookie({}), store);
 }
 
 void TestFieldsChoice::checkBoxCode_data()
@@ -514,7 +515,7 @@ void TestFieldsChoice::checkBoxCode()
     field->Beschriftung = QStringLiteral("Agree");
     field->BeschriftungNach = QStringLiteral("terms");
     field->Vorgabewert = value;
-    QCOMPARE(field->GenCode(css), expected);
+    QCOMPARE(field->GenCode(css, {}), expected);
 }
 
 void TestFieldsChoice::checkBoxScript_data()
@@ -538,7 +539,7 @@ void TestFieldsChoice::checkBoxScript()
     field.Name = QStringLiteral("agree");
     field.Beschriftung = QStringLiteral("Agree");
     field.Meldung = meldung;
-    QCOMPARE(field.GenScript(), QStringLiteral("if(document.QXFORM.agree.checked  == false)\r\n    {\r\nalert(\"") + alert
+    QCOMPARE(field.GenScript({}), QStringLiteral("if(document.QXFORM.agree.checked  == false)\r\n    {\r\nalert(\"") + alert
                                     + QStringLiteral("\");\r\n     document.QXFORM.agree.focus();\r\n     return false;\r\n    }\r\n"));
 }
 
@@ -546,9 +547,9 @@ void TestFieldsChoice::checkBoxCookie()
 {
     TCheckBoxField field;
     field.Name = QStringLiteral("agree");
-    QCOMPARE(field.GenSetCookieValues(),
+    QCOMPARE(field.GenSetCookieValues({}),
              QStringLiteral("   if (GetCookie(\"agree\") == 'true') document.QXFORM.agree.checked  = true;\r\n\r\n"));
-    QCOMPARE(field.GenSetCookie(), QStringLiteral("   if (document.QXFORM.agree.checked) cookie_agree = 'agree=true';\r\n"
+    QCOMPARE(field.GenSetCookie({}), QStringLiteral("   if (document.QXFORM.agree.checked) cookie_agree = 'agree=true';\r\n"
                                                   "   else cookie_agree = 'agree=false';\r\n"
                                                   "   document.cookie = qxCookie(cookie_agree);\r\n\r\n"));
 }
@@ -559,10 +560,10 @@ void TestFieldsChoice::listCode()
     list.Name = QStringLiteral("extras");
     list.Beschriftung = QStringLiteral("Extras");
     list.BeschriftungNach = QStringLiteral("unused");
-    QCOMPARE(list.GenCode(true), head(QStringLiteral("Extras")) + QStringLiteral("</td></tr>\r\n"));
+    QCOMPARE(list.GenCode(true, {}), head(QStringLiteral("Extras")) + QStringLiteral("</td></tr>\r\n"));
     list.ListCheckboxes.push_back(item(QStringLiteral("a")));
     list.ListCheckboxes.push_back(item(QStringLiteral("b")));
-    QCOMPARE(list.GenCode(false), head(QStringLiteral("Extras"))
+    QCOMPARE(list.GenCode(false, {}), head(QStringLiteral("Extras"))
                                       + QStringLiteral("<label><input type=\"Checkbox\" name=\"a\" value=\"x\"> A</label><br>\r\n"
                                                        "<label><input type=\"Checkbox\" name=\"b\" value=\"x\"> B</label><br>\r\n"
                                                        "</td></tr>\r\n"));
@@ -612,9 +613,9 @@ void TestFieldsChoice::listScript()
         TCheckBoxField box;
         box.Name = c;
         box.Beschriftung = c.toUpper();
-        expected += box.GenScript();
+        expected += box.GenScript({});
     }
-    QCOMPARE(list.GenScript(), expected);
+    QCOMPARE(list.GenScript({}), expected);
 }
 
 void TestFieldsChoice::listDefaultAlert()
@@ -623,11 +624,11 @@ void TestFieldsChoice::listDefaultAlert()
     TCheckBoxList list;
     list.Pflicht = true;
     list.Beschriftung = QStringLiteral("Say \"hi\"\\");
-    const QString script = list.GenScript();
+    const QString script = list.GenScript({});
     QVERIFY2(script.contains(QStringLiteral("alert(\"For \\\"Say \\\"hi\\\"\\\\\\\" please tick at least one option.\");")),
              qPrintable(script));
     list.Meldung = QStringLiteral("Tick one</");
-    QVERIFY(list.GenScript().contains(QStringLiteral("alert(\"Tick one\\x3C/\");")));
+    QVERIFY(list.GenScript({}).contains(QStringLiteral("alert(\"Tick one\\x3C/\");")));
 }
 
 void TestFieldsChoice::listCookie()
@@ -635,35 +636,35 @@ void TestFieldsChoice::listCookie()
     TCheckBoxList list;
     list.Cookie = true; // the list's own flag plays no part
     list.ListCheckboxes.push_back(item(QStringLiteral("a")));
-    QCOMPARE(list.GenSetCookieValues(), QString());
-    QCOMPARE(list.GenSetCookie(), QString());
+    QCOMPARE(list.GenSetCookieValues({}), QString());
+    QCOMPARE(list.GenSetCookie({}), QString());
 
     list.ListCheckboxes.push_back(item(QStringLiteral("b"), false, true));
     list.ListCheckboxes.push_back(item(QStringLiteral("c"), false, true));
     list.Cookie = false;
-    QCOMPARE(list.GenSetCookieValues(),
+    QCOMPARE(list.GenSetCookieValues({}),
              QStringLiteral("   if (GetCookie(\"b\") == 'true') document.QXFORM.b.checked  = true;\r\n\r\n"
                             "   if (GetCookie(\"c\") == 'true') document.QXFORM.c.checked  = true;\r\n\r\n"));
-    QCOMPARE(list.GenSetCookie(), list.ListCheckboxes[1]->GenSetCookie() + list.ListCheckboxes[2]->GenSetCookie());
+    QCOMPARE(list.GenSetCookie({}), list.ListCheckboxes[1]->GenSetCookie({}) + list.ListCheckboxes[2]->GenSetCookie({}));
 }
 
 void TestFieldsChoice::listCopyOwnsItsItems()
 {
     auto original = sample(QStringLiteral("TCheckBoxList"));
-    const QString code = original->GenCode(true);
+    const QString code = original->GenCode(true, {});
     std::unique_ptr<TFormField> copy = original->clone();
-    QCOMPARE(copy->GenCode(true), code);
+    QCOMPARE(copy->GenCode(true, {}), code);
     static_cast<TCheckBoxList &>(*copy).ListCheckboxes.front()->Name = QStringLiteral("changed");
-    QCOMPARE(original->GenCode(true), code);
+    QCOMPARE(original->GenCode(true, {}), code);
 
     TCheckBoxList assigned;
     assigned.ListCheckboxes.push_back(item(QStringLiteral("old")));
     assigned = static_cast<const TCheckBoxList &>(*original);
-    QCOMPARE(assigned.GenCode(true), code);
+    QCOMPARE(assigned.GenCode(true, {}), code);
 
     // A copied item is still an item: no row of its own.
     const auto &firstItem = *static_cast<const TCheckBoxList &>(*original).ListCheckboxes.front();
-    QCOMPARE(firstItem.clone()->GenCode(false), firstItem.GenCode(false));
+    QCOMPARE(firstItem.clone()->GenCode(false, {}), firstItem.GenCode(false, {}));
 }
 
 void TestFieldsChoice::unusualNames_data()
@@ -698,7 +699,7 @@ void TestFieldsChoice::unusualNames()
 {
     QFETCH(std::shared_ptr<TFormField>, field);
     LanguageFixture fixture;
-    const QString code = field->GenCode(true) + field->GenScript() + field->GenSetCookieValues() + field->GenSetCookie();
+    const QString code = field->GenCode(true, {}) + field->GenScript({}) + field->GenSetCookieValues({}) + field->GenSetCookie({});
     for (const char *part : {"name=\"e-mail\"", "document.QXFORM.elements[\"e-mail\"]", "GetCookie(\"e$002Dmail\")",
                              "cookie_e$002Dmail = 'e$002Dmail="})
         QVERIFY2(code.contains(QLatin1String(part)), part);
@@ -737,7 +738,7 @@ void TestFieldsChoice::nodeRoundTrip()
     auto read = blank(cls);
     read->GetXMLNode(stored);
     QCOMPARE(nodeOf(*read).toDocument(), written.toDocument());
-    QCOMPARE(read->GenCode(true), original->GenCode(true));
+    QCOMPARE(read->GenCode(true, {}), original->GenCode(true, {}));
     if (auto *list = dynamic_cast<TCheckBoxList *>(read.get())) {
         QCOMPARE(list->ListCheckboxes.size(), size_t(2));
         QCOMPARE(list->ListCheckboxes[1]->BeschriftungNach, QStringLiteral("kept"));

@@ -6,6 +6,7 @@
 #include "fields/DropDownField.h"
 #include "fields/FileUploadField.h"
 #include "fields/MultiLineField.h"
+#include "fields/PageControls.h"
 #include "fields/PasswordField.h"
 #include "fields/RadioField.h"
 #include "fields/SingleLineField.h"
@@ -557,7 +558,7 @@ void TestFieldsPhp::emailCheckAgreesWithThePage()
     TEinzField field;
     field.Name = QStringLiteral("e");
     field.PflichtFeldTyp = 1;
-    const QString page = field.GenScript().section(QStringLiteral("if(!"), 1).section(QStringLiteral(".test("), 0, 0);
+    const QString page = field.GenScript({}).section(QStringLiteral("if(!"), 1).section(QStringLiteral(".test("), 0, 0);
     QString server = field.GenFormCheckPHP().section(QStringLiteral("if (preg_match(\""), 1).section(QStringLiteral("\",$_POST"), 0, 0);
     server.replace(QStringLiteral("\\$"), QStringLiteral("$")).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
     QVERIFY(page.startsWith(QStringLiteral("/^")) && page.endsWith(QStringLiteral("$/")));

@@ -5,6 +5,7 @@
 #include "fields/FieldKinds.h"
 #include "fields/FileUploadField.h"
 #include "fields/MultiLineField.h"
+#include "fields/PageControls.h"
 #include "fields/PasswordField.h"
 #include "fields/SingleLineField.h"
 #include "fields/TextRowField.h"
@@ -436,7 +437,7 @@ void TestFieldsText::rows()
     QFETCH(FieldPtr, field);
     QFETCH(bool, bCSS);
     QFETCH(QString, expected);
-    QCOMPARE(field->GenCode(bCSS), expected);
+    QCOMPARE(field->GenCode(bCSS, {}), expected);
 }
 
 void TestFieldsText::checks_data()
@@ -532,7 +533,7 @@ void TestFieldsText::checks()
 {
     QFETCH(FieldPtr, field);
     QFETCH(QString, expected);
-    QCOMPARE(field->GenScript(), expected);
+    QCOMPARE(field->GenScript({}), expected);
 }
 
 void TestFieldsText::alertWithoutLanguageKeys()
@@ -541,7 +542,7 @@ void TestFieldsText::alertWithoutLanguageKeys()
     TPassField field;
     field.Name = QStringLiteral("p");
     field.Beschriftung = QStringLiteral("Caption");
-    const QString script = field.GenScript();
+    const QString script = field.GenScript({});
     m_settings->SetLanguage(QStringLiteral("English"));
     QCOMPARE(script, notEmpty(QStringLiteral("p"), QStringLiteral(" Caption ")));
 }
@@ -580,8 +581,8 @@ void TestFieldsText::cookieCode()
     QFETCH(FieldPtr, field);
     QFETCH(QString, restore);
     QFETCH(QString, store);
-    QCOMPARE(field->GenSetCookieValues(), restore);
-    QCOMPARE(field->GenSetCookie(), store);
+    QCOMPARE(field->GenSetCookieValues({}), restore);
+    QCOMPARE(field->GenSetCookie({}), store);
 }
 
 void TestFieldsText::scriptLength_data()
@@ -632,9 +633,9 @@ void TestFieldsText::scriptLength()
     field.Name = name;
     field.maxLaenge = maxLaenge;
     field.zeichenAnzeige = zeichenAnzeige;
-    QCOMPARE(field.GenScriptLength(), expected);
+    QCOMPARE(field.GenScriptLength({}), expected);
     // The text area carries the limit the script keeps.
-    QCOMPARE(field.GenCode(false).contains(QStringLiteral(" maxlength=\"")), !expected.isEmpty());
+    QCOMPARE(field.GenCode(false, {}).contains(QStringLiteral(" maxlength=\"")), !expected.isEmpty());
 }
 
 void TestFieldsText::nodeRoundTrip_data()
@@ -683,7 +684,7 @@ void TestFieldsText::nodeRoundTrip()
     for (int i = 0; i < node.childCount(); ++i)
         QCOMPARE(again.childAt(i).text(), node.childAt(i).text());
     for (const bool bCSS : {false, true})
-        QCOMPARE(copy->GenCode(bCSS), original->GenCode(bCSS));
+        QCOMPARE(copy->GenCode(bCSS, {}), original->GenCode(bCSS, {}));
 }
 
 void TestFieldsText::requiredAndOptional_data()
@@ -873,7 +874,7 @@ void TestFieldsText::otherElementsAreIgnored()
     QCOMPARE(childNames(written(file)), (QStringList{"typ", "name", "beschriftung", "beschriftungnach", "groesse", "pflicht", "meldung"}));
     QCOMPARE(file.Groesse, QStringLiteral("20"));
     QVERIFY(!file.Cookie);
-    QCOMPARE(file.GenSetCookieValues(), QString());
+    QCOMPARE(file.GenSetCookieValues({}), QString());
     TZwField zw;
     zw.GetXMLNode(node);
     QCOMPARE(zw.Beschriftung, einz->Beschriftung);

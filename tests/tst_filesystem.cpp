@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "platform/AtomicWriter.h"
+#include "platform/CurrentLanguage.h"
 #include "platform/FileSystem.h"
 #include "platform/QXPlatform.h"
 #include "platform/Seams.h"
@@ -11,9 +12,12 @@
 #include <QtTest>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
@@ -103,6 +107,8 @@ private Q_SLOTS:
     void refusedSaves();
     void hardLinkKeepsTheOldContent();
     void readerRefusesPipeSwappedIn();
+    void problemsWorded_data();
+    void problemsWorded();
 
 private:
     std::unique_ptr<Sandbox> m_sandbox;
@@ -402,6 +408,78 @@ void TestFileSystem::readerRefusesPipeSwappedIn()
     rescuer.join();
     QVERIFY(!waited);
     QCOMPARE(message, QDir::toNativeSeparators(path) + QStringLiteral(": This is a named pipe, not a file; only files are read."));
+}
+
+void TestFileSystem::problemsWorded_data()
+{
+    QTest::addColumn<QString>("kind");    // what stands at the path
+    QTest::addColumn<QString>("english"); // "@": the path; "#": its length in bytes
+    QTest::addColumn<QString>("german");
+    QTest::newRow("folder") << "folder" << "@: This is a folder, not a file." << "@: Das ist ein Ordner, keine Datei.";
+    QTest::newRow("named pipe") << "pipe" << "@: This is a named pipe, not a file; only files are read."
+                                << "@: Das ist eine benannte Pipe, keine Datei; gelesen werden nur Dateien.";
+    QTest::newRow("device") << "device" << "@: This is a device, not a file; only files are read."
+                            << "@: Das ist ein Gerät, keine Datei; gelesen werden nur Dateien.";
+    QTest::newRow("socket") << "socket" << "@: This is not a file; only files are read."
+                            << "@: Das ist keine Datei; gelesen werden nur Dateien.";
+    QTest::newRow("name too long")
+        << "long name"
+        << "The path is too long: it has # bytes, where at most 4095 can be used, and at most 255 for each name in it."
+        << "Der Pfad ist zu lang: Er hat # Bytes, verwendet werden können höchstens 4095, und höchstens 255 für jeden Namen darin.";
+    QTest::newRow("too large") << "large" << "@: The file is too large: 2 MB, where the program reads at most 1 MB."
+                               << "@: Die Datei ist zu groß: 2 MB, das Programm liest höchstens 1 MB.";
+    // The system's own words, as it gives them.
+    const QString loop = QStringLiteral("@: ") + qt_error_string(ELOOP);
+    QTest::newRow("link loop") << "loop" << loop << loop;
+    const QString missing = QStringLiteral("@: ") + qt_error_string(ENOENT);
+    QTest::newRow("nothing there") << "nothing" << missing << missing;
+}
+
+// What keeps a file from being read, told in the language in use when the message is made.
+void TestFileSystem::problemsWorded()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+    QTemporaryDir dir;
+    QString path = dir.filePath(kind == u"long name" ? QString(256, u'n') : QStringLiteral("project.qxf"));
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == u"folder" || kind == u"pipe") {
+        putDamaged(path, kind);
+    } else if (kind == u"device") {
+        path = QStringLiteral("/dev/null");
+    } else if (kind == u"socket") {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(socket >= 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(native.size()) < sizeof(address.sun_path));
+        std::copy(native.begin(), native.end(), address.sun_path);
+        QCOMPARE(::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
+        ::close(socket);
+    } else if (kind == u"large") {
+        writeFile(path, QByteArray((1 << 20) + 1, 'x'));
+    } else if (kind == u"loop") {
+        QVERIFY(QFile::link(path, path));
+    }
+    const auto told = [&](const QString &text) {
+        return QString(text).replace(u'@', QDir::toNativeSeparators(path)).replace(u'#', QString::number(QFile::encodeName(path).size()));
+    };
+    static QString language;
+    setLanguageSource([] { return language; });
+    for (const auto &[section, expected] : {std::pair{QStringLiteral("English"), english}, std::pair{QStringLiteral("Deutsch"), german}}) {
+        language = section;
+        QString message;
+        try {
+            readRegularFile(path, 1 << 20);
+        } catch (const IoError &error) {
+            message = error.message();
+        }
+        QCOMPARE(message, told(expected));
+        // A path that names nothing, or a file too large, is no reason of what stands at the path.
+        QCOMPARE(notAFileMessage(path), kind == u"large" || kind == u"nothing" ? QString() : told(expected));
+    }
+    setLanguageSource(nullptr);
 }
 
 VELMORA_TEST_GUILESS_MAIN(TestFileSystem)

@@ -9,6 +9,7 @@
 #include "fields/MultiLineField.h"
 #include "fields/PasswordField.h"
 #include "fields/PageControls.h"
+#include "fields/PostedNames.h"
 #include "fields/PageEscapes.h"
 #include "fields/RadioField.h"
 #include "fields/SingleLineField.h"
@@ -40,10 +41,13 @@ public:
         Name = name;
         Pflicht = mandatory;
     }
-    QString GenCode(bool bCSS) const override { return QStringLiteral("row ") + Name + (bCSS ? QStringLiteral(" css") : QString()); }
-    QString GenScript() const override { return QStringLiteral("check ") + Name; }
-    QString GenSetCookieValues() const override { return QStringLiteral("restore ") + Name + CRLF; }
-    QString GenSetCookie() const override { return QStringLiteral("store ") + Name + CRLF; }
+    QString GenCode(bool bCSS, const PageControls &) const override
+    {
+        return QStringLiteral("row ") + Name + (bCSS ? QStringLiteral(" css") : QString());
+    }
+    QString GenScript(const PageControls &) const override { return QStringLiteral("check ") + Name; }
+    QString GenSetCookieValues(const PageControls &) const override { return QStringLiteral("restore ") + Name + CRLF; }
+    QString GenSetCookie(const PageControls &) const override { return QStringLiteral("store ") + Name + CRLF; }
     QString GenCodePHP(bool) const override { return {}; }
     QString GenFormVarPHP() const override { return {}; }
     QString GenFormCheckPHP() const override { return {}; }
@@ -349,7 +353,7 @@ void TestGenerator::replacementOrder()
     m_fields.append(std::move(field));
 
     TTestGen gen(m_settings, m_ext, m_fields);
-    const QString page = gen.GenCodeFromTemplate(QStringLiteral("order.htm"));
+    const QString page = gen.GenCodeFromTemplate(QStringLiteral("order.htm"), {});
     const QString expected = QStringLiteral(
         "ID|r6iluqw=|Title class=\"button\"|_blank|https://example.com/thanks.html|Subject &lt;!-- FORMMAIL -->\r\n"
         "-1|0|0|utf-8|0\r\n"
@@ -528,25 +532,26 @@ void TestGenerator::mailTextLineEnds()
 void TestGenerator::fieldRowsAndValidation()
 {
     TFieldList fields;
-    QCOMPARE(TGenHTML(m_settings, m_ext, fields).GenerateFieldRows(), QString());
-    QCOMPARE(TGenHTML(m_settings, m_ext, fields).GenerateValidationScript(),
+    QCOMPARE(TGenHTML(m_settings, m_ext, fields).GenerateFieldRows({}), QString());
+    QCOMPARE(TGenHTML(m_settings, m_ext, fields).GenerateValidationScript({}),
              QStringLiteral("<script>\r\n<!--\r\nfunction chkFormular()\r\n{\r\n"
                             " return(true); }\r\n//-->\r\n</script>\r\n"));
     fields.append(std::make_unique<TTestField>(QStringLiteral("a"), true));
     fields.append(std::make_unique<TTestField>(QStringLiteral("b"), false));
     fields.append(std::make_unique<TTestField>(QStringLiteral("c"), true));
     TGenHTML gen(m_settings, m_ext, fields);
-    QCOMPARE(gen.GenerateFieldRows(), QStringLiteral("row a css\r\nrow b css\r\nrow c css\r\n"));
-    QCOMPARE(gen.GenerateValidationScript(),
+    QCOMPARE(gen.GenerateFieldRows({}), QStringLiteral("row a css\r\nrow b css\r\nrow c css\r\n"));
+    QCOMPARE(gen.GenerateValidationScript({}),
              QStringLiteral("<script>\r\n<!--\r\nfunction chkFormular()\r\n{\r\n"
                             "check a\r\ncheck c\r\n return(true); }\r\n//-->\r\n</script>\r\n"));
     m_settings.cboStandardFeld = true;
-    QCOMPARE(TGenHTML(m_settings, m_ext, fields).GenerateFieldRows(), QStringLiteral("row a\r\nrow b\r\nrow c\r\n"));
+    QCOMPARE(TGenHTML(m_settings, m_ext, fields).GenerateFieldRows({}), QStringLiteral("row a\r\nrow b\r\nrow c\r\n"));
 }
 
 void TestGenerator::controlsReachedByName_data()
 {
-    QTest::addColumn<QStringList>("fields"); // kind:name, kinds t (text), a (text area with counter), r (radio), l (list item)
+    QTest::addColumn<QStringList>("fields"); // kind:name, kinds t (text), a (text area with counter), r (radio), l (list item),
+                                             // c (calendar)
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
     QTest::newRow("names of their own")
@@ -588,6 +593,12 @@ void TestGenerator::controlsReachedByName_data()
                        "name=\"anzeige_text\" id=\"qxfield2\" aria-labelledby=\"qxcaption5 qxcounter6\" aria-live=\"polite\" type=\"text\"",
                        "name=\"anzeige_text\" id=\"qxfield4\" aria-labelledby=\"qxcaption7 qxcounter8\" aria-live=\"polite\" type=\"text\""}
         << QStringList{"document.QXFORM.anzeige_text"};
+    // The calendar's button is an element of the form, found by its id.
+    QTest::newRow("the name of a calendar's button")
+        << QStringList{"c:start", "t:start_Cal_trigger"}
+        << QStringList{"name=\"start\" aria-labelledby", "name=\"start_Cal_trigger\" id=\"qxfield1\"",
+                       "if(document.getElementById(\"qxfield1\").value"}
+        << QStringList{"name=\"start\" id=", "document.QXFORM.start_Cal_trigger"};
     // Ids are no names of the page, where form[name] would find them as well.
     QTest::newRow("names like the ids") << QStringList{"t:qxfield1", "t:x", "t:x"}
                                         << QStringList{"document.QXFORM.qxfield1.value", "id=\"qxfield2\"", "id=\"qxfield3\""}
@@ -628,6 +639,9 @@ void TestGenerator::controlsReachedByName()
             field = std::move(radio);
             break;
         }
+        case u'c':
+            field = std::make_unique<TCalField>();
+            break;
         case u'l': {
             auto item = std::make_unique<TCheckBoxFieldSimple>();
             item->Name = name;
@@ -652,7 +666,7 @@ void TestGenerator::controlsReachedByName()
     for (const QString &text : absent)
         QVERIFY2(!page.contains(text), qPrintable(text));
     // Outside a page, a field is reached by its name.
-    QVERIFY(m_fields.at(0).controlId().isEmpty());
+    QVERIFY(m_fields.at(0).controlId({}).isEmpty());
 }
 
 void TestGenerator::controlsNamedByCaptions_data()
@@ -903,13 +917,13 @@ void TestGenerator::collectedFieldCode()
     TGenHTML gen(m_settings, m_ext, fields);
     const auto &first = static_cast<const TMehrzField &>(fields.at(0));
     const auto &second = static_cast<const TMehrzField &>(fields.at(2));
-    QCOMPARE(gen.GenerateJavaScriptForTextFields(), first.GenScriptLength() + second.GenScriptLength());
-    QCOMPARE(gen.GenerateSetCookieValues(), fields.at(4).GenSetCookieValues() + fields.at(5).GenSetCookieValues());
-    QCOMPARE(gen.GenerateSetCookies(), fields.at(4).GenSetCookie() + fields.at(5).GenSetCookie());
-    QVERIFY(gen.GenerateSetCookies().contains(QStringLiteral("cookie_news")));
-    QCOMPARE(gen.GenerateValidationScript(),
+    QCOMPARE(gen.GenerateJavaScriptForTextFields({}), first.GenScriptLength({}) + second.GenScriptLength({}));
+    QCOMPARE(gen.GenerateSetCookieValues({}), fields.at(4).GenSetCookieValues({}) + fields.at(5).GenSetCookieValues({}));
+    QCOMPARE(gen.GenerateSetCookies({}), fields.at(4).GenSetCookie({}) + fields.at(5).GenSetCookie({}));
+    QVERIFY(gen.GenerateSetCookies({}).contains(QStringLiteral("cookie_news")));
+    QCOMPARE(gen.GenerateValidationScript({}),
              QStringLiteral("<script>\r\n<!--\r\nfunction chkFormular()\r\n{\r\n")
-                 + fields.at(4).GenScript() + CRLF + QStringLiteral(" return(true); }\r\n//-->\r\n</script>\r\n"));
+                 + fields.at(4).GenScript({}) + CRLF + QStringLiteral(" return(true); }\r\n//-->\r\n</script>\r\n"));
 }
 
 void TestGenerator::styleSheet_data()

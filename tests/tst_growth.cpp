@@ -16,6 +16,7 @@
 #include "TestMain.h"
 #include "TestSupport.h"
 
+#include "fields/PageControls.h"
 #include "fields/TextRowField.h"
 #include "page/PageGenerator.h"
 #include "platform/QXPlatform.h"
@@ -174,7 +175,7 @@ void TestGrowth::linear_data()
         const TFieldList fields = velmora::sample::mixedFields(n);
         QString page;
         for (const auto &field : fields)
-            page = field->GenCode(true) + page;
+            page = field->GenCode(true, {}) + page;
         QVERIFY(!page.isEmpty());
     }) << 100 << true;
 

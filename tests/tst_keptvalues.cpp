@@ -21,6 +21,7 @@
 #include "fields/PasswordField.h"
 #include "fields/RadioField.h"
 #include "fields/TextRowField.h"
+#include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/QXPlatform.h"
 #include "platform/XmlFile.h"
@@ -519,7 +520,11 @@ void TestKeptValues::suggestionListsStayFixed()
 // The windows made at start-up and those made for one use, the frames in them included.
 void TestKeptValues::everyWindowHoldsWholeTexts()
 {
-    createWindows();
+    ProgramObjects objects;
+    const std::unique_ptr<TfrmMain> mainWindow = createMainWindow(objects);
+    // What the start builds after the main window's first paint.
+    objects.createWindows();
+    mainWindow->createDialogs();
     TCalendarDesign design;
     TfrmCalender calendar(&design);
     TfrmCheckBox itemDialog;
@@ -534,7 +539,6 @@ void TestKeptValues::everyWindowHoldsWholeTexts()
         verifyWholeInputs(shown);
         ++windows;
     }
-    destroyWindows();
     QVERIFY(windows >= 20);
 }
 

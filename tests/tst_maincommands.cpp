@@ -906,9 +906,9 @@ void TestMainCommands::menuItems()
     if (!enabled)
         return;
     QSignalSpy ran(bound, &QAction::triggered);
-    // The template manager it opens is closed again at once.
+    // The template manager and the about box it opens are closed again at once.
     bool missing = false;
-    if (action == QLatin1String("actVorlagen"))
+    if (action == QLatin1String("actVorlagen") || action == QLatin1String("actInfo"))
         velmora::test::onModal<QDialog>([](QDialog *dialog) { dialog->reject(); }, &missing);
     menuItem->trigger();
     QCOMPARE(ran.size(), 1);

@@ -19,12 +19,14 @@
 #include "GuiTestSupport.h"
 #include "mainwindow/FieldEditor.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/SettingsBinding.h"
 #include "MainWindowSupport.h"
 #include "platform/CurrentLanguage.h"
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
+#include "project/FileHistory.h"
 #include "project/ProjectFile.h"
 #include "TestSupport.h"
 #include "widgets/AboutBox.h"
@@ -147,6 +149,8 @@ private Q_SLOTS:
     void startUp();
     void firstStartCopiesLists();
     void programObjectsBeforeTheWindow();
+    void programWindows_data();
+    void programWindows();
     void laterStartKeepsLists();
 
     void saveQuestion_data();
@@ -284,23 +288,60 @@ void TestMainWindow::programObjectsBeforeTheWindow()
     Fixture fixture;
     const QString data = TQXPlatform::GetApplicationDataFolder();
     QDir(data).removeRecursively();
-    velmora::createProgramObjects();
-    QVERIFY(!frmMain);
-    QVERIFY(Settings);
-    QVERIFY(FileHistory);
-    QCOMPARE(Settings->Language(), QStringLiteral("English"));
-    QCOMPARE(velmora::test::readFile(data + QStringLiteral("/vorlagen.xml")),
-             velmora::test::readFile(fixture.resource(QStringLiteral("vorlagen.xml"))));
-    QVERIFY(QFileInfo::exists(data + QStringLiteral("/formmailers.xml")));
-    TProgramSettings *const settings = Settings;
     {
-        TfrmMain window;
+        velmora::ProgramObjects objects;
+        QVERIFY(Settings);
+        QCOMPARE(Settings->Language(), QStringLiteral("English"));
+        QCOMPARE(objects.fileHistory().historyFileName(), data + QStringLiteral("/history.xml"));
+        QCOMPARE(velmora::test::readFile(data + QStringLiteral("/vorlagen.xml")),
+                 velmora::test::readFile(fixture.resource(QStringLiteral("vorlagen.xml"))));
+        QVERIFY(QFileInfo::exists(data + QStringLiteral("/formmailers.xml")));
+        TProgramSettings *const settings = Settings;
+        {
+            TfrmMain window(objects);
+            QCOMPARE(Settings, settings);
+        }
         QCOMPARE(Settings, settings);
     }
-    QCOMPARE(Settings, settings);
-    QVERIFY(FileHistory);
-    velmora::destroyProgramObjects();
-    QVERIFY(!Settings && !FileHistory);
+    QVERIFY(!Settings);
+}
+
+void TestMainWindow::programWindows_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("about"); // the about box, else the program settings window
+    QTest::newRow("Info") << "actInfo" << true;
+    QTest::newRow("Program settings") << "mnProgramSettings" << false;
+}
+
+// The main window shows the windows of the objects it was handed, the same each time; they are
+// the objects' own: they outlive the main window and go with the objects.
+void TestMainWindow::programWindows()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, about);
+    Fixture fixture;
+    QPointer<QDialog> kept;
+    {
+        velmora::ProgramObjects objects;
+        {
+            TfrmMain window(objects);
+            QDialog *const expected = about ? static_cast<QDialog *>(&objects.aboutBox())
+                                            : static_cast<QDialog *>(&objects.programSettingsWindow());
+            for (int time = 0; time < 2; ++time) {
+                bool theirs = false;
+                velmora::test::whileOpen<QDialog>([&] { child<QAction>(&window, qPrintable(command))->trigger(); },
+                                                  [&](QDialog *dialog) {
+                                                      theirs = dialog == expected;
+                                                      dialog->reject();
+                                                  });
+                QVERIFY2(theirs, "the main window showed a window of its own");
+            }
+            kept = expected;
+        }
+        QVERIFY(kept);
+    }
+    QVERIFY(!kept);
 }
 
 void TestMainWindow::laterStartKeepsLists()
@@ -1146,41 +1187,44 @@ void TestMainWindow::firstPaintShowsTheWindowAsItStays()
 void TestMainWindow::languageChangeReachesEveryWindow()
 {
     Fixture fixture(QStringLiteral("English"));
-    velmora::createWindows();
-    frmMain->show();
-    frmMain->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("name")));
-    frmMain->UpDateGrid();
-    QTRY_COMPARE(velmora::plainMenuText(child<QLabel>(frmMain, "LabelTemplate")->text()), QStringLiteral("Template"));
-    QCOMPARE(cell(frmMain, 0, 2), QStringLiteral("Single-line text"));
+    velmora::ProgramObjects objects;
+    const std::unique_ptr<TfrmMain> made = velmora::createMainWindow(objects);
+    TfrmMain *const mainWindow = made.get();
+    mainWindow->show();
+    mainWindow->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("name")));
+    mainWindow->UpDateGrid();
+    QTRY_COMPARE(velmora::plainMenuText(child<QLabel>(mainWindow, "LabelTemplate")->text()), QStringLiteral("Template"));
+    QCOMPARE(cell(mainWindow, 0, 2), QStringLiteral("Single-line text"));
     const auto frameCheckBox = [](QWidget *dialog, const char *frame, const char *box) {
         return velmora::plainMenuText(child<QWidget>(dialog, frame)->findChild<QCheckBox *>(QLatin1String(box))->text());
     };
-    const auto undoText = [] {
-        const std::unique_ptr<QMenu> menu(child<QLineEdit>(frmMain, "edtTitel")->createStandardContextMenu());
+    const auto undoText = [mainWindow] {
+        const std::unique_ptr<QMenu> menu(child<QLineEdit>(mainWindow, "edtTitel")->createStandardContextMenu());
         return menu->actions().first()->text();
     };
     QCOMPARE(undoText(), QStringLiteral("&Undo\tCtrl+Z"));
+    // The windows made after the first paint are there before the language changes.
+    QTRY_VERIFY(objects.windowsCreated());
 
     // The next pass of the language timer brings the new language.
-    QSignalSpy applied(child<velmora::LanguageTimer>(frmMain, "TimerLG"), &velmora::LanguageTimer::languageApplied);
+    QSignalSpy applied(child<velmora::LanguageTimer>(mainWindow, "TimerLG"), &velmora::LanguageTimer::languageApplied);
     Settings->SetLanguage(QStringLiteral("Deutsch"));
     QVERIFY(applied.wait());
-    QCOMPARE(velmora::plainMenuText(child<QLabel>(frmMain, "LabelTemplate")->text()), QStringLiteral("Vorlage"));
+    QCOMPARE(velmora::plainMenuText(child<QLabel>(mainWindow, "LabelTemplate")->text()), QStringLiteral("Vorlage"));
     // The grid's type names, the frames of the field dialogs made at start and Qt's own texts follow.
-    QCOMPARE(cell(frmMain, 0, 2), QStringLiteral("Einzeiliges Textfeld"));
-    QCOMPARE(frameCheckBox(frmMain->fieldEditor().keptDialog(FieldKind::SingleLine), "chkCookie", "chkCookie"),
+    QCOMPARE(cell(mainWindow, 0, 2), QStringLiteral("Einzeiliges Textfeld"));
+    QCOMPARE(frameCheckBox(mainWindow->fieldEditor().keptDialog(FieldKind::SingleLine), "chkCookie", "chkCookie"),
              QStringLiteral("Daten nach dem Absenden in einem Cookie speichern"));
-    QCOMPARE(frameCheckBox(frmMain->fieldEditor().keptDialog(FieldKind::Password), "MandatoryCheck", "chkPflicht"), QStringLiteral("Pflichtfeld"));
+    QCOMPARE(frameCheckBox(mainWindow->fieldEditor().keptDialog(FieldKind::Password), "MandatoryCheck", "chkPflicht"), QStringLiteral("Pflichtfeld"));
     QCOMPARE(undoText(), QStringLiteral("&R\u00FCckg\u00E4ngig\tStrg+Z"));
-    QCOMPARE(velmora::plainMenuText(child<QToolButton>(frmMain, "SpeedButtonDeleteFormField")->text()), QStringLiteral("L\u00F6schen"));
-    auto *tabs = child<QTabWidget>(frmMain, "PageControl1");
+    QCOMPARE(velmora::plainMenuText(child<QToolButton>(mainWindow, "SpeedButtonDeleteFormField")->text()), QStringLiteral("L\u00F6schen"));
+    auto *tabs = child<QTabWidget>(mainWindow, "PageControl1");
     QCOMPARE(tabs->tabText(0), QStringLiteral("Felder"));
-    QCOMPARE(child<QGroupBox>(frmMain, "GroupBoxColors")->title(), QStringLiteral("Farben"));
-    QCOMPARE(child<QTableWidget>(frmMain, "ItemList")->horizontalHeaderItem(4)->text(), QStringLiteral("Fehlermeldung"));
-    QCOMPARE(child<QComboBox>(frmMain, "cboTabAusrichtung")->itemText(0), QStringLiteral("zentriert"));
-    QCOMPARE(child<QToolButton>(frmMain, "ToolbarNew")->text(), QStringLiteral("Neu"));
-    QCOMPARE(frmProgramSet->windowTitle(), velmora::languageText(QStringLiteral("269")));
-    velmora::destroyWindows();
+    QCOMPARE(child<QGroupBox>(mainWindow, "GroupBoxColors")->title(), QStringLiteral("Farben"));
+    QCOMPARE(child<QTableWidget>(mainWindow, "ItemList")->horizontalHeaderItem(4)->text(), QStringLiteral("Fehlermeldung"));
+    QCOMPARE(child<QComboBox>(mainWindow, "cboTabAusrichtung")->itemText(0), QStringLiteral("zentriert"));
+    QCOMPARE(child<QToolButton>(mainWindow, "ToolbarNew")->text(), QStringLiteral("Neu"));
+    QCOMPARE(objects.programSettingsWindow().windowTitle(), velmora::languageText(QStringLiteral("269")));
 }
 
 // The main window comes on screen first; the other windows are built right after its first paint,
@@ -1194,22 +1238,23 @@ void TestMainWindow::otherWindowsAfterTheFirstPaint()
             count += qobject_cast<TfrmEinzField *>(window) || qobject_cast<TfrmRadioButtons *>(window);
         return count;
     };
-    velmora::createWindows();
-    QVERIFY(!frmHelp && !AboutBox && !frmSplash && !frmProgramSet);
-    QCOMPARE(dialogs(), 0);
-    frmMain->show();
-    QTRY_VERIFY(frmHelp && AboutBox && frmSplash && frmProgramSet);
-    QCOMPARE(dialogs(), 2);
-    velmora::destroyWindows();
-
-    velmora::createWindows();
+    {
+        velmora::ProgramObjects objects;
+        const std::unique_ptr<TfrmMain> window = velmora::createMainWindow(objects);
+        QVERIFY(!objects.windowsCreated());
+        QCOMPARE(dialogs(), 0);
+        window->show();
+        QTRY_VERIFY(objects.windowsCreated());
+        QCOMPARE(dialogs(), 2);
+    }
+    velmora::ProgramObjects objects;
+    const std::unique_ptr<TfrmMain> window = velmora::createMainWindow(objects);
     bool missing = false;
     bool shown = false;
     velmora::test::onModal<TAboutBox>([&](TAboutBox *about) { shown = true; about->reject(); }, &missing);
-    child<QAction>(frmMain, "actInfo")->trigger();
+    child<QAction>(window.get(), "actInfo")->trigger();
     QVERIFY(shown);
     QVERIFY(!missing);
-    velmora::destroyWindows();
 }
 
 void TestMainWindow::everyCaptionHasText()
@@ -1304,27 +1349,29 @@ void TestMainWindow::screenshots()
         QSKIP("VELMORA_SCREENSHOTS is not set");
     QFETCH(QString, language);
     Fixture fixture(language);
-    velmora::createWindows();
-    frmMain->resize(980, 700);
-    frmMain->show();
-    frmMain->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("name"), QStringLiteral("Your name"),
+    velmora::ProgramObjects objects;
+    const std::unique_ptr<TfrmMain> made = velmora::createMainWindow(objects);
+    TfrmMain *const mainWindow = made.get();
+    mainWindow->resize(980, 700);
+    mainWindow->show();
+    mainWindow->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("name"), QStringLiteral("Your name"),
                                       true, QStringLiteral("Please enter your name")));
-    frmMain->ListField().append(field(std::make_unique<TCalField>(), QStringLiteral("date"), QStringLiteral("Date")));
-    frmMain->UpDateGrid();
-    QVERIFY(QTest::qWaitForWindowExposed(frmMain));
+    mainWindow->ListField().append(field(std::make_unique<TCalField>(), QStringLiteral("date"), QStringLiteral("Date")));
+    mainWindow->UpDateGrid();
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
     QTest::qWait(400);
-    auto *tabs = child<QTabWidget>(frmMain, "PageControl1");
+    auto *tabs = child<QTabWidget>(mainWindow, "PageControl1");
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         QTest::qWait(100);
-        QVERIFY(frmMain->grab().save(QStringLiteral("%1/main-%2-%3.png").arg(folder, language).arg(i)));
+        QVERIFY(mainWindow->grab().save(QStringLiteral("%1/main-%2-%3.png").arg(folder, language).arg(i)));
     }
-    AboutBox->show();
-    QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
+    TAboutBox &about = objects.aboutBox();
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
     QTest::qWait(200);
-    QVERIFY(AboutBox->grab().save(QStringLiteral("%1/about-%2.png").arg(folder, language)));
-    AboutBox->hide();
-    velmora::destroyWindows();
+    QVERIFY(about.grab().save(QStringLiteral("%1/about-%2.png").arg(folder, language)));
+    about.hide();
 }
 
 namespace {

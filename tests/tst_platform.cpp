@@ -5,6 +5,7 @@
 #include "platform/EndSignals.h"
 #include "platform/HelpAddresses.h"
 #include "platform/PreviewFolder.h"
+#include "platform/ProgramFolder.h"
 #include "platform/QXPlatform.h"
 #include "platform/Seams.h"
 
@@ -80,7 +81,7 @@ void TestPlatform::resourceFolder()
 {
     QFETCH(QString, executableFolder);
     QFETCH(QString, expected);
-    QCOMPARE(TQXPlatform::resourceFolderFor(executableFolder), expected);
+    QCOMPARE(resourceFolderFor(executableFolder), expected);
 }
 
 void TestPlatform::installedResourceFolder()
@@ -89,12 +90,12 @@ void TestPlatform::installedResourceFolder()
     const QString bin = prefix.filePath(QStringLiteral("bin"));
     QDir().mkpath(bin);
     // Without an installed lang.ini the program's own folder stays the resource folder.
-    QCOMPARE(TQXPlatform::resourceFolderFor(bin), bin + u'/');
+    QCOMPARE(resourceFolderFor(bin), bin + u'/');
     writeFile(prefix.filePath(QStringLiteral("share/velmora/lang.ini")), "[English]\n");
-    QCOMPARE(TQXPlatform::resourceFolderFor(bin), prefix.filePath(QStringLiteral("share/velmora/")));
+    QCOMPARE(resourceFolderFor(bin), prefix.filePath(QStringLiteral("share/velmora/")));
     // A lang.ini beside the program wins.
     writeFile(bin + QStringLiteral("/lang.ini"), "[English]\n");
-    QCOMPARE(TQXPlatform::resourceFolderFor(bin), bin + u'/');
+    QCOMPARE(resourceFolderFor(bin), bin + u'/');
 }
 
 void TestPlatform::foldersFollowHome()

@@ -14,6 +14,7 @@
 #include "dialogs/ProjectPropertiesDialog.h"
 #include "dialogs/TemplateManager.h"
 #include "mainwindow/FieldEditor.h"
+#include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/CurrentLanguage.h"
 #include "platform/ProgramSettings.h"
@@ -168,9 +169,8 @@ QStringList foreignTexts(const QList<Text> &texts, const QSet<QString> &foreign,
 }
 
 // The windows made for one use, owned by the main window.
-std::vector<std::unique_ptr<QWidget>> windowsForOneUse(TProjectSettings &properties, TCalendarDesign &design)
+std::vector<std::unique_ptr<QWidget>> windowsForOneUse(TfrmMain *owner, TProjectSettings &properties, TCalendarDesign &design)
 {
-    auto *owner = frmMain;
     std::vector<std::unique_ptr<QWidget>> made;
     made.push_back(std::make_unique<TfrmProjectSettings>(properties, owner));
     made.push_back(std::make_unique<TfrmHtmlEdit>(owner));
@@ -178,7 +178,7 @@ std::vector<std::unique_ptr<QWidget>> windowsForOneUse(TProjectSettings &propert
     made.push_back(std::make_unique<TfrmPopUpLink>(owner));
     made.push_back(std::make_unique<TfrmFormMailLinkEdit>(owner));
     made.push_back(std::make_unique<TfrmCalender>(&design, owner));
-    made.push_back(std::make_unique<TfrmCheckBoxList>(&frmMain->fieldEditor().checkBox(), owner));
+    made.push_back(std::make_unique<TfrmCheckBoxList>(&owner->fieldEditor().checkBox(), owner));
     made.push_back(std::make_unique<TfrmFormMailerTemplates>(owner));
     made.push_back(std::make_unique<TfrmErwEinstellungen>(owner));
     made.push_back(std::make_unique<TfrmVorlagen>(owner));
@@ -280,25 +280,26 @@ void TestWindowLanguage::everyWindowInTheLanguage()
     const QSet<QString> foreign = foreignWords(language);
     QVERIFY(foreign.size() > 100);
     Fixture fixture(language, true);
-    velmora::createWindows();
-    frmMain->show();
-    QTRY_VERIFY(frmHelp && AboutBox && frmSplash && frmProgramSet);
+    velmora::ProgramObjects objects;
+    std::unique_ptr<TfrmMain> mainWindow = velmora::createMainWindow(objects);
+    mainWindow->show();
+    QTRY_VERIFY(objects.windowsCreated());
     // The windows made after the main window reached the screen take their texts at the next
     // pass of the language timer.
-    auto *timer = frmMain->findChild<velmora::LanguageTimer *>(QStringLiteral("TimerLG"));
+    auto *timer = mainWindow->findChild<velmora::LanguageTimer *>(QStringLiteral("TimerLG"));
     QVERIFY(timer);
     QSignalSpy applied(timer, &velmora::LanguageTimer::languageApplied);
     QVERIFY(applied.wait());
 
     TProjectSettings properties;
     TCalendarDesign design;
-    std::vector<std::unique_ptr<QWidget>> made = windowsForOneUse(properties, design);
+    std::vector<std::unique_ptr<QWidget>> made = windowsForOneUse(mainWindow.get(), properties, design);
 
     // The file dialogs, each cancelled.
     for (const char *command : {"actSaveAs", "actLoad", "actHTML"}) {
         ModalSeam::setNextAnswer(ModalAnswer::Button2); // "No" to saving first
         ModalSeam::setNextFileName(QString());
-        frmMain->findChild<QAction *>(QLatin1String(command))->trigger();
+        mainWindow->findChild<QAction *>(QLatin1String(command))->trigger();
     }
     QList<Text> dialogTexts;
     for (const ModalRecord &record : ModalSeam::shown()) {
@@ -335,7 +336,7 @@ void TestWindowLanguage::everyWindowInTheLanguage()
     QVERIFY(single);
     QCOMPARE(plainMenuText(single->findChild<QLabel *>(QStringLiteral("lblName"))->text()), languageText(QStringLiteral("220")));
     made.clear();
-    velmora::destroyWindows();
+    mainWindow.reset();
     found.removeDuplicates();
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     QVERIFY2(keyFaults.isEmpty(), qPrintable(keyFaults.join(u'\n')));

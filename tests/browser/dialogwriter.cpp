@@ -11,7 +11,7 @@
 #include "fields/FieldList.h"
 #include "mainwindow/FieldEditor.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/ProgramStart.h"
+#include "mainwindow/ProgramObjects.h"
 #include "page/PageGenerator.h"
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
@@ -78,11 +78,8 @@ int main(int argc, char **argv)
     TQXPlatform::setApplicationFolderOverride(QStringLiteral(VELMORA_RESOURCES));
     QDir().mkpath(TQXPlatform::GetApplicationDataFolder());
     // Made as the program makes them, and freed after the window.
-    const struct ProgramObjects {
-        ProgramObjects() { velmora::createProgramObjects(); }
-        ~ProgramObjects() { velmora::destroyProgramObjects(); }
-    } programObjects;
-    TfrmMain window;
+    velmora::ProgramObjects programObjects;
+    TfrmMain window(programObjects);
     Settings->SetLanguage(QStringLiteral("English"));
     window.Project().MainSettings = velmora::test::baseSettings();
     window.Project().ExtSettings = velmora::test::baseExt();

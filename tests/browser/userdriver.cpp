@@ -5,6 +5,7 @@
 // when all of that happened.
 //   userdriver [--save=FILE] --export=FILE PROJECT
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramObjects.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/QXPlatform.h"
 #include "platform/Seams.h"
@@ -47,19 +48,19 @@ void when(std::function<bool()> ready, std::function<void()> step)
 }
 
 template<typename T>
-T *child(const char *name)
+T *child(QWidget *window, const char *name)
 {
-    T *found = frmMain->findChild<T *>(QLatin1String(name));
+    T *found = window->findChild<T *>(QLatin1String(name));
     if (!found)
         fail(QStringLiteral("no %1 in the main window").arg(QLatin1String(name)));
     return found;
 }
 
-void clickMenuItem(const char *menuName, const char *itemName)
+void clickMenuItem(QWidget *window, const char *menuName, const char *itemName)
 {
-    auto *menu = child<QMenu>(menuName);
-    auto *item = child<QAction>(itemName);
-    menu->popup(frmMain->mapToGlobal(QPoint(20, 20)));
+    auto *menu = child<QMenu>(window, menuName);
+    auto *item = child<QAction>(window, itemName);
+    menu->popup(window->mapToGlobal(QPoint(20, 20)));
     if (!menu->actionGeometry(item).isValid())
         fail(QStringLiteral("%1 is not in the menu").arg(QLatin1String(itemName)));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
@@ -94,27 +95,29 @@ int main(int argc, char *argv[])
         fail(QStringLiteral("asked to open ") + target);
         return false;
     });
-    velmora::createWindows();
-    frmMain->show();
-    frmMain->requestOpen(projects.first());
+    velmora::ProgramObjects objects;
+    std::unique_ptr<TfrmMain> mainWindow = velmora::createMainWindow(objects);
+    TfrmMain *const window = mainWindow.get();
+    window->show();
+    window->requestOpen(projects.first());
     QTimer::singleShot(30000, qApp, [] { fail(QStringLiteral("no end after 30 s")); });
 
-    when([&] { return frmMain->Project().strSavePath == projects.first(); }, [&] {
+    when([&] { return window->Project().strSavePath == projects.first(); }, [&] {
         if (!saveFile.isEmpty()) {
             velmora::ModalSeam::setNextFileName(saveFile);
-            clickMenuItem("Datei1", "Speichernunter1");
+            clickMenuItem(window, "Datei1", "Speichernunter1");
             if (!QFile::exists(saveFile))
                 fail(QStringLiteral("nothing was saved"));
         }
-        auto *tabs = child<QTabWidget>("PageControl1");
-        const int index = tabs->indexOf(child<QWidget>("tsHTML"));
+        auto *tabs = child<QTabWidget>(window, "PageControl1");
+        const int index = tabs->indexOf(child<QWidget>(window, "tsHTML"));
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
-        if (!child<QPlainTextEdit>("memoHtml")->toPlainText().contains(QStringLiteral("<form name=\"QXFORM\"")))
+        if (!child<QPlainTextEdit>(window, "memoHtml")->toPlainText().contains(QStringLiteral("<form name=\"QXFORM\"")))
             fail(QStringLiteral("the HTML Code tab shows no page"));
 
         // The user picks the file in the export dialog.
         velmora::ModalSeam::setNextFileName(exportFile);
-        clickMenuItem("Export1", "HTMLExport1");
+        clickMenuItem(window, "Export1", "HTMLExport1");
         if (!QFile::exists(exportFile))
             fail(QStringLiteral("nothing was exported"));
         for (const velmora::ModalRecord &record : velmora::ModalSeam::shown()) {
@@ -124,13 +127,13 @@ int main(int argc, char *argv[])
 
         // Closing asks whether to save: No.
         velmora::ModalSeam::setNextAnswer(velmora::ModalAnswer::Button2);
-        frmMain->close();
-        if (frmMain->isVisible())
+        window->close();
+        if (window->isVisible())
             fail(QStringLiteral("the main window did not close"));
         QCoreApplication::quit();
     });
     const int result = app.exec();
-    velmora::destroyWindows();
+    mainWindow.reset();
     std::printf("userdriver: exported %s\n", qPrintable(exportFile));
     return result;
 }

@@ -1,28 +1,30 @@
 #include "fields/CalendarField.h"
 
+#include "fields/FieldNames.h"
+#include "fields/PageControls.h"
 #include "fields/PageEscapes.h"
 
 using velmora::CRLF;
 using velmora::XmlElement;
 
-QString TCalField::GenCode(bool bCSS) const
+QString TCalField::GenCode(bool bCSS, const velmora::PageControls &page) const
 {
     QString code = velmora::lineInputRow(*this, QStringLiteral("text"), velmora::attributeValue(Vorgabewert), QString(),
-                                         QString(), bCSS, VorgabeLoeschen);
-    GenCalJS(code);
+                                         QString(), bCSS, VorgabeLoeschen, page);
+    GenCalJS(code, page);
     return code;
 }
 
-void TCalField::GenCalJS(QString &code) const
+void TCalField::GenCalJS(QString &code, const velmora::PageControls &page) const
 {
     // The pop-up and the function it calls with the picked day are no page variables: names
     // made from the names of two fields could meet (a calendar "a" and a text area "b" give
     // "a_b"), and one would take the other's place.
-    const QString id = scriptId();
+    const QString id = scriptId(page);
     code += QStringLiteral("\t<script>") + CRLF
             + QStringLiteral("    <!--") + CRLF
             + QStringLiteral("\t    new DynCal('") + id + QStringLiteral("_Cal', function (date, month, year) {") + CRLF
-            + QStringLiteral("\t        ") + controlRef(QStringLiteral("document.forms['QXFORM']"))
+            + QStringLiteral("\t        ") + controlRef(page, QStringLiteral("document.forms['QXFORM']"))
             + QStringLiteral(".value = formatDate(date, month, year);") + CRLF
             + QStringLiteral("\t        this.toggleCal();") + CRLF
             + QStringLiteral("\t    },") + QString::number(StartYear) + u',' + QString::number(EndYear)
@@ -36,7 +38,7 @@ QString TCalField::GenCodePHP(bool bCSS) const
 {
     QString code = TEinzField::GenCodePHP(bCSS);
     code.chop(rowEnd().size());
-    GenCalJS(code);
+    GenCalJS(code, velmora::PageControls());
     return code;
 }
 
@@ -45,9 +47,15 @@ QString TCalField::GenFormCheckPHP() const
     return velmora::textNotEmptyCheckPHP(*this);
 }
 
-QString TCalField::GenScript() const
+void TCalField::addToPage(velmora::PageParts &parts) const
 {
-    return notEmptyCheck();
+    TEinzField::addToPage(parts);
+    parts.addControl(nullptr, velmora::scriptName(Name) + QStringLiteral("_Cal_trigger"));
+}
+
+QString TCalField::GenScript(const velmora::PageControls &page) const
+{
+    return notEmptyCheck(page);
 }
 
 void TCalField::SetXMLNode(XmlElement &itemNode) const

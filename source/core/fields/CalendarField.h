@@ -11,9 +11,9 @@ public:
     int StartYear = 0;
     int EndYear = 0;
 
-    QString GenCode(bool bCSS) const override;
+    QString GenCode(bool bCSS, const velmora::PageControls &page) const override;
     // Always the not-empty check, whatever PflichtFeldTyp holds.
-    QString GenScript() const override;
+    QString GenScript(const velmora::PageControls &page) const override;
     // The single-line server-script row, with the field's size, before the pop-up script.
     QString GenCodePHP(bool bCSS) const override;
     // Always the not-empty check, as on the page.
@@ -23,8 +23,10 @@ public:
     void GetXMLNode(const velmora::XmlElement &itemNode) override;
     QString typ() const override;
     std::unique_ptr<TFormField> clone() const override;
+    // The pop-up's button is an element of the form too, found by its id.
+    void addToPage(velmora::PageParts &parts) const override;
 
 private:
     // Appends the pop-up object, its callback and the row end.
-    void GenCalJS(QString &code) const;
+    void GenCalJS(QString &code, const velmora::PageControls &page) const;
 };

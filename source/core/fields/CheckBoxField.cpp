@@ -1,5 +1,6 @@
 #include "fields/CheckBoxField.h"
 
+#include "fields/PageControls.h"
 #include "fields/PageEscapes.h"
 
 
@@ -11,9 +12,9 @@ TCheckBoxField::TCheckBoxField()
 {
 }
 
-QString TCheckBoxField::boxTag(bool bCSS, bool php) const
+QString TCheckBoxField::boxTag(bool bCSS, bool php, const velmora::PageControls &page) const
 {
-    QString tag = QStringLiteral("<input type=\"Checkbox\"") + nameAttribute() + idAttribute() + accessibleAttributes()
+    QString tag = QStringLiteral("<input type=\"Checkbox\"") + nameAttribute() + idAttribute(page) + accessibleAttributes(page)
                   + QStringLiteral(" value=\"")
                   + velmora::attributeValue(Vorgabewert) + u'"';
     if (bCSS)
@@ -23,38 +24,39 @@ QString TCheckBoxField::boxTag(bool bCSS, bool php) const
     return tag + QStringLiteral("> ");
 }
 
-QString TCheckBoxField::GenCode(bool bCSS) const
+QString TCheckBoxField::GenCode(bool bCSS, const velmora::PageControls &page) const
 {
-    return rowHead() + boxTag(bCSS) + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
+    return rowHead(page) + boxTag(bCSS, false, page) + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
 }
 
-QString TCheckBoxField::GenScript() const
+QString TCheckBoxField::GenScript(const velmora::PageControls &page) const
 {
-    return QStringLiteral("if(") + controlRef() + QStringLiteral(".checked  == false)") + CRLF
+    return QStringLiteral("if(") + controlRef(page) + QStringLiteral(".checked  == false)") + CRLF
            + QStringLiteral("    {") + CRLF
            + alertLine(QStringLiteral("txtCheckbox1"), QStringLiteral("txtCheckbox2"))
-           + QStringLiteral("     ") + controlRef() + QStringLiteral(".focus();") + CRLF
+           + QStringLiteral("     ") + controlRef(page) + QStringLiteral(".focus();") + CRLF
            + QStringLiteral("     return false;") + CRLF + QStringLiteral("    }") + CRLF;
 }
 
-QString TCheckBoxField::GenSetCookieValues() const
+QString TCheckBoxField::GenSetCookieValues(const velmora::PageControls &page) const
 {
-    return QStringLiteral("   if (") + cookieGet() + QStringLiteral(" == 'true') ") + controlRef()
+    return QStringLiteral("   if (") + cookieGet(page) + QStringLiteral(" == 'true') ") + controlRef(page)
            + QStringLiteral(".checked  = true;") + CRLF + CRLF;
 }
 
-QString TCheckBoxField::GenSetCookie() const
+QString TCheckBoxField::GenSetCookie(const velmora::PageControls &page) const
 {
-    const QString cookie = cookieVariable();
-    return QStringLiteral("   if (") + controlRef() + QStringLiteral(".checked) ") + cookie
-           + QStringLiteral(" = '") + cookieName() + QStringLiteral("=true';") + CRLF
-           + QStringLiteral("   else ") + cookie + QStringLiteral(" = '") + cookieName() + QStringLiteral("=false';") + CRLF
-           + QStringLiteral("   ") + cookieAssignment() + CRLF + CRLF;
+    const QString cookie = cookieVariable(page);
+    return QStringLiteral("   if (") + controlRef(page) + QStringLiteral(".checked) ") + cookie
+           + QStringLiteral(" = '") + cookieName(page) + QStringLiteral("=true';") + CRLF
+           + QStringLiteral("   else ") + cookie + QStringLiteral(" = '") + cookieName(page) + QStringLiteral("=false';") + CRLF
+           + QStringLiteral("   ") + cookieAssignment(page) + CRLF + CRLF;
 }
 
 QString TCheckBoxField::GenCodePHP(bool bCSS) const
 {
-    return rowHead() + boxTag(bCSS, true) + BeschriftungNach + (Pflicht ? u' ' + errorEchoPHP() : QString())
+    const velmora::PageControls page;
+    return rowHead(page) + boxTag(bCSS, true, page) + BeschriftungNach + (Pflicht ? u' ' + errorEchoPHP() : QString())
            + QStringLiteral("</td></tr>") + CRLF;
 }
 

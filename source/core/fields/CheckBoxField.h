@@ -10,10 +10,10 @@ public:
 
     QString Vorgabewert;
 
-    QString GenCode(bool bCSS) const override;
-    QString GenScript() const override;
-    QString GenSetCookieValues() const override;
-    QString GenSetCookie() const override;
+    QString GenCode(bool bCSS, const velmora::PageControls &page) const override;
+    QString GenScript(const velmora::PageControls &page) const override;
+    QString GenSetCookieValues(const velmora::PageControls &page) const override;
+    QString GenSetCookie(const velmora::PageControls &page) const override;
     QString GenCodePHP(bool bCSS) const override;
     QString GenFormVarPHP() const override;
     QString GenFormCheckPHP() const override;
@@ -25,5 +25,5 @@ public:
 
 protected:
     // The opening tag of the box, up to and including "> "; php lets the script tick it.
-    QString boxTag(bool bCSS, bool php = false) const;
+    QString boxTag(bool bCSS, bool php, const velmora::PageControls &page) const;
 };

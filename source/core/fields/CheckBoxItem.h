@@ -7,7 +7,7 @@
 class TCheckBoxFieldSimple : public TCheckBoxField
 {
 public:
-    QString GenCode(bool bCSS) const override;
+    QString GenCode(bool bCSS, const velmora::PageControls &page) const override;
     QString GenCodePHP(bool bCSS) const override;
     std::unique_ptr<TFormField> clone() const override { return std::make_unique<TCheckBoxFieldSimple>(*this); }
 };

@@ -1,5 +1,6 @@
 #include "fields/CheckBoxListField.h"
 
+#include "fields/PageControls.h"
 #include "fields/PageEscapes.h"
 #include "platform/CurrentLanguage.h"
 #include "platform/XmlFile.h"
@@ -25,13 +26,13 @@ TCheckBoxList &TCheckBoxList::operator=(const TCheckBoxList &other)
     return *this;
 }
 
-QString TCheckBoxList::GenCode(bool bCSS) const
+QString TCheckBoxList::GenCode(bool bCSS, const velmora::PageControls &page) const
 {
     // The boxes are one group named by the caption, each box by its own caption.
-    QString code = rowHead() + groupStart(QStringLiteral("group"), false);
+    QString code = rowHead(page) + groupStart(QStringLiteral("group"), false, page);
     for (const auto &item : ListCheckboxes)
-        code += item->GenCode(bCSS);
-    return code + groupEnd() + QStringLiteral("</td></tr>") + CRLF;
+        code += item->GenCode(bCSS, page);
+    return code + groupEnd(page) + QStringLiteral("</td></tr>") + CRLF;
 }
 
 namespace {
@@ -47,35 +48,36 @@ QString listMessage(const TCheckBoxList &list, QString (*escape)(const QString &
 }
 } // namespace
 
-QString TCheckBoxList::GenScript() const
+QString TCheckBoxList::GenScript(const velmora::PageControls &page) const
 {
     const QString alert = listMessage(*this, velmora::jsStringBody);
     QString script;
     if (Pflicht) {
         script += u'{' + CRLF + QStringLiteral("\t  $check = false;") + CRLF;
         for (const auto &item : ListCheckboxes)
-            script += QStringLiteral("\tif (") + item->controlRef() + QStringLiteral(".checked) $check = true;") + CRLF;
+            script += QStringLiteral("\tif (") + item->controlRef(page) + QStringLiteral(".checked) $check = true;") + CRLF;
         script += QStringLiteral("\tif ($check==false)") + CRLF + QStringLiteral("\t{") + CRLF
                   + QStringLiteral("\t\talert(\"") + alert + QStringLiteral("\");") + CRLF
                   // The focus goes to the group's first box.
                   + (ListCheckboxes.empty() ? QString()
-                                            : QStringLiteral("\t\t") + ListCheckboxes.front()->controlRef()
+                                            : QStringLiteral("\t\t") + ListCheckboxes.front()->controlRef(page)
                                                   + QStringLiteral(".focus();") + CRLF)
                   + QStringLiteral("\t\treturn false;") + CRLF + QStringLiteral("\t}") + CRLF + u'}' + CRLF + CRLF;
     }
     for (const auto &item : ListCheckboxes) {
         if (item->Pflicht)
-            script += item->GenScript();
+            script += item->GenScript(page);
     }
     return script;
 }
 
 QString TCheckBoxList::GenCodePHP(bool bCSS) const
 {
-    QString code = rowHead() + groupStart(QStringLiteral("group"), false);
+    const velmora::PageControls page;
+    QString code = rowHead(page) + groupStart(QStringLiteral("group"), false, page);
     for (const auto &item : ListCheckboxes)
         code += item->GenCodePHP(bCSS);
-    code += groupEnd();
+    code += groupEnd(page);
     if (Pflicht)
         code += errorEchoPHP();
     return code + QStringLiteral("</td></tr>") + CRLF;
@@ -118,25 +120,53 @@ QString TCheckBoxList::GenErrorVarPHP(bool bCSS) const
 
 namespace {
 // The cookie code of the items that remember their state; the list's own Cookie plays no part.
-QString itemsCookieCode(const TCheckBoxList &list, QString (TCheckBoxField::*code)() const)
+QString itemsCookieCode(const TCheckBoxList &list, QString (TCheckBoxField::*code)(const velmora::PageControls &) const,
+                        const velmora::PageControls &page)
 {
     QString result;
     for (const auto &item : list.ListCheckboxes) {
         if (item->Cookie)
-            result += (*item.*code)();
+            result += (*item.*code)(page);
     }
     return result;
 }
 } // namespace
 
-QString TCheckBoxList::GenSetCookieValues() const
+QString TCheckBoxList::GenSetCookieValues(const velmora::PageControls &page) const
 {
-    return itemsCookieCode(*this, &TCheckBoxField::GenSetCookieValues);
+    return itemsCookieCode(*this, &TCheckBoxField::GenSetCookieValues, page);
 }
 
-QString TCheckBoxList::GenSetCookie() const
+QString TCheckBoxList::GenSetCookie(const velmora::PageControls &page) const
 {
-    return itemsCookieCode(*this, &TCheckBoxField::GenSetCookie);
+    return itemsCookieCode(*this, &TCheckBoxField::GenSetCookie, page);
+}
+
+void TCheckBoxList::addToPage(velmora::PageParts &parts) const
+{
+    // The list's own name stands nowhere in the page; each box is a control of its own.
+    parts.addCaption(this);
+    for (const auto &item : ListCheckboxes)
+        parts.addControl(item.get(), item->Name);
+    for (const auto &item : ListCheckboxes)
+        if (item->Cookie)
+            parts.addCookie(item.get(), item->Name);
+}
+
+std::vector<const TFormField *> TCheckBoxList::items() const
+{
+    std::vector<const TFormField *> boxes;
+    for (const auto &item : ListCheckboxes)
+        boxes.push_back(item.get());
+    return boxes;
+}
+
+std::vector<TFormField *> TCheckBoxList::itemsToRename()
+{
+    std::vector<TFormField *> boxes;
+    for (const auto &item : ListCheckboxes)
+        boxes.push_back(item.get());
+    return boxes;
 }
 
 void TCheckBoxList::SetXMLNode(XmlElement &itemNode) const

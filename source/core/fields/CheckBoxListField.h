@@ -15,10 +15,10 @@ public:
 
     std::vector<std::unique_ptr<TCheckBoxFieldSimple>> ListCheckboxes;
 
-    QString GenCode(bool bCSS) const override;
-    QString GenScript() const override;
-    QString GenSetCookieValues() const override;
-    QString GenSetCookie() const override;
+    QString GenCode(bool bCSS, const velmora::PageControls &page) const override;
+    QString GenScript(const velmora::PageControls &page) const override;
+    QString GenSetCookieValues(const velmora::PageControls &page) const override;
+    QString GenSetCookie(const velmora::PageControls &page) const override;
     QString GenCodePHP(bool bCSS) const override;
     QString GenFormVarPHP() const override;
     QString GenFormCheckPHP() const override;
@@ -29,4 +29,13 @@ public:
     void GetXMLNode(const velmora::XmlElement &itemNode) override;
     QString typ() const override { return QStringLiteral("TCheckBoxList"); }
     std::unique_ptr<TFormField> clone() const override { return std::make_unique<TCheckBoxList>(*this); }
+
+    // The boxes are the list's controls and keep their own cookies; the list posts nothing under
+    // its own name. Its part of chkFormular() always stands, for the boxes' checks.
+    void addToPage(velmora::PageParts &parts) const override;
+    bool keepsCookie() const override { return true; }
+    bool isChecked() const override { return true; }
+    bool postsName() const override { return false; }
+    std::vector<const TFormField *> items() const override;
+    std::vector<TFormField *> itemsToRename() override;
 };

@@ -1,5 +1,6 @@
 #include "fields/DropDownField.h"
 
+#include "fields/PageControls.h"
 #include "fields/PageEscapes.h"
 
 using velmora::CRLF;
@@ -57,19 +58,20 @@ QString choiceVarsPHP(const TFormField &field, const QStringList &choices, const
 
 } // namespace velmora
 
-QString TDropDownField::GenCode(bool bCSS) const
+QString TDropDownField::GenCode(bool bCSS, const velmora::PageControls &page) const
 {
-    return row(bCSS, false);
+    return row(bCSS, false, page);
 }
 
 QString TDropDownField::GenCodePHP(bool bCSS) const
 {
-    return row(bCSS, true);
+    return row(bCSS, true, velmora::PageControls());
 }
 
-QString TDropDownField::row(bool bCSS, bool php) const
+QString TDropDownField::row(bool bCSS, bool php, const velmora::PageControls &page) const
 {
-    QString code = rowHead() + QStringLiteral("<select") + nameAttribute() + idAttribute() + accessibleAttributes() + QStringLiteral(" size=\"")
+    QString code = rowHead(page) + QStringLiteral("<select") + nameAttribute() + idAttribute(page) + accessibleAttributes(page)
+                   + QStringLiteral(" size=\"")
                    + velmora::attributeValue(Groesse) + u'"';
     if (bCSS)
         code += QStringLiteral(" class=\"field\"");
@@ -109,17 +111,17 @@ QString TDropDownField::GenFormCheckPHP() const
                         QStringLiteral("\t\t"), QStringLiteral("\t}"));
 }
 
-QString TDropDownField::GenScript() const
+QString TDropDownField::GenScript(const velmora::PageControls &page) const
 {
     // In a drop-down the first line stands for "nothing chosen"; in a list box nothing is
     // chosen only while no line is selected.
     const bool dropDown = Groesse == u"0" || Groesse == u"1";
     // The server script's text, with the "!" its error line adds.
     const QString text = Meldung.isEmpty() ? defaultMessage() + u'!' : Meldung;
-    return QStringLiteral("if (") + controlRef() + QStringLiteral(".selectedIndex < ")
+    return QStringLiteral("if (") + controlRef(page) + QStringLiteral(".selectedIndex < ")
            + (dropDown ? u'1' : u'0') + u')' + CRLF + u'{' + CRLF
            + QStringLiteral("alert(\"") + velmora::jsStringBody(text) + QStringLiteral("\");") + CRLF
-           + controlRef() + QStringLiteral(".focus();") + CRLF
+           + controlRef(page) + QStringLiteral(".focus();") + CRLF
            + QStringLiteral("return (false);") + CRLF + u'}' + CRLF;
 }
 
@@ -128,15 +130,15 @@ QString TDropDownField::defaultMessage() const
     return textBeforeCaption(QStringLiteral("txtDropDown0")) + Beschriftung;
 }
 
-QString TDropDownField::GenSetCookieValues() const
+QString TDropDownField::GenSetCookieValues(const velmora::PageControls &page) const
 {
     // Without a cookie the index would become 0 and preselect a list box's first line.
-    return cookieRestore(controlRef() + QStringLiteral(".selectedIndex"));
+    return cookieRestore(controlRef(page) + QStringLiteral(".selectedIndex"), page);
 }
 
-QString TDropDownField::GenSetCookie() const
+QString TDropDownField::GenSetCookie(const velmora::PageControls &page) const
 {
-    return cookieStore(controlRef() + QStringLiteral(".selectedIndex"));
+    return cookieStore(controlRef(page) + QStringLiteral(".selectedIndex"), page);
 }
 
 void TDropDownField::SetXMLNode(XmlElement &itemNode) const

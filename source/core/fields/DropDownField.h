@@ -27,10 +27,10 @@ public:
     QString Felder;
     QString Groesse;
 
-    QString GenCode(bool bCSS) const override;
-    QString GenScript() const override;
-    QString GenSetCookieValues() const override;
-    QString GenSetCookie() const override;
+    QString GenCode(bool bCSS, const velmora::PageControls &page) const override;
+    QString GenScript(const velmora::PageControls &page) const override;
+    QString GenSetCookieValues(const velmora::PageControls &page) const override;
+    QString GenSetCookie(const velmora::PageControls &page) const override;
     QString GenCodePHP(bool bCSS) const override;
     QString GenFormVarPHP() const override;
     QString GenFormCheckPHP() const override;
@@ -41,7 +41,7 @@ public:
 
 private:
     // The row; php lets the script mark the posted choice and print the error text.
-    QString row(bool bCSS, bool php) const;
+    QString row(bool bCSS, bool php, const velmora::PageControls &page) const;
     // The check's text without Meldung: the language text "txtDropDown0", a blank, the caption.
     QString defaultMessage() const;
 };

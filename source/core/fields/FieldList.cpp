@@ -1,7 +1,5 @@
 #include "fields/FieldList.h"
 
-#include "fields/CheckBoxListField.h"
-
 #include <QSet>
 
 #include <utility>
@@ -28,11 +26,9 @@ int TFieldList::GetFieldNr(const QString &name) const
         const TFormField &field = at(i);
         if (field.Name == name)
             result = i;
-        if (const auto *list = dynamic_cast<const TCheckBoxList *>(&field)) {
-            for (const auto &item : list->ListCheckboxes) {
-                if (item->Name == name)
-                    result = i;
-            }
+        for (const TFormField *item : field.items()) {
+            if (item->Name == name)
+                result = i;
         }
     }
     return result;
@@ -56,10 +52,8 @@ QList<std::pair<QString, QString>> TFieldList::giveFreeNames(TFormField &field) 
         given.insert(name);
     };
     makeFree(field.Name);
-    if (auto *list = dynamic_cast<TCheckBoxList *>(&field)) {
-        for (auto &item : list->ListCheckboxes)
-            makeFree(item->Name);
-    }
+    for (TFormField *item : field.itemsToRename())
+        makeFree(item->Name);
     return renamed;
 }
 

@@ -1,17 +1,18 @@
 #include "fields/FileUploadField.h"
 
+#include "fields/PageControls.h"
 #include "fields/PageEscapes.h"
 
 using velmora::XmlElement;
 
-QString TFileField::GenCode(bool bCSS) const
+QString TFileField::GenCode(bool bCSS, const velmora::PageControls &page) const
 {
-    return control(bCSS) + rowEnd();
+    return control(bCSS, page) + rowEnd();
 }
 
 QString TFileField::GenCodePHP(bool bCSS) const
 {
-    return control(bCSS) + (Pflicht ? QStringLiteral("<br>") + errorEchoPHP() : QString()) + rowEnd();
+    return control(bCSS, velmora::PageControls()) + (Pflicht ? QStringLiteral("<br>") + errorEchoPHP() : QString()) + rowEnd();
 }
 
 QString TFileField::GenFormVarPHP() const
@@ -37,18 +38,25 @@ QString TFileField::GenFormCheckPHP() const
                           QStringLiteral("\t  \t"), QStringLiteral("\t}"));
 }
 
-QString TFileField::control(bool bCSS) const
+QString TFileField::control(bool bCSS, const velmora::PageControls &page) const
 {
-    return rowHead() + QStringLiteral("<input type=\"file\"") + nameAttribute() + idAttribute() + accessibleAttributes()
+    return rowHead(page) + QStringLiteral("<input type=\"file\"") + nameAttribute() + idAttribute(page)
+           + accessibleAttributes(page)
            // A file input takes no value: the browser never shows one.
            + velmora::optionalAttribute("size", Groesse)
            + cssClass(bCSS) + QStringLiteral("> ") + BeschriftungNach;
 }
 
-QString TFileField::GenScript() const
+QString TFileField::GenScript(const velmora::PageControls &page) const
 {
     // A chosen file's value is its name, never blanks alone.
-    return valueCheck(QStringLiteral("if(") + controlRef() + QStringLiteral(".value == \"\")  {"));
+    return valueCheck(QStringLiteral("if(") + controlRef(page) + QStringLiteral(".value == \"\")  {"), page);
+}
+
+void TFileField::addToPage(velmora::PageParts &parts) const
+{
+    parts.addControl(this, Name);
+    parts.addCaption(this);
 }
 
 void TFileField::SetXMLNode(XmlElement &itemNode) const

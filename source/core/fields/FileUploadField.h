@@ -9,8 +9,8 @@ public:
     QString Vorgabewert;
     QString Groesse;
 
-    QString GenCode(bool bCSS) const override;
-    QString GenScript() const override;
+    QString GenCode(bool bCSS, const velmora::PageControls &page) const override;
+    QString GenScript(const velmora::PageControls &page) const override;
     QString GenCodePHP(bool bCSS) const override;
     QString GenFormVarPHP() const override;
     // Fails without an accepted upload, and for a file over the script's $max_attach_size.
@@ -19,8 +19,10 @@ public:
     void GetXMLNode(const velmora::XmlElement &itemNode) override;
     QString typ() const override;
     std::unique_ptr<TFormField> clone() const override;
+    // No cookie, whatever Cookie holds.
+    void addToPage(velmora::PageParts &parts) const override;
 
 private:
     // The row up to and including BeschriftungNach.
-    QString control(bool bCSS) const;
+    QString control(bool bCSS, const velmora::PageControls &page) const;
 };

@@ -78,39 +78,46 @@ QString TFormField::failBlockPHP(const QString &testLine, const QString &open, c
            + QStringLiteral("$bFormOK = false;") + CRLF + close + CRLF;
 }
 
-QString TFormField::rowHead() const
+QString TFormField::rowHead(const velmora::PageControls &page) const
 {
     // The page's style rule of qxlabel places the caption as the cell's attributes once did.
-    const QString id = captionId();
+    const QString id = captionId(page);
     return QStringLiteral("<tr><td class=\"my qxlabel\"") + (id.isEmpty() ? QString() : QStringLiteral(" id=\"") + id + u'"')
            + u'>' + Beschriftung + QStringLiteral("</td>") + velmora::CRLF + QStringLiteral("<td class=\"my\">") + velmora::CRLF;
 }
 
-QString TFormField::captionId() const
+QString TFormField::captionId(const velmora::PageControls &page) const
 {
-    const velmora::PageControls *page = velmora::PageControls::current();
-    return page ? page->captionId(*this) : QString();
+    return page.captionId(*this);
 }
 
-QString TFormField::accessibleAttributes() const
+QString TFormField::accessibleAttributes(const velmora::PageControls &page) const
 {
-    const QString id = captionId();
+    const QString id = captionId(page);
     return (id.isEmpty() ? QString() : QStringLiteral(" aria-labelledby=\"") + id + u'"')
            + (Pflicht ? QStringLiteral(" aria-required=\"true\"") : QString());
 }
 
-QString TFormField::groupStart(const QString &role, bool required) const
+QString TFormField::groupStart(const QString &role, bool required, const velmora::PageControls &page) const
 {
-    const QString id = captionId();
+    const QString id = captionId(page);
     if (id.isEmpty())
         return {};
     return QStringLiteral("<span role=\"") + role + QStringLiteral("\" aria-labelledby=\"") + id + u'"'
            + (required ? QStringLiteral(" aria-required=\"true\"") : QString()) + u'>';
 }
 
-QString TFormField::groupEnd() const
+QString TFormField::groupEnd(const velmora::PageControls &page) const
 {
-    return captionId().isEmpty() ? QString() : QStringLiteral("</span>");
+    return captionId(page).isEmpty() ? QString() : QStringLiteral("</span>");
+}
+
+void TFormField::addToPage(velmora::PageParts &parts) const
+{
+    parts.addControl(this, Name);
+    parts.addCaption(this);
+    if (Cookie)
+        parts.addCookie(this, Name);
 }
 
 QString TFormField::rowEnd()
@@ -128,27 +135,26 @@ QString TFormField::clearOnFocus()
     return QStringLiteral(" onfocus=\"if (this.value == this.defaultValue) this.value = '';\"");
 }
 
-QString TFormField::controlRef(const QString &form) const
+QString TFormField::controlRef(const velmora::PageControls &page, const QString &form) const
 {
-    const QString id = controlId();
+    const QString id = controlId(page);
     return id.isEmpty() ? velmora::scriptControl(form, Name) : velmora::elementById(id);
 }
 
-QString TFormField::controlId() const
+QString TFormField::controlId(const velmora::PageControls &page) const
 {
-    const velmora::PageControls *page = velmora::PageControls::current();
-    return page ? page->id(*this) : QString();
+    return page.id(*this);
 }
 
-QString TFormField::idAttribute() const
+QString TFormField::idAttribute(const velmora::PageControls &page) const
 {
-    const QString id = controlId();
+    const QString id = controlId(page);
     return id.isEmpty() ? QString() : QStringLiteral(" id=\"") + id + u'"';
 }
 
-QString TFormField::scriptId() const
+QString TFormField::scriptId(const velmora::PageControls &page) const
 {
-    const QString id = controlId();
+    const QString id = controlId(page);
     return id.isEmpty() ? velmora::scriptName(Name) : id;
 }
 
@@ -177,62 +183,62 @@ QString TFormField::alertLine(const QString &keyBefore, const QString &keyAfter)
     return QStringLiteral("alert(\"") + alertText(keyBefore, keyAfter) + QStringLiteral("\");") + velmora::CRLF;
 }
 
-QString TFormField::valueCheck(const QString &testLine) const
+QString TFormField::valueCheck(const QString &testLine, const velmora::PageControls &page) const
 {
     using velmora::CRLF;
-    return testLine + CRLF + alertLine(QStringLiteral("txtCalender3"), QStringLiteral("txtCalender4")) + controlRef()
+    return testLine + CRLF + alertLine(QStringLiteral("txtCalender3"), QStringLiteral("txtCalender4")) + controlRef(page)
            + QStringLiteral(".focus();") + CRLF + QStringLiteral("return false;") + CRLF + u'}' + CRLF;
 }
 
-QString TFormField::notEmptyCheck() const
+QString TFormField::notEmptyCheck(const velmora::PageControls &page) const
 {
     // Only blanks and line breaks are no entry either; the server script drops the same.
-    return valueCheck(QStringLiteral("if(") + controlRef() + QStringLiteral(".value.trim() == \"\")  {"));
+    return valueCheck(QStringLiteral("if(") + controlRef(page) + QStringLiteral(".value.trim() == \"\")  {"), page);
 }
 
-QString TFormField::cookieVariable() const
+QString TFormField::cookieVariable(const velmora::PageControls &page) const
 {
-    return QStringLiteral("cookie_") + cookieName();
+    return QStringLiteral("cookie_") + cookieName(page);
 }
 
-QString TFormField::cookieName() const
+QString TFormField::cookieName(const velmora::PageControls &page) const
 {
-    const velmora::PageControls *page = velmora::PageControls::current();
-    return page ? page->cookieName(*this) : velmora::scriptName(Name);
+    const QString given = page.cookieName(*this);
+    return given.isEmpty() ? velmora::scriptName(Name) : given;
 }
 
-QString TFormField::cookieGet() const
+QString TFormField::cookieGet(const velmora::PageControls &page) const
 {
-    return QStringLiteral("GetCookie(\"") + cookieName() + QStringLiteral("\")");
+    return QStringLiteral("GetCookie(\"") + cookieName(page) + QStringLiteral("\")");
 }
 
-QString TFormField::cookieRestore(const QString &target) const
-{
-    using velmora::CRLF;
-    return QStringLiteral("   if (") + cookieGet() + QStringLiteral(" != \"\") ") + target + QStringLiteral(" = ")
-           + cookieGet() + u';' + CRLF + CRLF;
-}
-
-QString TFormField::cookieStore(const QString &expression) const
+QString TFormField::cookieRestore(const QString &target, const velmora::PageControls &page) const
 {
     using velmora::CRLF;
-    return QStringLiteral("   ") + cookieVariable() + QStringLiteral(" = '") + cookieName() + QStringLiteral("=' + ") + expression
-           + u';' + CRLF + QStringLiteral("   ") + cookieAssignment() + CRLF + CRLF;
+    return QStringLiteral("   if (") + cookieGet(page) + QStringLiteral(" != \"\") ") + target + QStringLiteral(" = ")
+           + cookieGet(page) + u';' + CRLF + CRLF;
 }
 
-QString TFormField::cookieAssignment() const
+QString TFormField::cookieStore(const QString &expression, const velmora::PageControls &page) const
 {
-    return QStringLiteral("document.cookie = qxCookie(") + cookieVariable() + QStringLiteral(");");
+    using velmora::CRLF;
+    return QStringLiteral("   ") + cookieVariable(page) + QStringLiteral(" = '") + cookieName(page) + QStringLiteral("=' + ")
+           + expression + u';' + CRLF + QStringLiteral("   ") + cookieAssignment(page) + CRLF + CRLF;
 }
 
-QString TFormField::valueCookieRestore() const
+QString TFormField::cookieAssignment(const velmora::PageControls &page) const
 {
-    return cookieRestore(controlRef() + QStringLiteral(".value"));
+    return QStringLiteral("document.cookie = qxCookie(") + cookieVariable(page) + QStringLiteral(");");
 }
 
-QString TFormField::valueCookieStore() const
+QString TFormField::valueCookieRestore(const velmora::PageControls &page) const
 {
-    return cookieStore(QStringLiteral("escape(") + controlRef() + QStringLiteral(".value)"));
+    return cookieRestore(controlRef(page) + QStringLiteral(".value"), page);
+}
+
+QString TFormField::valueCookieStore(const velmora::PageControls &page) const
+{
+    return cookieStore(QStringLiteral("escape(") + controlRef(page) + QStringLiteral(".value)"), page);
 }
 
 void TFormField::writeNodeHead(XmlElement &node) const

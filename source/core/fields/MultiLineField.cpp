@@ -22,16 +22,16 @@ QString TMehrzField::limit() const
     return digits && ok ? QString::number(value) : QString();
 }
 
-QString TMehrzField::GenCode(bool bCSS) const
+QString TMehrzField::GenCode(bool bCSS, const velmora::PageControls &page) const
 {
     // Every "<" as a reference, not only that of an end tag: the text shows the same, cannot end
     // the text area early and carries no placeholder that a later step would fill.
-    return row(bCSS, velmora::htmlText(Vorgabewert), QString());
+    return row(bCSS, velmora::htmlText(Vorgabewert), QString(), page);
 }
 
 QString TMehrzField::GenCodePHP(bool bCSS) const
 {
-    return row(bCSS, valueEchoPHP(), Pflicht ? QStringLiteral("<br>") + errorEchoPHP() : QString());
+    return row(bCSS, valueEchoPHP(), Pflicht ? QStringLiteral("<br>") + errorEchoPHP() : QString(), velmora::PageControls());
 }
 
 QString TMehrzField::GenFormVarPHP() const
@@ -44,23 +44,22 @@ QString TMehrzField::GenFormCheckPHP() const
     return velmora::textNotEmptyCheckPHP(*this);
 }
 
-QString TMehrzField::row(bool bCSS, const QString &content, const QString &afterCounter) const
+QString TMehrzField::row(bool bCSS, const QString &content, const QString &afterCounter, const velmora::PageControls &page) const
 {
     const QString max = limit();
-    QString code = rowHead() + QStringLiteral("<textarea") + nameAttribute() + idAttribute() + accessibleAttributes()
+    QString code = rowHead(page) + QStringLiteral("<textarea") + nameAttribute() + idAttribute(page) + accessibleAttributes(page)
                    + velmora::optionalAttribute("cols", Breite) + velmora::optionalAttribute("rows", Hoehe)
                    + (max.isEmpty() ? QString() : QStringLiteral(" maxlength=\"") + max + u'"')
                    + cssClass(bCSS) + (VorgabeLoeschen ? clearOnFocus() : QString());
     code += u'>' + content + QStringLiteral("</textarea> ") + BeschriftungNach;
     if (zeichenAnzeige) {
-        const QString counterId = counterControlId();
+        const QString counterId = page.id(*this, true);
         // Named by the caption and the text after it, and read out as it counts down.
-        const velmora::PageControls *page = velmora::PageControls::current();
-        const QString textId = page ? page->captionId(*this, true) : QString();
+        const QString textId = page.captionId(*this, true);
         code += QStringLiteral("<br><input name=\"") + velmora::exactAttributeValue(counterName()) + u'"'
                 + (counterId.isEmpty() ? QString() : QStringLiteral(" id=\"") + counterId + u'"')
                 + (textId.isEmpty() ? QString()
-                                    : QStringLiteral(" aria-labelledby=\"") + captionId() + u' ' + textId
+                                    : QStringLiteral(" aria-labelledby=\"") + captionId(page) + u' ' + textId
                                           + QStringLiteral("\" aria-live=\"polite\""))
                 + QStringLiteral(" type=\"text\" size=\"8\" readonly value=\"") + velmora::attributeValue(maxLaenge) + u'"'
                 + cssClass(bCSS) + QStringLiteral("> ")
@@ -76,13 +75,7 @@ QString TMehrzField::counterName() const
     return QStringLiteral("anzeige_") + Name;
 }
 
-QString TMehrzField::counterControlId() const
-{
-    const velmora::PageControls *page = velmora::PageControls::current();
-    return page ? page->id(*this, true) : QString();
-}
-
-QString TMehrzField::GenScriptLength() const
+QString TMehrzField::GenScriptLength(const velmora::PageControls &page) const
 {
     const QString max = limit();
     if (max.isEmpty())
@@ -91,32 +84,46 @@ QString TMehrzField::GenScriptLength() const
     // attribute and no page variable named after the field: a control of the form could stand in
     // for one, and the names of two fields could meet in another.
     const QString form = QStringLiteral("window.document.QXFORM");
-    const QString counterId = counterControlId();
+    const QString counterId = page.id(*this, true);
     const QString counter = !zeichenAnzeige         ? QStringLiteral("null")
                             : counterId.isEmpty() ? velmora::scriptControl(form, counterName())
                                                   : velmora::elementById(counterId);
     return QStringLiteral("<script>") + CRLF
            + QStringLiteral("<!--") + CRLF
            + QStringLiteral("document.addEventListener(\"DOMContentLoaded\", function () {") + CRLF
-           + QStringLiteral("\tqxLimit(") + controlRef(form) + QStringLiteral(", ") + counter + QStringLiteral(", ") + max
+           + QStringLiteral("\tqxLimit(") + controlRef(page, form) + QStringLiteral(", ") + counter + QStringLiteral(", ") + max
            + QStringLiteral(");") + CRLF
            + QStringLiteral("});") + CRLF
            + QStringLiteral("//--></script>") + CRLF;
 }
 
-QString TMehrzField::GenScript() const
+QString TMehrzField::GenScript(const velmora::PageControls &page) const
 {
-    return notEmptyCheck();
+    return notEmptyCheck(page);
 }
 
-QString TMehrzField::GenSetCookieValues() const
+QString TMehrzField::GenSetCookieValues(const velmora::PageControls &page) const
 {
-    return valueCookieRestore();
+    return valueCookieRestore(page);
 }
 
-QString TMehrzField::GenSetCookie() const
+QString TMehrzField::GenSetCookie(const velmora::PageControls &page) const
 {
-    return valueCookieStore();
+    return valueCookieStore(page);
+}
+
+void TMehrzField::addToPage(velmora::PageParts &parts) const
+{
+    TFormField::addToPage(parts);
+    if (zeichenAnzeige) {
+        parts.addControl(this, counterName(), true);
+        parts.addCaption(this, true);
+    }
+}
+
+QString TMehrzField::postedCounterName() const
+{
+    return zeichenAnzeige ? counterName() : QString();
 }
 
 void TMehrzField::SetXMLNode(XmlElement &itemNode) const

@@ -16,15 +16,18 @@ public:
     bool zeichenAnzeige = false;
     QString zeichenAnzeigeText;
 
-    QString GenCode(bool bCSS) const override;
-    QString GenScript() const override;
+    QString GenCode(bool bCSS, const velmora::PageControls &page) const override;
+    QString GenScript(const velmora::PageControls &page) const override;
     // The limiter script, which hands the text area, its counter box and the limit to the page's
     // qxLimit() once the page is loaded; empty unless maxLaenge is a whole number.
-    QString GenScriptLength() const;
+    QString GenScriptLength(const velmora::PageControls &page) const override;
     // The name of the counter box: "anzeige_" and the Name.
     QString counterName() const;
-    QString GenSetCookieValues() const override;
-    QString GenSetCookie() const override;
+    // With the counter shown, its box is a control of its own, and the text after it a caption.
+    void addToPage(velmora::PageParts &parts) const override;
+    QString postedCounterName() const override;
+    QString GenSetCookieValues(const velmora::PageControls &page) const override;
+    QString GenSetCookie(const velmora::PageControls &page) const override;
     QString GenCodePHP(bool bCSS) const override;
     QString GenFormVarPHP() const override;
     QString GenFormCheckPHP() const override;
@@ -35,10 +38,8 @@ public:
 
 private:
     // The row with content between the text area's tags and afterCounter after the counter box.
-    QString row(bool bCSS, const QString &content, const QString &afterCounter) const;
+    QString row(bool bCSS, const QString &content, const QString &afterCounter, const velmora::PageControls &page) const;
     // The limit in decimal, or an empty text when maxLaenge is no whole number (blanks around it
     // allowed).
     QString limit() const;
-    // The id PageControls gave the counter box, or an empty text.
-    QString counterControlId() const;
 };

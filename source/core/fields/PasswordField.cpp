@@ -5,26 +5,26 @@
 
 using velmora::XmlElement;
 
-QString TPassField::GenCode(bool bCSS) const
+QString TPassField::GenCode(bool bCSS, const velmora::PageControls &page) const
 {
     return velmora::lineInputRow(*this, QStringLiteral("password"), velmora::attributeValue(Vorgabewert), Groesse,
-                                 maxLaenge, bCSS, VorgabeLoeschen)
+                                 maxLaenge, bCSS, VorgabeLoeschen, page)
            + rowEnd();
 }
 
-QString TPassField::GenScript() const
+QString TPassField::GenScript(const velmora::PageControls &page) const
 {
-    return notEmptyCheck();
+    return notEmptyCheck(page);
 }
 
-QString TPassField::GenSetCookieValues() const
+QString TPassField::GenSetCookieValues(const velmora::PageControls &page) const
 {
-    return valueCookieRestore();
+    return valueCookieRestore(page);
 }
 
-QString TPassField::GenSetCookie() const
+QString TPassField::GenSetCookie(const velmora::PageControls &page) const
 {
-    return valueCookieStore();
+    return valueCookieStore(page);
 }
 
 QString TPassField::GenCodePHP(bool bCSS) const

@@ -12,10 +12,10 @@ public:
     QString maxLaenge;
     bool VorgabeLoeschen = false;
 
-    QString GenCode(bool bCSS) const override;
-    QString GenScript() const override;
-    QString GenSetCookieValues() const override;
-    QString GenSetCookie() const override;
+    QString GenCode(bool bCSS, const velmora::PageControls &page) const override;
+    QString GenScript(const velmora::PageControls &page) const override;
+    QString GenSetCookieValues(const velmora::PageControls &page) const override;
+    QString GenSetCookie(const velmora::PageControls &page) const override;
     QString GenCodePHP(bool bCSS) const override;
     QString GenFormVarPHP() const override;
     QString GenFormCheckPHP() const override;

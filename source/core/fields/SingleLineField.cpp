@@ -1,5 +1,6 @@
 #include "fields/SingleLineField.h"
 
+#include "fields/PageControls.h"
 #include "fields/PageEscapes.h"
 
 using velmora::CRLF;
@@ -37,10 +38,10 @@ QString phpPattern(const QString &pattern, const QString &flags)
 namespace velmora {
 
 QString lineInputRow(const TFormField &field, const QString &type, const QString &valueMarkup, const QString &size,
-                     const QString &maxLength, bool bCSS, bool clearOnFocus, const QString &hints)
+                     const QString &maxLength, bool bCSS, bool clearOnFocus, const PageControls &page, const QString &hints)
 {
-    return field.rowHead() + QStringLiteral("<input type=\"") + type + u'"' + field.nameAttribute() + field.idAttribute()
-           + field.accessibleAttributes() + QStringLiteral(" value=\"") + valueMarkup + u'"' + optionalAttribute("size", size)
+    return field.rowHead(page) + QStringLiteral("<input type=\"") + type + u'"' + field.nameAttribute() + field.idAttribute(page)
+           + field.accessibleAttributes(page) + QStringLiteral(" value=\"") + valueMarkup + u'"' + optionalAttribute("size", size)
            + optionalAttribute("maxlength", maxLength) + hints + TFormField::cssClass(bCSS)
            + (clearOnFocus ? TFormField::clearOnFocus() : QString()) + QStringLiteral("> ") + field.BeschriftungNach;
 }
@@ -48,7 +49,7 @@ QString lineInputRow(const TFormField &field, const QString &type, const QString
 QString lineInputRowPHP(const TFormField &field, const QString &type, const QString &size, const QString &maxLength,
                         bool bCSS, bool clearOnFocus, const QString &hints)
 {
-    return lineInputRow(field, type, field.valueEchoPHP(), size, maxLength, bCSS, clearOnFocus, hints)
+    return lineInputRow(field, type, field.valueEchoPHP(), size, maxLength, bCSS, clearOnFocus, PageControls(), hints)
            + (field.Pflicht ? QStringLiteral("<br>") + field.errorEchoPHP() : QString());
 }
 
@@ -100,44 +101,47 @@ QString TEinzField::inputHints() const
     }
 }
 
-QString TEinzField::GenCode(bool bCSS) const
+QString TEinzField::GenCode(bool bCSS, const velmora::PageControls &page) const
 {
     return velmora::lineInputRow(*this, QStringLiteral("text"), velmora::attributeValue(Vorgabewert), Groesse, maxLaenge,
-                                 bCSS, VorgabeLoeschen, inputHints())
+                                 bCSS, VorgabeLoeschen, page, inputHints())
            + rowEnd();
 }
 
-QString TEinzField::GenScript() const
+QString TEinzField::GenScript(const velmora::PageControls &page) const
 {
-    const QString value = controlRef() + QStringLiteral(".value");
+    const QString value = controlRef(page) + QStringLiteral(".value");
     switch (PflichtFeldTyp) {
     case 1:
         // A phone's keyboard puts a blank after a word it completed, and so may a paste: the
         // address is checked and sent without the blanks around it.
         return valueCheck(value + QStringLiteral(" = ") + value + QStringLiteral(".trim();") + velmora::CRLF
                           + QStringLiteral("if(!/") + emailPattern + QStringLiteral("/.test(") + value
-                          + QStringLiteral("))  {"));
+                          + QStringLiteral("))  {"),
+                          page);
     case 2:
         return valueCheck(QStringLiteral("if(!/") + numberPattern + QStringLiteral("/.test(") + value
-                          + QStringLiteral(".trim()))  {"));
+                          + QStringLiteral(".trim()))  {"),
+                          page);
     case 3:
         // Characters, as the server script counts them: a character beyond the 16 bits of a
         // script string's unit is one, not two.
         return valueCheck(QStringLiteral("if(Array.from(") + value + QStringLiteral(".trim()).length < ")
-                          + QString::number(MinPflichtLaenge) + QStringLiteral(")  {"));
+                          + QString::number(MinPflichtLaenge) + QStringLiteral(")  {"),
+                          page);
     default:
-        return notEmptyCheck();
+        return notEmptyCheck(page);
     }
 }
 
-QString TEinzField::GenSetCookieValues() const
+QString TEinzField::GenSetCookieValues(const velmora::PageControls &page) const
 {
-    return valueCookieRestore();
+    return valueCookieRestore(page);
 }
 
-QString TEinzField::GenSetCookie() const
+QString TEinzField::GenSetCookie(const velmora::PageControls &page) const
 {
-    return valueCookieStore();
+    return valueCookieStore(page);
 }
 
 QString TEinzField::GenCodePHP(bool bCSS) const

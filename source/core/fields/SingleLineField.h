@@ -14,11 +14,11 @@ public:
     int PflichtFeldTyp = 0;
     int MinPflichtLaenge = 0;
 
-    QString GenCode(bool bCSS) const override;
+    QString GenCode(bool bCSS, const velmora::PageControls &page) const override;
     // Any kind outside -1 to 3 (only an edited file can hold one) gets the not-empty check.
-    QString GenScript() const override;
-    QString GenSetCookieValues() const override;
-    QString GenSetCookie() const override;
+    QString GenScript(const velmora::PageControls &page) const override;
+    QString GenSetCookieValues(const velmora::PageControls &page) const override;
+    QString GenSetCookie(const velmora::PageControls &page) const override;
     QString GenCodePHP(bool bCSS) const override;
     QString GenFormVarPHP() const override;
     // The check of the kind PflichtFeldTyp; a kind outside -1 to 3 has no test and always fails.
@@ -41,7 +41,8 @@ namespace velmora {
 // as it is: the caller escapes a field's value, the server-script row puts its echo there. hints
 // are further attributes, each with its leading blank.
 QString lineInputRow(const TFormField &field, const QString &type, const QString &valueMarkup, const QString &size,
-                     const QString &maxLength, bool bCSS, bool clearOnFocus, const QString &hints = QString());
+                     const QString &maxLength, bool bCSS, bool clearOnFocus, const PageControls &page,
+                     const QString &hints = QString());
 
 // lineInputRow() for the server-script form: the printed value, then the error echo when the
 // field is mandatory; the caller adds what ends the row.

@@ -1,17 +1,23 @@
 #include "fields/TextRowField.h"
 
+#include "fields/PageControls.h"
 #include "fields/PageEscapes.h"
 
 using velmora::CRLF;
 using velmora::XmlElement;
 
-QString TZwField::GenCode(bool) const
+QString TZwField::GenCode(bool, const velmora::PageControls &) const
 {
     return QStringLiteral("<tr>") + CRLF + QStringLiteral("<td colspan=\"2\" class=\"qxtextrow\">")
            + Beschriftung + QStringLiteral("</td>") + CRLF + QStringLiteral("</tr>") + CRLF;
 }
 
-QString TZwField::GenScript() const
+QString TZwField::GenCodePHP(bool bCSS) const
+{
+    return GenCode(bCSS, velmora::PageControls());
+}
+
+QString TZwField::GenScript(const velmora::PageControls &) const
 {
     return {};
 }

@@ -6,14 +6,17 @@
 class TZwField : public TFormField
 {
 public:
-    QString GenCode(bool bCSS) const override;
-    QString GenScript() const override;
+    QString GenCode(bool bCSS, const velmora::PageControls &page) const override;
+    QString GenScript(const velmora::PageControls &page) const override;
     // The row as on the page; nothing to take over or check.
-    QString GenCodePHP(bool bCSS) const override { return GenCode(bCSS); }
+    QString GenCodePHP(bool bCSS) const override;
     QString GenFormVarPHP() const override { return {}; }
     QString GenFormCheckPHP() const override { return {}; }
     void SetXMLNode(velmora::XmlElement &itemNode) const override;
     void GetXMLNode(const velmora::XmlElement &itemNode) override;
     QString typ() const override;
     std::unique_ptr<TFormField> clone() const override;
+    // No control, no caption cell, no value: the row is text only.
+    void addToPage(velmora::PageParts &) const override {}
+    bool postsName() const override { return false; }
 };

@@ -1,10 +1,9 @@
 #include "page/PageGenerator.h"
 
-#include "fields/CheckBoxListField.h"
 #include "fields/FieldList.h"
-#include "fields/MultiLineField.h"
 #include "fields/PageControls.h"
 #include "fields/PageEscapes.h"
+#include "fields/PostedNames.h"
 #include "platform/CurrentLanguage.h"
 #include "platform/ProgramSettings.h"
 #include "platform/QXPlatform.h"
@@ -204,30 +203,29 @@ QString TCodeExport::GenerateStyleSheet() const
     return css;
 }
 
-QString TCodeExport::GenerateJavaScriptForTextFields() const
+QString TCodeExport::GenerateJavaScriptForTextFields(const velmora::PageControls &page) const
 {
     QString scripts;
     for (const auto &field : m_fields)
-        if (const auto *textArea = dynamic_cast<const TMehrzField *>(field.get()))
-            scripts += textArea->GenScriptLength();
+        scripts += field->GenScriptLength(page);
     return scripts;
 }
 
-QString TCodeExport::GenerateSetCookieValues() const
+QString TCodeExport::GenerateSetCookieValues(const velmora::PageControls &page) const
 {
     QString code;
     for (const auto &field : m_fields)
-        if (field->Cookie || dynamic_cast<const TCheckBoxList *>(field.get()))
-            code += field->GenSetCookieValues();
+        if (field->keepsCookie())
+            code += field->GenSetCookieValues(page);
     return code;
 }
 
-QString TCodeExport::GenerateSetCookies() const
+QString TCodeExport::GenerateSetCookies(const velmora::PageControls &page) const
 {
     QString code;
     for (const auto &field : m_fields)
-        if (field->Cookie || dynamic_cast<const TCheckBoxList *>(field.get()))
-            code += field->GenSetCookie();
+        if (field->keepsCookie())
+            code += field->GenSetCookie(page);
     return code;
 }
 
@@ -275,7 +273,7 @@ void TCodeExport::insertJSCaptchaRefresh(velmora::PageText &page) const
     replacePlaceholder(page, QStringLiteral("<!-- JSCAPTCHAREFRESH -->"), script);
 }
 
-velmora::PageText TCodeExport::fillCommonPlaceholders(const QString &templateName)
+velmora::PageText TCodeExport::fillCommonPlaceholders(const QString &templateName, const velmora::PageControls &controls)
 {
     using velmora::attributeValue;
     const TMainSettings &s = m_settings;
@@ -297,9 +295,9 @@ velmora::PageText TCodeExport::fillCommonPlaceholders(const QString &templateNam
     // The page's own texts (its messages, the calendar's names) are in the program's language.
     put("<!-- LANG -->", velmora::languageCode(velmora::currentLanguage()));
     put("<!-- CSS -->", GenerateStyleSheet());
-    put("<!-- JSCRIPT2 -->", GenerateJavaScriptForTextFields());
-    put("<!-- SETCOOKIEVALUES -->", GenerateSetCookieValues());
-    put("<!-- SETCOOKIES -->", GenerateSetCookies());
+    put("<!-- JSCRIPT2 -->", GenerateJavaScriptForTextFields(controls));
+    put("<!-- SETCOOKIEVALUES -->", GenerateSetCookieValues(controls));
+    put("<!-- SETCOOKIES -->", GenerateSetCookies(controls));
     strFormID = GenerateFormID();
     put("<!-- FORMID -->", strFormID);
     put("<!-- SETTINGS -->", obscured(s.chkCaptcha ? QStringLiteral("true") : QStringLiteral("false")));
@@ -379,28 +377,30 @@ QString TGenHTML::GenCode()
             "The page was not generated: the page sends a value of its own under the name of these fields, and the "
             "form-mailer would get a second one from the visitor: %1. Please give the fields other names.",
             {velmora::pageNameClashList(clashes)}));
-    const velmora::PageControls controls(m_fields, velmora::pageNames());
-    return GenCodeFromTemplate(QStringLiteral("template.htm"));
+    velmora::PageParts parts;
+    for (const auto &field : m_fields)
+        field->addToPage(parts);
+    return GenCodeFromTemplate(QStringLiteral("template.htm"), velmora::PageControls(parts, velmora::pageNames()));
 }
 
-QString TGenHTML::GenerateFieldRows() const
+QString TGenHTML::GenerateFieldRows(const velmora::PageControls &page) const
 {
     const bool bCSS = !m_settings.cboStandardFeld;
     // Joined once: a large form's rows are megabytes, and every regrowth would copy them.
     QStringList rows;
     rows.reserve(m_fields.count());
     for (const auto &field : m_fields)
-        rows.append(field->GenCode(bCSS) + CRLF);
+        rows.append(field->GenCode(bCSS, page) + CRLF);
     return rows.join(QString());
 }
 
-QString TGenHTML::GenerateValidationScript() const
+QString TGenHTML::GenerateValidationScript(const velmora::PageControls &page) const
 {
     QStringList parts{QStringLiteral("<script>") + CRLF + QStringLiteral("<!--") + CRLF
                       + QStringLiteral("function chkFormular()") + CRLF + QStringLiteral("{") + CRLF};
     for (const auto &field : m_fields)
-        if (field->Pflicht || dynamic_cast<const TCheckBoxList *>(field.get()))
-            parts.append(field->GenScript() + CRLF);
+        if (field->isChecked())
+            parts.append(field->GenScript(page) + CRLF);
     parts.append(QStringLiteral(" return(true); }") + CRLF + QStringLiteral("//-->") + CRLF + QStringLiteral("</script>") + CRLF);
     return parts.join(QString());
 }
@@ -436,11 +436,11 @@ QString TGenHTML::GenerateCaptchaCode()
     return block;
 }
 
-QString TGenHTML::GenCodeFromTemplate(const QString &templateName)
+QString TGenHTML::GenCodeFromTemplate(const QString &templateName, const velmora::PageControls &controls)
 {
-    velmora::PageText page = fillCommonPlaceholders(templateName);
-    replacePlaceholder(page, QStringLiteral("<!-- FIELDS -->"), GenerateFieldRows());
-    replacePlaceholder(page, QStringLiteral("<!-- JSCRIPT -->"), GenerateValidationScript());
+    velmora::PageText page = fillCommonPlaceholders(templateName, controls);
+    replacePlaceholder(page, QStringLiteral("<!-- FIELDS -->"), GenerateFieldRows(controls));
+    replacePlaceholder(page, QStringLiteral("<!-- JSCRIPT -->"), GenerateValidationScript(controls));
     if (m_settings.chkCaptcha)
         replacePlaceholder(page, QStringLiteral("<!-- CAPTCHA -->"), GenerateCaptchaCode());
     replacePlaceholder(page, QStringLiteral("<!-- FORMMAIL -->"), velmora::attributeValue(m_settings.cboFormMailer));

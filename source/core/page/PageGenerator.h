@@ -12,6 +12,7 @@ class TFormField;
 class TMainSettings;
 
 namespace velmora {
+class PageControls;
 // A page that would grow beyond TCodeExport::kMaxPageLength; the message says so and names the
 // placeholder that the project's texts repeat, or the length that its texts would give.
 class PageTooLargeError : public Error
@@ -41,11 +42,12 @@ public:
     // The calendar rules from "cal/cal.css"; also used by the calendar dialog's preview.
     static QString GenerateCalendarCSS(const TCalendarDesign &calDesign);
 
-    // The pieces of a run, open for tests.
+    // The pieces of a run, open for tests. page: what the page being made gave its controls (an
+    // empty one for none).
     QString GenerateStyleSheet() const;
-    QString GenerateJavaScriptForTextFields() const;
-    QString GenerateSetCookieValues() const;
-    QString GenerateSetCookies() const;
+    QString GenerateJavaScriptForTextFields(const velmora::PageControls &page) const;
+    QString GenerateSetCookieValues(const velmora::PageControls &page) const;
+    QString GenerateSetCookies(const velmora::PageControls &page) const;
     QString InsertJSCalendar(const QString &page) const;
     QString InsertJSCaptchaRefresh(const QString &page) const;
     QString GetCaptchaPictureLink() const;
@@ -80,7 +82,7 @@ public:
 protected:
     ~TCodeExport() = default;
     // The named template with the common placeholders filled, as pieces for the steps that follow.
-    velmora::PageText fillCommonPlaceholders(const QString &templateName);
+    velmora::PageText fillCommonPlaceholders(const QString &templateName, const velmora::PageControls &controls);
     void insertJSCalendar(velmora::PageText &page) const;
     void insertJSCaptchaRefresh(velmora::PageText &page) const;
     static void removePart(const QString &sectionName, velmora::PageText &page);
@@ -116,14 +118,14 @@ public:
     QString GenCode();
 
     // The pieces of a run, open for tests.
-    QString GenerateFieldRows() const;
-    QString GenerateValidationScript() const;
+    QString GenerateFieldRows(const velmora::PageControls &page) const;
+    QString GenerateValidationScript(const velmora::PageControls &page) const;
     QString GenerateErrorPages() const;
 
 protected:
     // The captcha row of the form.
     QString GenerateCaptchaCode();
-    // The named template with every placeholder filled. Throws velmora::IoError when a template
-    // cannot be read.
-    QString GenCodeFromTemplate(const QString &templateName);
+    // The named template with every placeholder filled, for the page whose controls are controls.
+    // Throws velmora::IoError when a template cannot be read.
+    QString GenCodeFromTemplate(const QString &templateName, const velmora::PageControls &controls);
 };

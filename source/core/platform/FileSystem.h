@@ -1,27 +1,27 @@
 #pragma once
 
+#include "platform/FileProblem.h"
+
 #include <QByteArray>
 #include <QString>
 
 // What the system says of a path, in the user's words, and reading a file whole.
 namespace velmora {
 
-// Why path cannot be read as a file, as a message for the user: it names a folder, a named pipe,
-// a device, or it is longer than the system takes. Empty when path names a regular file (or a
-// link to one), or nothing at all.
+// The message for what went wrong, in the current language: the path, then the reason
+// ("/home/a/x.qxf: This is a folder, not a file."); a path that is too long is told by its length
+// and bounds alone, which the path would drown. Empty for None.
+QString fileProblemText(const FileProblem &problem);
+
+// Why path cannot be read as a file, as a message for the user (notAFile()); empty when path
+// names a regular file (or a link to one), or nothing at all.
 QString notAFileMessage(const QString &path);
 
-// Whether path, or a name in it, is longer than the system takes once extra bytes are added to
-// its last name (the file written beside a file that is saved has a longer name).
-bool isPathTooLong(const QString &path, int extra = 0);
-// The reason for such a path: its length and the bounds it must keep. It does not repeat the
-// path, which would fill the message.
+// The reason for a path that is too long (pathTooLong()).
 QString pathTooLongText(const QString &path, int extra = 0);
 
-// The whole of the regular file at path, at most maxSize bytes (no bound when negative). A
-// named pipe, a device or a folder is refused before it is opened, so that reading never waits
-// for a writer or reads without end; a larger file is refused before a byte is read. Throws
-// IoError, whose message names the file.
+// The whole of the regular file at path, at most maxSize bytes (no bound when negative), as
+// tryReadRegularFile() reads it. Throws IoError, whose message names the file.
 QByteArray readRegularFile(const QString &path, qint64 maxSize = -1);
 
 } // namespace velmora

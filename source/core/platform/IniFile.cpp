@@ -1,7 +1,5 @@
 #include "platform/IniFile.h"
 
-#include "platform/FileSystem.h"
-#include "platform/QXPlatform.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -307,9 +305,6 @@ std::shared_ptr<const IniData> CachedIniFile::current()
         return m_data;
     m_stamp = now;
     m_loaded = true;
-    // A message on the file, made while it is read, may look at it again: it is unreadable then.
-    m_data.reset();
-    m_reading = {FileReading::Unreadable, {}};
     m_data = read(now);
     return m_data;
 }
@@ -322,10 +317,8 @@ std::shared_ptr<const IniData> CachedIniFile::read(const Stamp &stamp)
         return nullptr;
     }
     QByteArray bytes;
-    try {
-        bytes = readRegularFile(m_path, kMaxBytes);
-    } catch (const IoError &error) {
-        m_reading = {FileReading::Unreadable, error.message()};
+    if (const FileProblem problem = tryReadRegularFile(m_path, kMaxBytes, &bytes)) {
+        m_reading = {FileReading::Unreadable, problem};
         return nullptr;
     }
     const std::optional<QString> text = IniData::decode(bytes);

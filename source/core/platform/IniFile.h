@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileProblem.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -78,11 +80,11 @@ struct FileReading
     enum State {
         Read,
         Missing,
-        Unreadable, // no regular file, too large, or the system refused it: error says why
+        Unreadable, // no regular file, too large, or the system refused it: problem says why
         NotText,    // see IniData::decode
     };
     State state = Missing;
-    QString error; // naming the file
+    FileProblem problem;
 };
 
 // A parsed copy of an INI file that is read again only when the file on disk changed (its size,

@@ -1,6 +1,6 @@
 #include "platform/LanguageTexts.h"
 
-#include "platform/QXPlatform.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Seams.h"
 
 #include <QDir>
@@ -18,7 +18,7 @@ struct LanguageFileState
 LanguageFileState &languageFileState()
 {
     static LanguageFileState state;
-    const QString path = TQXPlatform::GetApplicationFolder(QStringLiteral("lang.ini"));
+    const QString path = programFolder() + QStringLiteral("lang.ini");
     if (!state.file || state.file->path() != path) {
         state.file = std::make_unique<CachedIniFile>(path);
         state.missingReported = false;

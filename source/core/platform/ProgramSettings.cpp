@@ -51,8 +51,7 @@ QString unreadableReason(const velmora::FileReading &reading, const QString &pat
     if (reading.state == velmora::FileReading::NotText)
         return QDir::toNativeSeparators(path) + QStringLiteral(": ")
                + velmora::ownMessage(QStringLiteral("txtReasonNotText"), "The file does not hold text in UTF-8.");
-    const QString notAFile = velmora::notAFileMessage(path);
-    return notAFile.isEmpty() ? reading.error : notAFile;
+    return velmora::fileProblemText(reading.problem);
 }
 
 // What keeps the language file from giving every text of the language, in the user's words;

@@ -2,9 +2,9 @@
 
 #include "platform/CurrentLanguage.h"
 #include "platform/LanguageTexts.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Seams.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,19 +13,6 @@
 
 namespace {
 const QString kProductName = QStringLiteral("Velmora");
-
-QString &applicationFolderOverride()
-{
-    static QString folder;
-    return folder;
-}
-
-QString withTrailingSlash(QString folder)
-{
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    return folder;
-}
 } // namespace
 
 void TQXPlatform::Open(const QString &sCommand)
@@ -65,7 +52,7 @@ QString TQXPlatform::GetTempFolder()
     QString folder = QDir::tempPath();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStringLiteral("/tmp");
-    return withTrailingSlash(folder);
+    return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
 QString TQXPlatform::GetTempFolder(const QString &Path)
@@ -73,25 +60,9 @@ QString TQXPlatform::GetTempFolder(const QString &Path)
     return joinPath(GetTempFolder(), Path);
 }
 
-QString TQXPlatform::resourceFolderFor(const QString &executableFolder)
-{
-    QString folder = withTrailingSlash(executableFolder);
-    folder.replace(QStringLiteral("app/Contents/MacOS"), QStringLiteral("app/Contents/Resources"));
-    // An installed program keeps its data files under share/velmora beside its bin folder.
-    if (!QFileInfo::exists(folder + QStringLiteral("lang.ini"))) {
-        const QString installed = QDir::cleanPath(folder + QStringLiteral("../share/velmora"));
-        if (QFileInfo::exists(installed + QStringLiteral("/lang.ini")))
-            return withTrailingSlash(installed);
-    }
-    return folder;
-}
-
 QString TQXPlatform::GetApplicationFolder()
 {
-    if (!applicationFolderOverride().isEmpty())
-        return applicationFolderOverride();
-    static const QString folder = resourceFolderFor(QCoreApplication::applicationDirPath());
-    return folder;
+    return velmora::programFolder();
 }
 
 QString TQXPlatform::GetApplicationFolder(const QString &Path)
@@ -101,7 +72,7 @@ QString TQXPlatform::GetApplicationFolder(const QString &Path)
 
 void TQXPlatform::setApplicationFolderOverride(const QString &folder)
 {
-    applicationFolderOverride() = folder.isEmpty() ? QString() : withTrailingSlash(folder);
+    velmora::setProgramFolderOverride(folder);
 }
 
 QString TQXPlatform::normaliseLineEnds(const QString &text)
@@ -164,3 +135,33 @@ QString TQXPlatform::languageFor(const QStringList &preferred)
     const QString name = velmora::LanguageTexts::current().sectionName(languageNameForId(id));
     return name.isEmpty() ? QStringLiteral("English") : name;
 }
+
+namespace velmora {
+
+namespace {
+// An address can be very long: its start is enough to know it again.
+QString shownTarget(const QString &target)
+{
+    constexpr int kShown = 300;
+    const int cut = kShown - int(target.size() > kShown && target.at(kShown - 1).isHighSurrogate());
+    return target.size() > kShown ? target.left(cut) + QStringLiteral("\u2026") : target;
+}
+} // namespace
+
+bool openWithSystem(const QString &target)
+{
+    if (handToOpener(target))
+        return true;
+    showMessage(ownMessage(QStringLiteral("txtOpenFailed"), "The system could not open \"%1\".", {shownTarget(target)}));
+    return false;
+}
+
+void tellOpenerFailed(const QString &target, const QString &opener, int status)
+{
+    showMessage(ownMessage(QStringLiteral("txtOpenerFailed"),
+                           "The system could not open \"%1\": no program is set up for this kind of file or address, or the program "
+                           "for it failed (%2 ended with status %3).",
+                           {shownTarget(target), opener, QString::number(status)}));
+}
+
+} // namespace velmora

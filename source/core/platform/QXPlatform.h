@@ -14,6 +14,14 @@ public:
     using Error::Error;
 };
 
+// Hands a file path or a web address to the system's default application through the installed
+// opener (platform/Seams.h); never through a shell. When the system cannot open it the user is
+// told, and false returned.
+bool openWithSystem(const QString &target);
+// Tells the user that the system took target but then could not open it: the program that hands
+// it on (opener) ended with a status other than 0.
+void tellOpenerFailed(const QString &target, const QString &opener, int status);
+
 } // namespace velmora
 
 // The program's one gateway to the system: its folders, reading text files, the user's
@@ -46,13 +54,13 @@ public:
 
     // Pure pieces of the rules above, open for tests.
     static QString joinPath(const QString &folder, const QString &path);
-    static QString resourceFolderFor(const QString &executableFolder);
     static QString languageNameForId(const QString &id);
     // The section for the user's preferred languages ("de-DE", "en", ...): the first one's name,
     // or "English" when "lang.ini" has no section of that name.
     static QString languageFor(const QStringList &preferred);
     static QString normaliseLineEnds(const QString &text);
 
-    // Tests point the resource folder elsewhere; an empty text restores the real one.
+    // Tests point the resource folder elsewhere (velmora::setProgramFolderOverride); an empty
+    // text restores the real one.
     static void setApplicationFolderOverride(const QString &folder);
 };

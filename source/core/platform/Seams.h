@@ -17,11 +17,8 @@ OpenHandler setOpenHandler(OpenHandler handler);
 
 // A plain notice with one OK button.
 void showMessage(const QString &text);
-// Hands a file path or a web address to the system's default application; never through a shell.
-// When the system cannot open it the user is told, and false returned.
-bool openWithSystem(const QString &target);
-// Tells the user that the system took target but then could not open it: the program that hands
-// it on (opener) ended with a status other than 0.
-void tellOpenerFailed(const QString &target, const QString &opener, int status);
+// Hands target to the installed opener and returns whether the system took it; tells the user
+// nothing (openWithSystem in platform/QXPlatform.h does).
+bool handToOpener(const QString &target);
 
 } // namespace velmora

@@ -2,7 +2,7 @@
 
 #include "fields/FieldKinds.h"
 #include "fields/FormField.h"
-#include "fields/PageControls.h"
+#include "fields/PostedNames.h"
 #include "platform/CurrentLanguage.h"
 #include "platform/FileValues.h"
 #include "platform/QXPlatform.h"

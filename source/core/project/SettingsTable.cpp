@@ -112,11 +112,9 @@ static_assert(table::firstFaultyRow(kRows) == -1, "every row of the settings tab
 static_assert(table::mainWindowRows(kRows) == table::memberCount<TMainSettings>() - 1,
               "every member of TMainSettings but cboFormMailerItems has one row in the settings table");
 // The extended settings' fields, their records counted by their own fields.
-constexpr std::size_t kExtFields = table::memberCount<TExtSettings>() - 4 + table::memberCount<TProjectSettings>()
-                                   + table::memberCount<TErrorPages>() + table::memberCount<TErrorMessages>()
-                                   + table::memberCount<TCalendarDesign>();
+constexpr std::size_t kExtFields = table::settingCount<TExtSettings>();
 static_assert(std::size(kRows) - table::mainWindowRows(kRows) == kExtFields,
-              "every field of TExtSettings has one row in the settings table (a new record: count its fields here)");
+              "every field of TExtSettings and of its records has one row in the settings table");
 
 } // namespace
 

@@ -7,7 +7,9 @@
 #include <QStringList>
 
 #include <span>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -191,6 +193,87 @@ constexpr std::size_t memberCount()
         return memberCount<T, Values..., AnyValue>();
     else
         return sizeof...(Values);
+}
+
+
+// A member that is a record of its own (a struct of settings) holds as many settings as it has
+// members; any other member is one setting.
+template<class M>
+constexpr std::size_t settingsIn()
+{
+    if constexpr (std::is_class_v<M> && std::is_aggregate_v<M>)
+        return memberCount<M>();
+    else
+        return 1;
+}
+
+// The types of an aggregate's members, in order (only named in unevaluated operands).
+template<class T>
+auto memberTypes(T &value)
+{
+    constexpr std::size_t n = memberCount<T>();
+    static_assert(n >= 1 && n <= 12, "memberTypes() binds one to twelve members: add a case for more");
+    if constexpr (n == 1) {
+        auto &[m1] = value;
+        return std::type_identity<std::tuple<std::remove_cvref_t<decltype(m1)>>>{};
+    }
+    else if constexpr (n == 2) {
+        auto &[m1, m2] = value;
+        return std::type_identity<std::tuple<std::remove_cvref_t<decltype(m1)>, std::remove_cvref_t<decltype(m2)>>>{};
+    }
+    else if constexpr (n == 3) {
+        auto &[m1, m2, m3] = value;
+        return std::type_identity<std::tuple<std::remove_cvref_t<decltype(m1)>, std::remove_cvref_t<decltype(m2)>, std::remove_cvref_t<decltype(m3)>>>{};
+    }
+    else if constexpr (n == 4) {
+        auto &[m1, m2, m3, m4] = value;
+        return std::type_identity<std::tuple<std::remove_cvref_t<decltype(m1)>, std::remove_cvref_t<decltype(m2)>, std::remove_cvref_t<decltype(m3)>, std::remove_cvref_t<decltype(m4)>>>{};
+    }
+    else if constexpr (n == 5) {
+        auto &[m1, m2, m3, m4, m5] = value;
+        return std::type_identity<std::tuple<std::remove_cvref_t<decltype(m1)>, std::remove_cvref_t<decltype(m2)>, std::remove_cvref_t<decltype(m3)>, std::remove_cvref_t<decltype(m4)>, std::remove_cvref_t<decltype(m5)>>>{};
+    }
+    else if constexpr (n == 6) {
+        auto &[m1, m2, m3, m4, m5, m6] = value;
+        return std::type_identity<std::tuple<std::remove_cvref_t<decltype(m1)>, std::remove_cvref_t<decltype(m2)>, std::remove_cvref_t<decltype(m3)>, std::remove_cvref_t<decltype(m4)>, std::remove_cvref_t<decltype(m5)>, std::remove_cvref_t<decltype(m6)>>>{};
+    }
+    else if constexpr (n == 7) {
+        auto &[m1, m2, m3, m4, m5, m6, m7] = value;
+        return std::type_identity<std::tuple<std::remove_cvref_t<decltype(m1)>, std::remove_cvref_t<decltype(m2)>, std::remove_cvref_t<decltype(m3)>, std::remove_cvref_t<decltype(m4)>, std::remove_cvref_t<decltype(m5)>, std::remove_cvref_t<decltype(m6)>, std::remove_cvref_t<decltype(m7)>>>{};
+    }
+    else if constexpr (n == 8) {
+        auto &[m1, m2, m3, m4, m5, m6, m7, m8] = value;
+        return std::type_identity<std::tuple<std::remove_cvref_t<decltype(m1)>, std::remove_cvref_t<decltype(m2)>, std::remove_cvref_t<decltype(m3)>, std::remove_cvref_t<decltype(m4)>, std::remove_cvref_t<decltype(m5)>, std::remove_cvref_t<decltype(m6)>, std::remove_cvref_t<decltype(m7)>, std::remove_cvref_t<decltype(m8)>>>{};
+    }
+    else if constexpr (n == 9) {
+        auto &[m1, m2, m3, m4, m5, m6, m7, m8, m9] = value;
+        return std::type_identity<std::tuple<std::remove_cvref_t<decltype(m1)>, std::remove_cvref_t<decltype(m2)>, std::remove_cvref_t<decltype(m3)>, std::remove_cvref_t<decltype(m4)>, std::remove_cvref_t<decltype(m5)>, std::remove_cvref_t<decltype(m6)>, std::remove_cvref_t<decltype(m7)>, std::remove_cvref_t<decltype(m8)>, std::remove_cvref_t<decltype(m9)>>>{};
+    }
+    else if constexpr (n == 10) {
+        auto &[m1, m2, m3, m4, m5, m6, m7, m8, m9, m10] = value;
+        return std::type_identity<std::tuple<std::remove_cvref_t<decltype(m1)>, std::remove_cvref_t<decltype(m2)>, std::remove_cvref_t<decltype(m3)>, std::remove_cvref_t<decltype(m4)>, std::remove_cvref_t<decltype(m5)>, std::remove_cvref_t<decltype(m6)>, std::remove_cvref_t<decltype(m7)>, std::remove_cvref_t<decltype(m8)>, std::remove_cvref_t<decltype(m9)>, std::remove_cvref_t<decltype(m10)>>>{};
+    }
+    else if constexpr (n == 11) {
+        auto &[m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11] = value;
+        return std::type_identity<std::tuple<std::remove_cvref_t<decltype(m1)>, std::remove_cvref_t<decltype(m2)>, std::remove_cvref_t<decltype(m3)>, std::remove_cvref_t<decltype(m4)>, std::remove_cvref_t<decltype(m5)>, std::remove_cvref_t<decltype(m6)>, std::remove_cvref_t<decltype(m7)>, std::remove_cvref_t<decltype(m8)>, std::remove_cvref_t<decltype(m9)>, std::remove_cvref_t<decltype(m10)>, std::remove_cvref_t<decltype(m11)>>>{};
+    }
+    else if constexpr (n == 12) {
+        auto &[m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12] = value;
+        return std::type_identity<std::tuple<std::remove_cvref_t<decltype(m1)>, std::remove_cvref_t<decltype(m2)>, std::remove_cvref_t<decltype(m3)>, std::remove_cvref_t<decltype(m4)>, std::remove_cvref_t<decltype(m5)>, std::remove_cvref_t<decltype(m6)>, std::remove_cvref_t<decltype(m7)>, std::remove_cvref_t<decltype(m8)>, std::remove_cvref_t<decltype(m9)>, std::remove_cvref_t<decltype(m10)>, std::remove_cvref_t<decltype(m11)>, std::remove_cvref_t<decltype(m12)>>>{};
+    }
+}
+
+template<class... Members>
+constexpr std::size_t settingsInAll(std::type_identity<std::tuple<Members...>>)
+{
+    return (settingsIn<Members>() + ...);
+}
+
+// The settings an aggregate holds, each record among its members counted by its own members.
+template<class T>
+constexpr std::size_t settingCount()
+{
+    return settingsInAll(decltype(memberTypes(std::declval<T &>())){});
 }
 
 } // namespace table

@@ -3,7 +3,7 @@
 #include "dialogs/HtmlEditor.h"
 #include "fields/FieldList.h"
 #include "fields/FormField.h"
-#include "fields/PageControls.h"
+#include "fields/PostedNames.h"
 #include "platform/CurrentLanguage.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/FormHelper.h"

@@ -6,9 +6,9 @@
 #include "dialogs/ProjectPropertiesDialog.h"
 #include "dialogs/TemplateManager.h"
 #include "fields/FieldKinds.h"
-#include "fields/PageControls.h"
+#include "fields/PostedNames.h"
 #include "mainwindow/FieldEditor.h"
-#include "mainwindow/ProgramStart.h"
+#include "mainwindow/ProgramObjects.h"
 #include "mainwindow/SettingsBinding.h"
 #include "page/PageFile.h"
 #include "platform/CurrentLanguage.h"
@@ -61,8 +61,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
-
-TfrmMain *frmMain = nullptr;
 
 namespace {
 
@@ -154,16 +152,16 @@ private:
     TfrmMain *m_window;
 };
 
-TfrmMain::TfrmMain(QWidget *parent)
+TfrmMain::TfrmMain(velmora::ProgramObjects &program, QWidget *parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::TfrmMain>())
+    , m_program(program)
 {
     m_ui->setupUi(this);
     velmora::setUpInputs(this);
     // The window opens in the middle of the screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    frmMain = this;
     TFormHelper::setMainForm(this);
 
     // The desktop's requests to open a file reach the application object.
@@ -227,8 +225,6 @@ TfrmMain::~TfrmMain()
     // Nothing may read the window once it is gone.
     TimerLG->stop();
     qApp->removeEventFilter(this);
-    if (frmMain == this)
-        frmMain = nullptr;
     velmora::setFieldProjectSettings(nullptr);
 }
 
@@ -1011,19 +1007,16 @@ void TfrmMain::btErwEinstellungenClick()
 void TfrmMain::mnProgramSettingsClick()
 {
     Busy busy(this);
-    velmora::createRemainingWindows();
-    if (frmProgramSet && frmProgramSet->chooseLanguage() == QDialog::Accepted)
+    if (m_program.programSettingsWindow().chooseLanguage() == QDialog::Accepted)
         TimerLGTimer();
 }
 
 void TfrmMain::actInfoExecute()
 {
     Busy busy(this);
-    velmora::createRemainingWindows();
-    if (!AboutBox)
-        return;
-    TFormHelper::UpdateFormPosition(AboutBox);
-    AboutBox->exec();
+    TAboutBox &about = m_program.aboutBox();
+    TFormHelper::UpdateFormPosition(&about);
+    about.exec();
 }
 
 // ---------------------------------------------------------------------------------------------

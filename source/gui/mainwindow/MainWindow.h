@@ -24,6 +24,7 @@ class ActionList;
 class FieldEditor;
 enum class FieldKind;
 class LanguageTimer;
+class ProgramObjects;
 class SettingsBinding;
 } // namespace velmora
 
@@ -34,8 +35,9 @@ class TfrmMain : public QMainWindow
     Q_OBJECT
 
 public:
-    // The window's creation: settings object, data folder, template list, localisation.
-    explicit TfrmMain(QWidget *parent = nullptr);
+    // The window's creation: template list, localisation. The program's objects are made
+    // before it and live longer; the window shows their windows.
+    explicit TfrmMain(velmora::ProgramObjects &program, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     TProject &Project() { return m_project; }
@@ -170,6 +172,7 @@ private:
     void addField(velmora::FieldKind kind);
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
+    velmora::ProgramObjects &m_program;
     TProject m_project;
     velmora::SettingsBinding *m_binding = nullptr;
     std::unique_ptr<velmora::FieldEditor> m_fieldEditor;
@@ -190,6 +193,3 @@ private:
     // The status bar names the start's untitled project, in the language of the moment.
     bool m_showsUntitled = false;
 };
-
-// The one main window of the run.
-extern TfrmMain *frmMain;

@@ -1,6 +1,5 @@
 #include "widgets/ActionBinding.h"
 
-#include "widgets/Localisation.h"
 #include "widgets/Mnemonics.h"
 
 #include <QAction>

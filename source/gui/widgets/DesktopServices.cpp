@@ -1,5 +1,6 @@
 #include "widgets/DesktopServices.h"
 
+#include "platform/QXPlatform.h"
 #include "platform/Seams.h"
 #include "widgets/QXMessageBox.h"
 

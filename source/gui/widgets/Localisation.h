@@ -25,10 +25,6 @@ namespace velmora {
 // text such as "30,31,32"); a column without one has tag 0.
 inline constexpr char kColumnTagsProperty[] = "columnTags";
 
-// On a menu item or button that shows an action's caption: the language pass leaves its text to
-// the action, whatever its own "tag" says.
-inline constexpr char kFollowsActionProperty[] = "followsAction";
-
 // A window's list of actions that take their captions together: when the list's own "tag" is not
 // 0, every action in it gets the text of its own "tag" (0 included), or "Text-Error!" when the
 // language file has none.

@@ -1,7 +1,5 @@
 #include "widgets/Mnemonics.h"
 
-#include "widgets/Localisation.h"
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QHash>

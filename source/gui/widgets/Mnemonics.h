@@ -8,6 +8,10 @@ class QWidget;
 
 namespace velmora {
 
+// On a menu item or button that shows an action's caption: the language pass leaves its text to
+// the action, whatever its own "tag" says, and the button keeps the action's access key.
+inline constexpr char kFollowsActionProperty[] = "followsAction";
+
 // A caption as a menu or button shows it without an access key: "&" stands for itself.
 QString escapedMenuText(const QString &text);
 

@@ -1,0 +1,152 @@
+# What a field adds to the page is said by its kind (TFormField's members each kind overrides):
+# no code of the core outside the field classes asks a field which kind it is. Refused, anywhere in
+# source/core outside a unit that declares a field class: dynamic_cast, dynamic_pointer_cast or
+# qobject_cast to a field class, and typeid of one. The field classes are found in the code: the
+# base TFormField and every class derived from one of them, so a new kind is covered with nothing
+# to add here. Comments are skipped.
+#   cmake -DSOURCE_DIR=<folder holding core/> [-DPLANTED_DIR=<folder>] -P KindCasts.cmake
+#   cmake -DSOURCE_DIR=<folder holding core/> -DCASES_DIR=<tests/data/kindcasts> -P KindCasts.cmake
+# PLANTED_DIR: files checked as if they stood at the same place under SOURCE_DIR. CASES_DIR: the
+# check's own test; each folder under it is planted in turn, and a folder named "refused_..." must
+# fail on its Planted files alone, one named "kept_..." must pass.
+cmake_minimum_required(VERSION 3.22)
+
+if(NOT DEFINED SOURCE_DIR OR NOT IS_DIRECTORY "${SOURCE_DIR}/core")
+    message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<folder holding core/> [-DPLANTED_DIR=<folder> | -DCASES_DIR=<folder>] "
+                        "-P KindCasts.cmake")
+endif()
+
+foreach(folder SOURCE_DIR PLANTED_DIR CASES_DIR)
+    if(DEFINED ${folder})
+        get_filename_component(${folder} "${${folder}}" ABSOLUTE)
+    endif()
+endforeach()
+
+if(DEFINED CASES_DIR)
+    file(GLOB cases RELATIVE "${CASES_DIR}" "${CASES_DIR}/*")
+    list(SORT cases)
+    set(wrong "")
+    foreach(case IN LISTS cases)
+        execute_process(COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${SOURCE_DIR} -DPLANTED_DIR=${CASES_DIR}/${case}
+                                -P "${CMAKE_CURRENT_LIST_FILE}"
+                        RESULT_VARIABLE code OUTPUT_VARIABLE text ERROR_VARIABLE text)
+        if(case MATCHES "^refused_")
+            # Refused for the planted file, and for nothing of the tree itself.
+            string(REGEX MATCHALL "(^|\n)core/[^\n]*: " named "${text}")
+            string(REGEX MATCHALL "(^|\n)core/[^\n]*Planted[^/\n]*: " planted "${text}")
+            if(code EQUAL 0 OR NOT planted OR NOT named STREQUAL planted)
+                message("${case}: not refused for its planted file alone:\n${text}")
+                list(APPEND wrong "${case}")
+            else()
+                message("${case}: refused")
+            endif()
+        elseif(NOT code EQUAL 0)
+            message("${case}: refused, though it asks no field its kind:\n${text}")
+            list(APPEND wrong "${case}")
+        else()
+            message("${case}: kept")
+        endif()
+    endforeach()
+    if(NOT cases)
+        message(FATAL_ERROR "no case under ${CASES_DIR}")
+    endif()
+    if(wrong)
+        message(FATAL_ERROR "the kind-cast check misjudges: ${wrong}")
+    endif()
+    list(LENGTH cases count)
+    message("the kind-cast check judges each of ${count} planted cases rightly")
+    return()
+endif()
+
+# Every file of the core by its place under source/, and where it is read from.
+set(roots "${SOURCE_DIR}")
+if(DEFINED PLANTED_DIR)
+    list(APPEND roots "${PLANTED_DIR}")
+endif()
+set(files "")
+foreach(root IN LISTS roots)
+    file(GLOB_RECURSE found RELATIVE "${root}" "${root}/core/*.h" "${root}/core/*.cpp")
+    foreach(file IN LISTS found)
+        if(NOT DEFINED read_from_${file})
+            list(APPEND files "${file}")
+        endif()
+        set(read_from_${file} "${root}/${file}")
+    endforeach()
+endforeach()
+list(SORT files)
+
+# Each file without its comments. A "//" inside a string ends the line early: what follows it is
+# no cast of a field either way in this code.
+foreach(file IN LISTS files)
+    file(READ "${read_from_${file}}" text)
+    string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" " " text "${text}")
+    string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+    set(code_${file} "${text}")
+endforeach()
+
+# The field classes: TFormField and, until no more are found, every class derived from one.
+set(derivations "")
+foreach(file IN LISTS files)
+    string(REGEX MATCHALL "class[ \t\n]+[A-Za-z_][A-Za-z0-9_]*[ \t\n]*(final[ \t\n]*)?:[ \t\n]*(public|protected|private)?[ \t\n]*[A-Za-z_][A-Za-z0-9_]*"
+           found "${code_${file}}")
+    foreach(declaration IN LISTS found)
+        string(REGEX REPLACE "^class[ \t\n]+([A-Za-z0-9_]+)[^:]*:[ \t\n]*(public|protected|private)?[ \t\n]*([A-Za-z0-9_]+)$"
+               "\\1;\\3;${file}" derivation "${declaration}")
+        list(APPEND derivations "${derivation}")
+    endforeach()
+endforeach()
+set(field_classes TFormField)
+set(field_units "core/fields/FormField")
+set(grown TRUE)
+while(grown)
+    set(grown FALSE)
+    set(index 0)
+    list(LENGTH derivations length)
+    while(index LESS length)
+        list(SUBLIST derivations ${index} 3 derivation)
+        math(EXPR index "${index} + 3")
+        list(GET derivation 0 class)
+        list(GET derivation 1 base)
+        list(GET derivation 2 file)
+        if(base IN_LIST field_classes AND NOT class IN_LIST field_classes)
+            list(APPEND field_classes "${class}")
+            string(REGEX REPLACE "\\.(h|cpp)$" "" unit "${file}")
+            list(APPEND field_units "${unit}")
+            set(grown TRUE)
+        endif()
+    endwhile()
+endwhile()
+
+set(faults 0)
+set(casts "(dynamic_cast|dynamic_pointer_cast|qobject_cast)[ \t\n]*<[ \t\n]*(const[ \t\n]+)?([A-Za-z_][A-Za-z0-9_:]*)")
+set(typeids "typeid[ \t\n]*\\([ \t\n]*(const[ \t\n]+)?([A-Za-z_][A-Za-z0-9_:]*)[ \t\n]*[&*]?[ \t\n]*\\)")
+foreach(file IN LISTS files)
+    string(REGEX REPLACE "\\.(h|cpp)$" "" unit "${file}")
+    if(unit IN_LIST field_units)
+        continue()
+    endif()
+    string(REGEX MATCHALL "${casts}|${typeids}" found "${code_${file}}")
+    foreach(use IN LISTS found)
+        if(use MATCHES "^typeid")
+            string(REGEX REPLACE "${typeids}" "\\2" class "${use}")
+        else()
+            string(REGEX REPLACE "${casts}" "\\3" class "${use}")
+        endif()
+        string(REGEX REPLACE "^.*::" "" class "${class}")
+        if(class IN_LIST field_classes)
+            string(REGEX REPLACE "[ \t\n]+" " " use "${use}")
+            message("${file}: ${use}: asks a field its kind; let the kind say it through a member of TFormField")
+            math(EXPR faults "${faults} + 1")
+        endif()
+    endforeach()
+endforeach()
+
+list(LENGTH field_classes class_count)
+list(LENGTH files file_count)
+if(class_count LESS 2)
+    message(FATAL_ERROR "no field class derived from TFormField found under ${SOURCE_DIR}/core")
+endif()
+if(faults GREATER 0)
+    message(FATAL_ERROR "casts that ask a field its kind: ${faults}, in ${file_count} files of the core")
+endif()
+message("no file of the core outside the ${class_count} field classes asks a field its kind")

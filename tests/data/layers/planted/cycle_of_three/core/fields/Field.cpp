@@ -1,0 +1,3 @@
+#include "fields/Field.h"
+
+#include "fields/Planted.h"
