@@ -1499,6 +1499,7 @@ void TestMainWindow::newMenuAddsEachKind()
     window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("vorher")));
     window->UpDateGrid();
     auto *action = child<QAction>(window.get(), item.action);
+    QVERIFY2(action, qPrintable(QStringLiteral("the \"New\" menu has no item %1").arg(QLatin1String(item.action))));
     QVERIFY(action->isEnabled());
     QCOMPARE(velmora::tagOf(action), velmora::fieldKind(item.kind).key);
 

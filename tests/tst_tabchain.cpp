@@ -303,13 +303,18 @@ const std::vector<Window> &TestTabChain::windows()
     return m_windows;
 }
 
+constexpr int kWindowWait = 60000; // ms: only a window that never comes fails
+
 void TestTabChain::onWindow(const Window &window, int tab, const std::function<void(QWidget *)> &walk)
 {
     const auto showTab = [tab, &walk](QWidget *shown) {
         if (tab >= 0)
             tabControls(shown).first()->setCurrentIndex(tab);
+        // A window shown but not yet on the screen cannot be made active; a machine that runs the
+        // sanitized tests beside other builds can take seconds for either step.
+        QVERIFY(QTest::qWaitForWindowExposed(shown, kWindowWait));
         QApplication::setActiveWindow(shown);
-        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QVERIFY(QTest::qWaitForWindowActive(shown, kWindowWait));
         walk(shown);
     };
     if (!window.commands.isEmpty()) {
