@@ -1477,6 +1477,14 @@ std::vector<velmora::test::DialogDriver::Step> refusedThenCancelled(FieldKind ki
 
 } // namespace
 
+// A "New" item the menu lacks fails the row that needs it, not the whole binary.
+static const char *missingNewItem(const NewItem &item)
+{
+    static QByteArray message;
+    message = "the \"New\" menu has no item " + QByteArray(item.action);
+    return message.constData();
+}
+
 void TestMainWindow::newMenuAddsEachKind_data()
 {
     QTest::addColumn<int>("index");
@@ -1499,7 +1507,7 @@ void TestMainWindow::newMenuAddsEachKind()
     window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("vorher")));
     window->UpDateGrid();
     auto *action = child<QAction>(window.get(), item.action);
-    QVERIFY2(action, qPrintable(QStringLiteral("the \"New\" menu has no item %1").arg(QLatin1String(item.action))));
+    QVERIFY2(action, missingNewItem(item));
     QVERIFY(action->isEnabled());
     QCOMPARE(velmora::tagOf(action), velmora::fieldKind(item.kind).key);
 
@@ -1538,7 +1546,9 @@ void TestMainWindow::newDialogOpensCentredOnItsName()
                           focused = d->focusWidget() ? d->focusWidget()->objectName() : QString();
                           pressCancel(d);
                       }});
-    child<QAction>(window.get(), item.action)->trigger();
+    QAction *action = child<QAction>(window.get(), item.action);
+    QVERIFY2(action, missingNewItem(item));
+    action->trigger();
     QCOMPARE(dialog.shows(), 1);
     QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
              qPrintable(QStringLiteral("%1, %2 from the centre").arg(offset.x()).arg(offset.y())));
@@ -1560,7 +1570,9 @@ void TestMainWindow::editOpensTheTypesDialog()
     auto window = fixture.shownWindow();
     for (const NewItem &each : kNewItems) {
         NextDialog add(*window, each.kind, {nameAndOk(QStringLiteral("feld%1").arg(velmora::fieldKind(each.kind).key))});
-        child<QAction>(window.get(), each.action)->trigger();
+        QAction *action = child<QAction>(window.get(), each.action);
+        QVERIFY2(action, missingNewItem(each));
+        action->trigger();
     }
     QCOMPARE(window->ListField().count(), int(velmora::fieldKindCount));
     const TFormField *edited = &window->ListField().at(index);
