@@ -208,6 +208,16 @@ private Q_SLOTS:
     void fieldButtonsAnswerToTheirCaption();
 };
 
+// What the seam answered, for a row that expects no box at all.
+static const char *shownBoxes()
+{
+    static QByteArray message;
+    message = "shown: ";
+    for (const ModalRecord &box : ModalSeam::shown())
+        message += box.text.toUtf8() + " | ";
+    return message.constData();
+}
+
 void TestMainWindow::errorText_data()
 {
     QTest::addColumn<QString>("outer");
@@ -253,7 +263,7 @@ void TestMainWindow::startUp()
     QCOMPARE(child<QTabWidget>(window.get(), "PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheetFelder"));
     QVERIFY(!window->Project().bSaved);
     QVERIFY(window->Project().strSavePath.isEmpty());
-    QVERIFY(ModalSeam::shown().isEmpty());
+    QVERIFY2(ModalSeam::shown().isEmpty(), shownBoxes());
     // The fields' server-script rows read the error colour of the open project.
     window->Project().MainSettings.edtErrorColor = QStringLiteral("AB0000");
     QCOMPARE(velmora::fieldErrorColour(), QStringLiteral("AB0000"));
@@ -716,7 +726,7 @@ void TestMainWindow::damagedProgramFilesAtStart()
         auto window = fixture.shownWindow();
         QTRY_VERIFY(helpMenuTitled(window.get()));
         sound = captionsAtStart(window.get());
-        QVERIFY(ModalSeam::shown().isEmpty());
+        QVERIFY2(ModalSeam::shown().isEmpty(), shownBoxes());
     }
     QVERIFY(!sound.contains(QString()));
 
@@ -766,7 +776,7 @@ void TestMainWindow::openRequestWaitsForDialog()
     QVERIFY(!replacedWhileOpen);
     QTRY_COMPARE(titleShown(window.get()), QStringLiteral("Desktop"));
     QCOMPARE(statusText(window.get()), path);
-    QVERIFY(ModalSeam::shown().isEmpty()); // no save question
+    QVERIFY2(ModalSeam::shown().isEmpty(), shownBoxes()); // no save question
 }
 
 void TestMainWindow::drops_data()
@@ -802,7 +812,7 @@ void TestMainWindow::drops()
     QCOMPARE(titleShown(window.get()), title);
     if (names.first().endsWith(u".txt"))
         QCOMPARE(fixture.seams.messages, QStringList{velmora::languageText(QStringLiteral("txtMainFrmExtUnknown"))});
-    QVERIFY(ModalSeam::shown().isEmpty());
+    QVERIFY2(ModalSeam::shown().isEmpty(), shownBoxes());
 }
 
 // The status bar names the project's file; a long path shows with its middle left out and does
@@ -1613,7 +1623,7 @@ void TestMainWindow::editWithoutFieldsDoesNothing()
     child<QToolButton>(window.get(), "SpeedButtonEdit")->click();
     child<QAction>(window.get(), "Bearbeiten2")->trigger();
     QCOMPARE(single.shows, 0);
-    QVERIFY(ModalSeam::shown().isEmpty());
+    QVERIFY2(ModalSeam::shown().isEmpty(), shownBoxes());
 }
 
 // "New" on the button, by mouse or key, and in the grid's context menu opens the menu of the
