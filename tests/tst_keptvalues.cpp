@@ -522,9 +522,7 @@ void TestKeptValues::everyWindowHoldsWholeTexts()
 {
     ProgramObjects objects;
     const std::unique_ptr<TfrmMain> mainWindow = createMainWindow(objects);
-    // What the start builds after the main window's first paint.
-    objects.createWindows();
-    mainWindow->createDialogs();
+    buildAfterFirstPaint(objects, *mainWindow);
     TCalendarDesign design;
     TfrmCalender calendar(&design);
     TfrmCheckBox itemDialog;

@@ -259,9 +259,7 @@ void TestTabChain::initTestCase()
     m_fixture = std::make_unique<Fixture>(QStringLiteral("English"), true);
     m_objects = std::make_unique<velmora::ProgramObjects>();
     m_mainWindow = velmora::createMainWindow(*m_objects);
-    // What the start builds after the main window's first paint.
-    m_objects->createWindows();
-    m_mainWindow->createDialogs();
+    velmora::buildAfterFirstPaint(*m_objects, *m_mainWindow);
     // With a field, the buttons that act on the selected field can take the focus too.
     m_mainWindow->ListField().append(velmora::test::field(std::make_unique<TEinzField>(), QStringLiteral("name")));
     m_mainWindow->UpDateGrid();

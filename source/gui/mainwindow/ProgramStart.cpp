@@ -43,11 +43,15 @@ std::unique_ptr<TfrmMain> createMainWindow(ProgramObjects &objects)
     auto main = std::make_unique<TfrmMain>(objects);
     TfrmMain *const window = main.get();
     // Queued: the first paint finishes and reaches the screen before the rest is built.
-    QObject::connect(window, &TfrmMain::firstPainted, window, [window, &objects] {
-        objects.createWindows();
-        window->createDialogs();
-    }, Qt::QueuedConnection);
+    QObject::connect(window, &TfrmMain::firstPainted, window, [window, &objects] { buildAfterFirstPaint(objects, *window); },
+                     Qt::QueuedConnection);
     return main;
+}
+
+void buildAfterFirstPaint(ProgramObjects &objects, TfrmMain &window)
+{
+    objects.createWindows();
+    window.createDialogs();
 }
 
 QStringList filesToOpen(const QStringList &arguments)

@@ -30,6 +30,10 @@ class ProgramObjects;
 // one of the other windows before that builds them itself.
 std::unique_ptr<TfrmMain> createMainWindow(ProgramObjects &objects);
 
+// What the start builds once the main window's first paint is on the screen: the other windows,
+// then the main window's kept dialogs.
+void buildAfterFirstPaint(ProgramObjects &objects, TfrmMain &window);
+
 // The project files named on the command line, as the desktop passes a file it opens.
 QStringList filesToOpen(const QStringList &arguments);
 
