@@ -80,10 +80,13 @@ configure_sanitized() {
 # The fuzz target first: the test command starts the fuzz run, its longest single process, as soon
 # as the target stands (fuzz_when_built), beside the rest of this build.
 FUZZ_TARGET_BUILT="$SANITIZE_DIR/fuzz-target.built"
+build_fuzz_target() {
+    configure_sanitized && cmake --build "$SANITIZE_DIR" -j"$JOBS" --target fuzz_projectfile
+}
+
 build_sanitized() {
     echo "== Sanitizer build (clang, Debug, with the fuzz target)"
-    rm -f "$FUZZ_TARGET_BUILT"
-    configure_sanitized && cmake --build "$SANITIZE_DIR" -j"$JOBS" --target fuzz_projectfile || return 1
+    build_fuzz_target || return 1
     touch "$FUZZ_TARGET_BUILT"
     cmake --build "$SANITIZE_DIR" -j"$JOBS"
 }
@@ -118,7 +121,7 @@ fuzz_run() {
 }
 
 run_fuzz() {
-    configure_sanitized && cmake --build "$SANITIZE_DIR" -j"$JOBS" --target fuzz_projectfile && fuzz_run
+    build_fuzz_target && fuzz_run
 }
 
 # The fuzz run of the test command: it waits for the sanitizer build to have built its target.

@@ -209,13 +209,12 @@ private Q_SLOTS:
 };
 
 // What the seam answered, for a row that expects no box at all.
-static const char *shownBoxes()
+static QString shownBoxes()
 {
-    static QByteArray message;
-    message = "shown: ";
+    QString message = QStringLiteral("shown: ");
     for (const ModalRecord &box : ModalSeam::shown())
-        message += box.text.toUtf8() + " | ";
-    return message.constData();
+        message += box.text + QStringLiteral(" | ");
+    return message;
 }
 
 void TestMainWindow::errorText_data()
@@ -263,7 +262,7 @@ void TestMainWindow::startUp()
     QCOMPARE(child<QTabWidget>(window.get(), "PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheetFelder"));
     QVERIFY(!window->Project().bSaved);
     QVERIFY(window->Project().strSavePath.isEmpty());
-    QVERIFY2(ModalSeam::shown().isEmpty(), shownBoxes());
+    QVERIFY2(ModalSeam::shown().isEmpty(), qPrintable(shownBoxes()));
     // The fields' server-script rows read the error colour of the open project.
     window->Project().MainSettings.edtErrorColor = QStringLiteral("AB0000");
     QCOMPARE(velmora::fieldErrorColour(), QStringLiteral("AB0000"));
@@ -726,7 +725,7 @@ void TestMainWindow::damagedProgramFilesAtStart()
         auto window = fixture.shownWindow();
         QTRY_VERIFY(helpMenuTitled(window.get()));
         sound = captionsAtStart(window.get());
-        QVERIFY2(ModalSeam::shown().isEmpty(), shownBoxes());
+        QVERIFY2(ModalSeam::shown().isEmpty(), qPrintable(shownBoxes()));
     }
     QVERIFY(!sound.contains(QString()));
 
@@ -776,7 +775,7 @@ void TestMainWindow::openRequestWaitsForDialog()
     QVERIFY(!replacedWhileOpen);
     QTRY_COMPARE(titleShown(window.get()), QStringLiteral("Desktop"));
     QCOMPARE(statusText(window.get()), path);
-    QVERIFY2(ModalSeam::shown().isEmpty(), shownBoxes()); // no save question
+    QVERIFY2(ModalSeam::shown().isEmpty(), qPrintable(shownBoxes())); // no save question
 }
 
 void TestMainWindow::drops_data()
@@ -812,7 +811,7 @@ void TestMainWindow::drops()
     QCOMPARE(titleShown(window.get()), title);
     if (names.first().endsWith(u".txt"))
         QCOMPARE(fixture.seams.messages, QStringList{velmora::languageText(QStringLiteral("txtMainFrmExtUnknown"))});
-    QVERIFY2(ModalSeam::shown().isEmpty(), shownBoxes());
+    QVERIFY2(ModalSeam::shown().isEmpty(), qPrintable(shownBoxes()));
 }
 
 // The status bar names the project's file; a long path shows with its middle left out and does
@@ -1488,11 +1487,9 @@ std::vector<velmora::test::DialogDriver::Step> refusedThenCancelled(FieldKind ki
 } // namespace
 
 // A "New" item the menu lacks fails the row that needs it, not the whole binary.
-static const char *missingNewItem(const NewItem &item)
+static QString missingNewItem(const NewItem &item)
 {
-    static QByteArray message;
-    message = "the \"New\" menu has no item " + QByteArray(item.action);
-    return message.constData();
+    return QStringLiteral("the \"New\" menu has no item ") + QLatin1String(item.action);
 }
 
 void TestMainWindow::newMenuAddsEachKind_data()
@@ -1517,7 +1514,7 @@ void TestMainWindow::newMenuAddsEachKind()
     window->ListField().append(field(std::make_unique<TEinzField>(), QStringLiteral("vorher")));
     window->UpDateGrid();
     auto *action = child<QAction>(window.get(), item.action);
-    QVERIFY2(action, missingNewItem(item));
+    QVERIFY2(action, qPrintable(missingNewItem(item)));
     QVERIFY(action->isEnabled());
     QCOMPARE(velmora::tagOf(action), velmora::fieldKind(item.kind).key);
 
@@ -1557,7 +1554,7 @@ void TestMainWindow::newDialogOpensCentredOnItsName()
                           pressCancel(d);
                       }});
     QAction *action = child<QAction>(window.get(), item.action);
-    QVERIFY2(action, missingNewItem(item));
+    QVERIFY2(action, qPrintable(missingNewItem(item)));
     action->trigger();
     QCOMPARE(dialog.shows(), 1);
     QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
@@ -1581,7 +1578,7 @@ void TestMainWindow::editOpensTheTypesDialog()
     for (const NewItem &each : kNewItems) {
         NextDialog add(*window, each.kind, {nameAndOk(QStringLiteral("feld%1").arg(velmora::fieldKind(each.kind).key))});
         QAction *action = child<QAction>(window.get(), each.action);
-        QVERIFY2(action, missingNewItem(each));
+        QVERIFY2(action, qPrintable(missingNewItem(each)));
         action->trigger();
     }
     QCOMPARE(window->ListField().count(), int(velmora::fieldKindCount));
@@ -1623,7 +1620,7 @@ void TestMainWindow::editWithoutFieldsDoesNothing()
     child<QToolButton>(window.get(), "SpeedButtonEdit")->click();
     child<QAction>(window.get(), "Bearbeiten2")->trigger();
     QCOMPARE(single.shows, 0);
-    QVERIFY2(ModalSeam::shown().isEmpty(), shownBoxes());
+    QVERIFY2(ModalSeam::shown().isEmpty(), qPrintable(shownBoxes()));
 }
 
 // "New" on the button, by mouse or key, and in the grid's context menu opens the menu of the
