@@ -6,7 +6,8 @@
 #   ./velmora.sh test STEP   install and build as test does, then run one step of it: ctest (every
 #                       CTest test), unit, gui or browser (the CTest tests of that label), german,
 #                       sanitize, fuzz or bench
-# VELMORA_JOBS sets the number of parallel jobs of the builds and CTest (default: every core).
+# VELMORA_JOBS sets the number of parallel jobs of the builds (default: every core), VELMORA_TEST_JOBS
+# the number of tests CTest runs at once (default: half of that).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,6 +16,11 @@ BUILD_DIR=${BUILD_DIR:-build}
 # template that is not emitted, say) fails here too. The sanitizer pass builds Debug with clang.
 BUILD_TYPE=Release
 JOBS=${VELMORA_JOBS:-$(nproc)}
+# CTest runs half as many tests at once (two on two cores). On this machine's eight cores the
+# sanitized unit and window tests alone took 93 s four at a time and 110 s eight at a time, with
+# half again the processor time: the tests run out of what the cores share before they run out of
+# cores, and the test command runs two passes and the fuzz run at once.
+TEST_JOBS=${VELMORA_TEST_JOBS:-$(( JOBS > 2 ? (JOBS + 1) / 2 : JOBS ))}
 # The page property test's random cases, by the cores this command may use (nproc counts those an
 # affinity mask allows): 250 a core, 2,000 from eight cores on. Every fixed row runs on any machine.
 CORES=$(nproc)
@@ -73,7 +79,7 @@ SANITIZE_DIR="$BUILD_DIR/sanitize"
 configure_sanitized() {
     local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
     CC=clang CXX=clang++ cmake -S . -B "$SANITIZE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WERROR=ON \
-        -DVELMORA_BUILD_BENCH=OFF -DVELMORA_BUILD_FUZZ=ON -DVELMORA_UNITY_LIBRARIES=ON \
+        -DVELMORA_BUILD_BENCH=OFF -DVELMORA_BUILD_FUZZ=ON -DVELMORA_UNITY_LIBRARIES=ON -DVELMORA_TEST_PCH=ON \
         -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags $LINK_FLAGS" >/dev/null
 }
 
@@ -161,7 +167,7 @@ sanitized_ctest() {
     ASAN_OPTIONS=detect_leaks=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/leaks.supp:print_suppressions=0" \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        ctest --test-dir "$SANITIZE_DIR" --output-on-failure -j"$JOBS" -L 'unit|gui|browser'
+        ctest --test-dir "$SANITIZE_DIR" --output-on-failure -j"$TEST_JOBS" -L 'unit|gui|browser'
 }
 
 run_sanitized_tests() {
@@ -170,14 +176,14 @@ run_sanitized_tests() {
 
 run_ctest() {
     echo "== Unit, GUI and browser tests"
-    ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS" "$@"
+    ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$TEST_JOBS" "$@"
 }
 
 # The tests pin their own locale; run them again in German so that any dependence on the
 # machine's language shows at once.
 run_german_tests() {
     echo "== Unit and GUI tests again, on a German system"
-    german ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS" -L 'unit|gui'
+    german ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$TEST_JOBS" -L 'unit|gui'
 }
 
 # The benchmarks print their figures and keep them in $BUILD_DIR/bench/figures/*.json; a slow
@@ -244,21 +250,12 @@ report_step() {
     tail -n 1 "$log"
 }
 
-# The clang build and what runs on it, beside the gcc build and its passes: the fuzz run from the
-# moment its target is built, the sanitized tests once the whole build stands. Their browser tests
-# wait for the npm packages.
+# The clang build and the sanitized tests, beside the gcc build and its passes; the sanitized
+# browser tests wait for the npm packages.
 sanitizer_steps() {
-    rm -f "$FUZZ_TARGET_BUILT"
-    logged_step fuzz fuzz_when_built &
-    local fuzz=$! failed=0
-    if logged_step sanitize-build build_sanitized; then
-        while [ ! -f "$STEPS_DIR/npm.rc" ]; do sleep 1; done
-        logged_step sanitize sanitized_ctest || failed=1
-    else
-        failed=1
-    fi
-    wait $fuzz || failed=1
-    return $failed
+    logged_step sanitize-build build_sanitized || return 1
+    while [ ! -f "$STEPS_DIR/npm.rc" ]; do sleep 1; done
+    logged_step sanitize sanitized_ctest
 }
 
 # The whole test command. Steps on different builds run at once: most tests spend much of their
@@ -271,19 +268,27 @@ run_tests() {
     rm -rf "$STEPS_DIR" && mkdir -p "$STEPS_DIR"
     trap 'for group in "${BACKGROUND[@]}"; do kill -TERM -- "-$group" 2>/dev/null || true; done' EXIT
     set -m
+    # The fuzz run (from the moment its target is built) is one process, and every other step
+    # runs at a lower priority: on a busy machine one process gets no more than its share of the
+    # cores, and the fuzz run then ended last, minutes after everything else.
+    rm -f "$FUZZ_TARGET_BUILT"
+    logged_step fuzz fuzz_when_built >/dev/null 2>&1 &
+    BACKGROUND+=($!)
+    renice -n $(( $(nice) + 5 )) -p $$ >/dev/null || true
     logged_step npm install_node_modules &
     BACKGROUND+=($!)
     sanitizer_steps >/dev/null 2>&1 &
     BACKGROUND+=($!)
     set +m
     step build build "$BUILD_TYPE" || true
-    wait "${BACKGROUND[0]}" || true
+    wait "${BACKGROUND[1]}" || true
     report_step npm || true
     if [ "$(cat "$STEPS_DIR/build.rc")" -eq 0 ]; then
         step ctest run_ctest || true
         step german run_german_tests || true
     fi
-    wait "${BACKGROUND[1]}" || true
+    wait "${BACKGROUND[2]}" || true
+    wait "${BACKGROUND[0]}" || true
     for name in sanitize-build sanitize fuzz; do
         report_step "$name" || true
     done

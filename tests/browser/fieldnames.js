@@ -3,9 +3,9 @@
 // once met a function or variable of the page, or one another).
 'use strict';
 
-const { test, equal } = require('./harness');
+const { equal } = require('./harness');
 
-async function checkFieldNames({ manifest, page, open }) {
+async function checkFieldNames({ manifest, page, open, test }) {
   // The page's scripts make their globals whatever the fields are named: a global named after a
   // field (a calendar's pop-up or its callback, a text area's limiter) can meet another made of
   // two names ("formfeld" + "_Cal", "zaehle" + "_Cal"), and one takes the other's place.

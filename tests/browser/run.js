@@ -1,22 +1,29 @@
 // Browser tests of generated pages: headless Chromium over pages that the real generator made
 // from projects built in code (pagewriter.cpp). Pages come from a server on 127.0.0.1; every
 // request to the form-mailer address is intercepted, and nothing else may leave the machine.
-//   node run.js PAGEWRITER OUTPUT_FOLDER [MORE_WRITERS...]
-// Each further writer adds its own pages to the folder.
+//   node run.js PAGEWRITER OUTPUT_FOLDER [MORE_WRITERS...] [--part=main|checks]
+// Each further writer adds its own pages to the folder. --part=checks runs only the tests of the
+// checks page's tables (and the server script's twin of them), --part=main every other; the two
+// parts run side by side as two CTest tests. Without --part every test runs.
 'use strict';
 
 const { execFileSync, spawnSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const { fromBase64, fromObscured, oneByte, test, until, check, equal, finish, openBrowser, htmlProblems } = require('./harness');
+const { fromBase64, fromObscured, oneByte, test: runTest, until, check, equal, finish, openBrowser, htmlProblems } = require('./harness');
 
 const equalJson = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 
-const [writer, outDir, ...moreWriters] = process.argv.slice(2);
-if (!writer || !outDir) {
-  console.error('usage: node run.js PAGEWRITER OUTPUT_FOLDER');
+const args = process.argv.slice(2);
+const part = args.filter((arg) => arg.startsWith('--part=')).map((arg) => arg.slice('--part='.length)).pop();
+const [writer, outDir, ...moreWriters] = args.filter((arg) => !arg.startsWith('--part='));
+if (!writer || !outDir || ![undefined, 'main', 'checks'].includes(part)) {
+  console.error('usage: node run.js PAGEWRITER OUTPUT_FOLDER [MORE_WRITERS...] [--part=main|checks]');
   process.exit(2);
 }
+// The part the tests below belong to; test() runs those of the part asked for.
+let section = 'main';
+const test = (name, body) => (part === undefined || part === section ? runTest(name, body) : Promise.resolve());
 
 async function main() {
   fs.rmSync(outDir, { recursive: true, force: true });
@@ -460,7 +467,7 @@ async function main() {
     });
   }
 
-  await require('./fieldnames').checkFieldNames({ manifest, page, open });
+  await require('./fieldnames').checkFieldNames({ manifest, page, open, test });
 
   await test('a form-mailer address with a query gets the captcha\'s request joined with "&"', async () => {
     problems.length = 0;
@@ -548,6 +555,7 @@ async function main() {
     await context.clearCookies();
   });
 
+  section = 'checks';
   // Every row the checks page judged, with the values its controls held when the send button was
   // pressed: the server script's checks must judge each alike.
   const judged = [];
@@ -695,6 +703,7 @@ async function main() {
     check(results.every((result, i) => result.failed.length === (serverBlanks.includes(codes[i]) ? 1 : 0)), 'only the name fails');
   });
 
+  section = 'main';
   await test('the closing text below the table is in the form\'s font', async () => {
     await open('checks.html');
     const fonts = await page.evaluate(() => [document.querySelector('td.my'), document.querySelector('div.qxtextende')]
@@ -866,11 +875,13 @@ async function main() {
 
   await browser.close();
 
-  await test('no request left the machine', async () => equal(strayRequests, [], 'stray requests'));
+  // Each part: no stray request, no violation on the pages it loaded; the main part loads every page.
+  await runTest('no request left the machine', async () => equal(strayRequests, [], 'stray requests'));
 
-  await test('axe-core finds no violation on any page loaded, nor with the calendar open', async () => {
+  await runTest('axe-core finds no violation on any page loaded, nor with the calendar open', async () => {
     const pages = fs.readdirSync(outDir).filter((name) => name.endsWith('.html')).sort();
-    equal(pages.filter((name) => !accessibilityChecked.has(name)), [], 'pages axe-core did not check');
+    if (part !== 'checks')
+      equal(pages.filter((name) => !accessibilityChecked.has(name)), [], 'pages axe-core did not check');
     equal(accessibility, [], 'violations');
   });
 
