@@ -303,9 +303,32 @@ const std::vector<Window> &TestTabChain::windows()
 
 constexpr int kWindowWait = 60000; // ms: only a window that never comes fails
 
+namespace {
+
+// Keeps a window open while its Tab chain is walked: the splash closes itself every two seconds,
+// and a machine busy enough takes longer than that to put it on the screen.
+class KeepOpen : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
+} // namespace
+
 void TestTabChain::onWindow(const Window &window, int tab, const std::function<void(QWidget *)> &walk)
 {
     const auto showTab = [tab, &walk](QWidget *shown) {
+        KeepOpen keepOpen;
+        shown->installEventFilter(&keepOpen);
         if (tab >= 0)
             tabControls(shown).first()->setCurrentIndex(tab);
         // A window shown but not yet on the screen cannot be made active; a machine that runs the
