@@ -264,7 +264,7 @@ sanitizer_steps() {
 # Each step that ran beside others gets a process group of its own, ended with the command.
 BACKGROUND=()
 run_tests() {
-    local name
+    local name fuzz npm sanitizer
     rm -rf "$STEPS_DIR" && mkdir -p "$STEPS_DIR"
     trap 'for group in "${BACKGROUND[@]}"; do kill -TERM -- "-$group" 2>/dev/null || true; done' EXIT
     set -m
@@ -273,22 +273,22 @@ run_tests() {
     # cores, and the fuzz run then ended last, minutes after everything else.
     rm -f "$FUZZ_TARGET_BUILT"
     logged_step fuzz fuzz_when_built >/dev/null 2>&1 &
-    BACKGROUND+=($!)
+    fuzz=$!
     renice -n $(( $(nice) + 5 )) -p $$ >/dev/null || true
     logged_step npm install_node_modules &
-    BACKGROUND+=($!)
+    npm=$!
     sanitizer_steps >/dev/null 2>&1 &
-    BACKGROUND+=($!)
+    sanitizer=$!
+    BACKGROUND+=("$fuzz" "$npm" "$sanitizer")
     set +m
     step build build "$BUILD_TYPE" || true
-    wait "${BACKGROUND[1]}" || true
+    wait "$npm" || true
     report_step npm || true
     if [ "$(cat "$STEPS_DIR/build.rc")" -eq 0 ]; then
         step ctest run_ctest || true
         step german run_german_tests || true
     fi
-    wait "${BACKGROUND[2]}" || true
-    wait "${BACKGROUND[0]}" || true
+    wait "$sanitizer" "$fuzz" || true
     for name in sanitize-build sanitize fuzz; do
         report_step "$name" || true
     done
