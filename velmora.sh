@@ -6,8 +6,9 @@
 #   ./velmora.sh test STEP   install and build as test does, then run one step of it: ctest (every
 #                       CTest test), unit, gui or browser (the CTest tests of that label), german,
 #                       sanitize, fuzz or bench
-# VELMORA_JOBS sets the number of parallel jobs of the builds (default: every core), VELMORA_TEST_JOBS
-# the number of tests CTest runs at once (default: half of that).
+# VELMORA_JOBS sets the number of jobs at once (default: every core): of a build, or of each of the
+# test command's two builds, which run side by side, half of it; VELMORA_TEST_JOBS sets the number
+# of tests CTest runs at once (default: half of VELMORA_JOBS).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,11 +17,14 @@ BUILD_DIR=${BUILD_DIR:-build}
 # template that is not emitted, say) fails here too. The sanitizer pass builds Debug with clang.
 BUILD_TYPE=Release
 JOBS=${VELMORA_JOBS:-$(nproc)}
-# CTest runs half as many tests at once (two on two cores). On this machine's eight cores the
-# sanitized unit and window tests alone took 93 s four at a time and 110 s eight at a time, with
-# half again the processor time: the tests run out of what the cores share before they run out of
-# cores, and the test command runs two passes and the fuzz run at once.
-TEST_JOBS=${VELMORA_TEST_JOBS:-$(( JOBS > 2 ? (JOBS + 1) / 2 : JOBS ))}
+# The test command runs two builds side by side, then two CTest passes side by side: each gets
+# half the jobs (all of them on two cores). More jobs than cores cost more than they bring on this
+# machine's eight cores: one build alone took 125 s at eight jobs and 157 s at sixteen, with a
+# quarter more processor time, and the sanitized unit and window tests alone took 93 s four at a
+# time and 110 s eight at a time, with half again the processor time.
+HALF_JOBS=$(( JOBS > 2 ? (JOBS + 1) / 2 : JOBS ))
+BUILD_JOBS=$JOBS  # run_tests: HALF_JOBS
+TEST_JOBS=${VELMORA_TEST_JOBS:-$HALF_JOBS}
 # The page property test's random cases, by the cores this command may use (nproc counts those an
 # affinity mask allows): 250 a core, 2,000 from eight cores on. Every fixed row runs on any machine.
 CORES=$(nproc)
@@ -61,7 +65,7 @@ build() {
     local type=$1
     cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DVELMORA_WERROR=ON \
         -DCMAKE_EXE_LINKER_FLAGS="$LINK_FLAGS" >/dev/null
-    cmake --build "$BUILD_DIR" -j"$JOBS"
+    cmake --build "$BUILD_DIR" -j"$BUILD_JOBS"
 }
 
 # Only what the program needs (its libraries, the program and its resources), so that a newcomer
@@ -87,14 +91,14 @@ configure_sanitized() {
 # as the target stands (fuzz_when_built), beside the rest of this build.
 FUZZ_TARGET_BUILT="$SANITIZE_DIR/fuzz-target.built"
 build_fuzz_target() {
-    configure_sanitized && cmake --build "$SANITIZE_DIR" -j"$JOBS" --target fuzz_projectfile
+    configure_sanitized && cmake --build "$SANITIZE_DIR" -j"$BUILD_JOBS" --target fuzz_projectfile
 }
 
 build_sanitized() {
     echo "== Sanitizer build (clang, Debug, with the fuzz target)"
     build_fuzz_target || return 1
     touch "$FUZZ_TARGET_BUILT"
-    cmake --build "$SANITIZE_DIR" -j"$JOBS"
+    cmake --build "$SANITIZE_DIR" -j"$BUILD_JOBS"
 }
 
 # The project reader's fuzz target, built with clang's libFuzzer and sanitizers, on a copy of the
@@ -272,6 +276,7 @@ run_tests() {
     # runs at a lower priority: on a busy machine one process gets no more than its share of the
     # cores, and the fuzz run then ended last, minutes after everything else.
     rm -f "$FUZZ_TARGET_BUILT"
+    BUILD_JOBS=$HALF_JOBS
     logged_step fuzz fuzz_when_built >/dev/null 2>&1 &
     fuzz=$!
     renice -n $(( $(nice) + 5 )) -p $$ >/dev/null || true

@@ -11,8 +11,8 @@
 #include <QLayout>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTest>
 #include <QWidget>
-#include <QtTest>
 
 #include <algorithm>
 

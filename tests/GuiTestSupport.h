@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <functional>
 #include <memory>

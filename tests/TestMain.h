@@ -2,7 +2,7 @@
 
 #include <QMetaObject>
 #include <QObject>
-#include <QtTest>
+#include <QTest>
 
 namespace velmora::test {
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 #include <grp.h>
 #include <pwd.h>

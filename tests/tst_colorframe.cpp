@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtTest>
 
 using velmora::ModalSeam;
 

@@ -5,7 +5,7 @@
 #include "platform/Seams.h"
 #include "widgets/DesktopServices.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 

@@ -9,7 +9,7 @@
 #include "fields/RadioField.h"
 #include "platform/ProgramSettings.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 

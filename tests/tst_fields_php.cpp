@@ -14,7 +14,7 @@
 #include "platform/ProgramSettings.h"
 #include "project/MainSettings.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -12,7 +12,7 @@
 #include "platform/ProgramSettings.h"
 #include "platform/XmlElement.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -9,7 +9,7 @@
 #include "platform/SystemCalls.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 #include <array>
 #include <cerrno>

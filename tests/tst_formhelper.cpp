@@ -14,8 +14,8 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTest>
 #include <QVBoxLayout>
-#include <QtTest>
 
 using namespace velmora;
 

@@ -25,8 +25,8 @@
 #include "project/ProjectFile.h"
 
 #include <QDir>
+#include <QTest>
 #include <QXmlStreamReader>
-#include <QtTest>
 
 #include <algorithm>
 #include <ctime>

@@ -27,9 +27,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolButton>
 #include <QToolButton>
-#include <QtTest>
 
 #include <functional>
 

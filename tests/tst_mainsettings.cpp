@@ -2,7 +2,7 @@
 #include "project/MainSettings.h"
 #include "project/SettingsTable.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(std::vector<velmora::SettingRow>)
 

@@ -63,7 +63,8 @@
 #include <QStatusBar>
 #include <QStringEncoder>
 #include <QMenu>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <cstdlib>
 

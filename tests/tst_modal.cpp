@@ -10,7 +10,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QtTest>
+#include <QTest>
 
 using namespace velmora;
 using velmora::test::Sandbox;

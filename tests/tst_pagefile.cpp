@@ -7,7 +7,7 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QtTest>
+#include <QTest>
 
 #include <unistd.h>
 

@@ -4,7 +4,7 @@
 #include "page/PageText.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 using velmora::PageText;
 

@@ -11,7 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 #include <optional>

@@ -6,7 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 #include <stdexcept>
 #include <unistd.h>

@@ -4,7 +4,7 @@
 #include "platform/HtmlTools.h"
 #include "project/ExtSettings.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestTextTools : public QObject
 {

@@ -5,7 +5,7 @@
 #include "platform/FileValues.h"
 #include "platform/XmlElement.h"
 
-#include <QtTest>
+#include <QTest>
 
 using velmora::XmlElement;
 
