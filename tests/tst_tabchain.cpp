@@ -306,7 +306,9 @@ constexpr int kWindowWait = 60000; // ms: only a window that never comes fails
 namespace {
 
 // Keeps a window open while its Tab chain is walked: the splash closes itself every two seconds,
-// and a machine busy enough takes longer than that to put it on the screen.
+// and a machine busy enough takes longer than that to put it on the screen. Showing a window may
+// itself deliver pending events, an overdue timer's among them, so a window made at start gets it
+// before it is shown.
 class KeepOpen : public QObject
 {
 public:
@@ -345,6 +347,8 @@ void TestTabChain::onWindow(const Window &window, int tab, const std::function<v
     QWidget *made = windowOfClass(window.className);
     QVERIFY2(made, qPrintable(window.className));
     const bool wasShown = made->isVisible();
+    KeepOpen keepOpen;
+    made->installEventFilter(&keepOpen);
     made->show();
     showTab(made);
     if (!wasShown)
