@@ -61,10 +61,21 @@ install_node_modules() {
 # that a newer compiler with a new warning still builds the program for its user. They link with
 # LLVM's linker: 5 to 10 % less processor time for a whole build than the system's (a test package).
 LINK_FLAGS="-fuse-ld=lld"
-build() {
-    local type=$1
-    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DVELMORA_WERROR=ON \
+configure() {
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$1" -DVELMORA_WERROR=ON \
         -DCMAKE_EXE_LINKER_FLAGS="$LINK_FLAGS" >/dev/null
+}
+
+build() {
+    configure "$1" && cmake --build "$BUILD_DIR" -j"$BUILD_JOBS"
+}
+
+# The test command's build: what the browser tests run first, so that they start (browser_when_built)
+# beside the rest of the build, which then holds little else than the unit and window tests.
+BROWSER_TOOLS_BUILT="$BUILD_DIR/browser-tools.built"
+build_browser_tools_first() {
+    configure "$1" && cmake --build "$BUILD_DIR" -j"$BUILD_JOBS" --target velmora_browser_tools || return 1
+    touch "$BROWSER_TOOLS_BUILT"
     cmake --build "$BUILD_DIR" -j"$BUILD_JOBS"
 }
 
@@ -137,16 +148,30 @@ run_fuzz() {
     build_fuzz_target && fuzz_run
 }
 
-# The fuzz run of the test command: it waits for the sanitizer build to have built its target.
-fuzz_when_built() {
-    while [ ! -f "$FUZZ_TARGET_BUILT" ]; do
-        if [ -f "$STEPS_DIR/sanitize-build.rc" ]; then
-            echo "fuzz_projectfile: not run, the sanitizer build failed before its target was built"
+# wait_for MARKER STEP: waits until the build step STEP has made MARKER; fails when the step ended
+# (it failed) before that.
+wait_for() {
+    while [ ! -f "$1" ]; do
+        if [ -f "$STEPS_DIR/$2.rc" ]; then
+            echo "not run: the $2 step failed before it had built what this needs"
             return 1
         fi
         sleep 1
     done
-    fuzz_run
+}
+
+wait_for_npm() {
+    while [ ! -f "$STEPS_DIR/npm.rc" ]; do sleep 1; done
+}
+
+# The fuzz run of the test command: it waits for the sanitizer build to have built its target.
+fuzz_when_built() {
+    wait_for "$FUZZ_TARGET_BUILT" sanitize-build && fuzz_run
+}
+
+# The browser tests of the test command's first pass: they wait for their tools and the npm packages.
+browser_when_built() {
+    wait_for "$BROWSER_TOOLS_BUILT" build && wait_for_npm && run_ctest "Browser tests" -L '^browser$'
 }
 
 # The German passes need the C library's German locale too: without it the library keeps
@@ -181,8 +206,10 @@ run_sanitized_tests() {
     build_sanitized && sanitized_ctest
 }
 
+# run_ctest HEADING [CTEST ARGUMENTS...]
 run_ctest() {
-    echo "== Unit, GUI and browser tests"
+    echo "== $1"
+    shift
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$TEST_JOBS" "$@"
 }
 
@@ -261,24 +288,26 @@ report_step() {
 # browser tests wait for the npm packages.
 sanitizer_steps() {
     logged_step sanitize-build build_sanitized || return 1
-    while [ ! -f "$STEPS_DIR/npm.rc" ]; do sleep 1; done
+    wait_for_npm
     logged_step sanitize sanitized_ctest
 }
 
 # The whole test command. Steps on different builds run at once: most tests spend much of their
 # time waiting (for a window, a child process, Chromium), a build waits for its slowest units, and
-# the fuzz run is one process. The benchmarks run last, alone, so that their figures are their own.
+# the fuzz run is one process. The first pass's browser tests start as soon as their tools are
+# built, beside the rest of the build: after it, the longest of them had run alone at the end. The
+# benchmarks run last, alone, so that their figures are their own.
 # Each step that ran beside others gets a process group of its own, ended with the command.
 BACKGROUND=()
 run_tests() {
-    local name fuzz npm sanitizer
+    local name fuzz npm sanitizer browser
     rm -rf "$STEPS_DIR" && mkdir -p "$STEPS_DIR"
     trap 'for group in "${BACKGROUND[@]}"; do kill -TERM -- "-$group" 2>/dev/null || true; done' EXIT
     set -m
     # The fuzz run (from the moment its target is built) is one process, and every other step
     # runs at a lower priority: on a busy machine one process gets no more than its share of the
     # cores, and the fuzz run then ended last, minutes after everything else.
-    rm -f "$FUZZ_TARGET_BUILT"
+    rm -f "$FUZZ_TARGET_BUILT" "$BROWSER_TOOLS_BUILT"
     BUILD_JOBS=$HALF_JOBS
     logged_step fuzz fuzz_when_built >/dev/null 2>&1 &
     fuzz=$!
@@ -287,24 +316,26 @@ run_tests() {
     npm=$!
     sanitizer_steps >/dev/null 2>&1 &
     sanitizer=$!
-    BACKGROUND+=("$fuzz" "$npm" "$sanitizer")
+    logged_step browser browser_when_built >/dev/null 2>&1 &
+    browser=$!
+    BACKGROUND+=("$fuzz" "$npm" "$sanitizer" "$browser")
     set +m
-    step build build "$BUILD_TYPE" || true
+    step build build_browser_tools_first "$BUILD_TYPE" || true
     wait "$npm" || true
     report_step npm || true
     if [ "$(cat "$STEPS_DIR/build.rc")" -eq 0 ]; then
-        step ctest run_ctest || true
+        step ctest run_ctest "Unit and GUI tests" -LE '^browser$' || true
         step german run_german_tests || true
     fi
-    wait "$sanitizer" "$fuzz" || true
-    for name in sanitize-build sanitize fuzz; do
+    wait "$browser" "$sanitizer" "$fuzz" || true
+    for name in browser sanitize-build sanitize fuzz; do
         report_step "$name" || true
     done
     [ -f "$STEPS_DIR/build.rc" ] && [ "$(cat "$STEPS_DIR/build.rc")" -eq 0 ] && step bench run_benchmarks || true
     # Every step, in order, with its result; one that could not run (its build failed) fails too.
     local failed=0
     echo "== Steps of the test command (wall time, processor time of the step's processes):"
-    for name in build npm ctest german sanitize-build sanitize fuzz bench; do
+    for name in build npm browser ctest german sanitize-build sanitize fuzz bench; do
         if [ -f "$STEPS_DIR/$name.result" ]; then
             cat "$STEPS_DIR/$name.result"
             [ "$(cat "$STEPS_DIR/$name.rc")" -eq 0 ] || failed=1
@@ -319,8 +350,8 @@ run_tests() {
 # One step of the test command.
 run_step() {
     case "$1" in
-        ctest) run_ctest ;;
-        unit|gui|browser) run_ctest -L "^$1\$" ;;
+        ctest) run_ctest "Unit, GUI and browser tests" ;;
+        unit|gui|browser) run_ctest "Tests labelled $1" -L "^$1\$" ;;
         german) run_german_tests ;;
         sanitize) run_sanitized_tests ;;
         fuzz) run_fuzz ;;

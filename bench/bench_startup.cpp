@@ -198,19 +198,34 @@ struct Child
     double figure = 0; // what it printed
 };
 
-Child runChild(const QStringList &arguments, const QString &home)
+// A child of this program, started on the offscreen platform with its own home folder.
+struct RunningChild
 {
-    QProcess process;
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    QStringList arguments;
+    double startMs = 0;
+};
+
+RunningChild startChild(const QStringList &arguments, const QString &home)
+{
+    RunningChild child;
+    child.arguments = arguments;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    const double start = monotonicMs();
-    process.start(QCoreApplication::applicationFilePath(), arguments);
+    child.process->setProcessEnvironment(environment);
+    child.startMs = monotonicMs();
+    child.process->start(QCoreApplication::applicationFilePath(), arguments);
+    return child;
+}
+
+Child finishChild(RunningChild &running)
+{
+    QProcess &process = *running.process;
+    const QString arguments = running.arguments.join(u' ');
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        std::fprintf(stderr, "child %s failed:\n%s\n", qPrintable(arguments.join(u' ')),
-                     process.readAllStandardError().constData());
+        std::fprintf(stderr, "child %s failed:\n%s\n", qPrintable(arguments), process.readAllStandardError().constData());
         process.kill();
         process.waitForFinished(5000);
         std::exit(1);
@@ -219,11 +234,16 @@ Child runChild(const QStringList &arguments, const QString &home)
     const QByteArray output = process.readAllStandardOutput();
     const std::optional<double> figure = BenchFigures::fromText(output);
     if (!figure) {
-        std::fprintf(stderr, "child %s printed no figure but \"%s\"\n", qPrintable(arguments.join(u' ')),
-                     output.constData());
+        std::fprintf(stderr, "child %s printed no figure but \"%s\"\n", qPrintable(arguments), output.constData());
         std::exit(1);
     }
-    return {start, *figure};
+    return {running.startMs, *figure};
+}
+
+Child runChild(const QStringList &arguments, const QString &home)
+{
+    RunningChild running = startChild(arguments, home);
+    return finishChild(running);
 }
 
 double medianStartMs(const QString &mode, const QString &home, int runs)
@@ -292,12 +312,13 @@ int main(int argc, char *argv[])
                                "%1 ms (aim: at most 100 ms)")
                     .arg(tabTimes[1], 0, 'f', 1));
 
-    const auto idleShare = [&](const QString &child) {
-        const Child idle = runChild({child, QString::number(idleSeconds)}, home.path());
-        return 100.0 * idle.figure / idleSeconds;
-    };
-    const double idle = idleShare(QStringLiteral("--child-idle"));
-    const double idleBare = idleShare(QStringLiteral("--child-idle-bare"));
+    // Both idle stretches at once: each child measures its own processor time, and the two
+    // mostly sleep.
+    RunningChild idleChild = startChild({QStringLiteral("--child-idle"), QString::number(idleSeconds)}, home.path());
+    RunningChild bareChild =
+        startChild({QStringLiteral("--child-idle-bare"), QString::number(idleSeconds)}, home.path());
+    const double idle = 100.0 * finishChild(idleChild).figure / idleSeconds;
+    const double idleBare = 100.0 * finishChild(bareChild).figure / idleSeconds;
     figures.add(QStringLiteral("idle cpu"), idle, QStringLiteral("percent of one core"),
                 QStringLiteral("idle for %1 s with the language timer: %2 % of one core; a bare Qt window with an "
                                "empty 150 ms timer: %3 % (aim: at most 0.3 %)")
