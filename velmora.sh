@@ -300,7 +300,7 @@ sanitizer_steps() {
 # Each step that ran beside others gets a process group of its own, ended with the command.
 BACKGROUND=()
 run_tests() {
-    local name fuzz npm sanitizer browser
+    local name fuzz npm sanitizer browser german
     rm -rf "$STEPS_DIR" && mkdir -p "$STEPS_DIR"
     trap 'for group in "${BACKGROUND[@]}"; do kill -TERM -- "-$group" 2>/dev/null || true; done' EXIT
     set -m
@@ -324,11 +324,18 @@ run_tests() {
     wait "$npm" || true
     report_step npm || true
     if [ "$(cat "$STEPS_DIR/build.rc")" -eq 0 ]; then
+        # The German pass beside the first pass's unit and window tests: one after the other, at
+        # the end of the command, the two had left half the cores idle.
+        set -m
+        logged_step german run_german_tests >/dev/null 2>&1 &
+        german=$!
+        BACKGROUND+=("$german")
+        set +m
         step ctest run_ctest "Unit and GUI tests" -LE '^browser$' || true
-        step german run_german_tests || true
+        wait "$german" || true
     fi
     wait "$browser" "$sanitizer" "$fuzz" || true
-    for name in browser sanitize-build sanitize fuzz; do
+    for name in german browser sanitize-build sanitize fuzz; do
         report_step "$name" || true
     done
     [ -f "$STEPS_DIR/build.rc" ] && [ "$(cat "$STEPS_DIR/build.rc")" -eq 0 ] && step bench run_benchmarks || true
