@@ -70,8 +70,9 @@ build() {
     configure "$1" && cmake --build "$BUILD_DIR" -j"$BUILD_JOBS"
 }
 
-# The test command's build: what the browser tests run first, so that they start (browser_when_built)
-# beside the rest of the build, which then holds little else than the unit and window tests.
+# The test command's build: what the browser tests run first, so that they start
+# (browser_when_built) beside the rest of the build, which then holds little else than the unit
+# and window tests.
 BROWSER_TOOLS_BUILT="$BUILD_DIR/browser-tools.built"
 build_browser_tools_first() {
     configure "$1" && cmake --build "$BUILD_DIR" -j"$BUILD_JOBS" --target velmora_browser_tools || return 1
