@@ -193,12 +193,17 @@ private:
     QByteArray m_display;
 };
 
-// An X server of the test's own, on a display number the server finds free itself.
+// An X server of the test's own, on a display number the server finds free itself. Every row's
+// process is a client of it, one after the other, so it must not reset when its last client
+// leaves (-noreset): a reset drops every connection it holds, and on a busy machine the server
+// could take the next row's connection before it saw the last one close, and the row then failed
+// with "could not connect to display".
 void TestDesktopKeys::initTestCase()
 {
     m_server.setProgram(QStringLiteral("Xvfb"));
     m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                           QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                           QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                           QStringLiteral("-noreset")});
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
     m_server.start();
     QVERIFY2(m_server.waitForStarted(), "Xvfb did not start: velmora.sh installs it with the test packages");
